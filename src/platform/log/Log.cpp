@@ -1,0 +1,125 @@
+#include "platform/log/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <unordered_map>
+
+namespace {
+
+struct LogState {
+    std::ofstream file;
+    bool console = true;
+    std::deque<std::string> recent;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+// Keeps the driver's buffer bounded when nobody reads it.
+constexpr size_t kMaxRecent = 4096;
+
+struct Tag {
+    std::string_view name;   // "b", "color", "alpha" or "" for text
+    std::string_view value;  // after '='
+    bool closing = false;
+};
+
+// Splits "<name=value>" at text[pos]; returns the length consumed or 0 when it is not a tag we know.
+size_t ParseTag(std::string_view text, size_t pos, Tag& tag) {
+    if (text[pos] != '<') return 0;
+    size_t end = text.find('>', pos);
+    if (end == std::string_view::npos) return 0;
+    std::string_view body = text.substr(pos + 1, end - pos - 1);
+    tag.closing = !body.empty() && body[0] == '/';
+    if (tag.closing) body.remove_prefix(1);
+    size_t eq = body.find('=');
+    tag.name = body.substr(0, eq);
+    tag.value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
+    static const std::string_view known[] = {"b", "i", "color", "alpha", "size", "u"};
+    for (auto k : known)
+        if (tag.name == k) return end - pos + 1;
+    return 0;
+}
+
+std::string AnsiForColor(std::string_view value) {
+    static const std::unordered_map<std::string_view, int> named = {
+        {"black", 30}, {"red", 31},    {"green", 32},  {"lime", 92},   {"yellow", 33}, {"orange", 33},
+        {"blue", 34},  {"magenta", 35}, {"purple", 35}, {"cyan", 36},   {"teal", 36},   {"aqua", 96},
+        {"white", 37}, {"grey", 90},   {"gray", 90},   {"silver", 37}, {"brown", 33},  {"navy", 34},
+        {"olive", 33}, {"maroon", 31}, {"fuchsia", 95}};
+    if (auto it = named.find(value); it != named.end()) return "\x1b[" + std::to_string(it->second) + "m";
+    if (value.size() >= 7 && value[0] == '#') {
+        unsigned r = 0, g = 0, b = 0;
+        if (std::sscanf(std::string(value.substr(1, 6)).c_str(), "%2x%2x%2x", &r, &g, &b) == 3)
+            return "\x1b[38;2;" + std::to_string(r) + ";" + std::to_string(g) + ";" + std::to_string(b) + "m";
+    }
+    return {};
+}
+
+template <typename OnTag>
+std::string Rewrite(std::string_view text, OnTag onTag) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        Tag tag;
+        if (size_t n = ParseTag(text, i, tag)) {
+            out += onTag(tag);
+            i += n;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Logger::StripTags(std::string_view richText) {
+    return Rewrite(richText, [](const Tag&) { return std::string{}; });
+}
+
+std::string Logger::ToAnsi(std::string_view richText) {
+    return Rewrite(richText, [](const Tag& tag) -> std::string {
+        if (tag.name == "b") return tag.closing ? "\x1b[22m" : "\x1b[1m";
+        if (tag.name == "color") return tag.closing ? "\x1b[39m" : AnsiForColor(tag.value);
+        return {};
+    }) + "\x1b[0m";
+}
+
+void Log(std::string_view richText, LogLevel level) {
+    LogState& s = State();
+    std::string plain = Logger::StripTags(richText);
+    const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+    if (s.console) {
+        std::ostream& os = level == LogLevel::Info ? std::clog : std::cerr;
+        os << prefix << Logger::ToAnsi(richText) << '\n';
+    }
+    if (s.file.is_open()) {
+        s.file << prefix << plain << '\n';
+        s.file.flush();
+    }
+    s.recent.push_back(std::string(prefix) + plain);
+    if (s.recent.size() > kMaxRecent) s.recent.pop_front();
+}
+
+void Logger::OpenFile(const std::filesystem::path& file) {
+    LogState& s = State();
+    s.file.close();
+    s.file.open(file, std::ios::app);
+    if (!s.file) Log("Cannot open the log file " + file.string(), LogLevel::Warning);
+}
+
+void Logger::CloseFile() { State().file.close(); }
+
+void Logger::SetConsole(bool enabled) { State().console = enabled; }
+
+std::vector<std::string> Logger::TakeRecent() {
+    LogState& s = State();
+    std::vector<std::string> out(s.recent.begin(), s.recent.end());
+    s.recent.clear();
+    return out;
+}
