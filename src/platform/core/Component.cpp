@@ -1,0 +1,46 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform; }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled && !enabledCalled_) {
+        enabledCalled_ = true;
+        OnEnable();
+    } else if (!enabled && enabledCalled_) {
+        enabledCalled_ = false;
+        OnDisable();
+        StopAllCoroutines();
+    }
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+    return Runtime::Current().StartRoutine(*this, std::move(routine));
+}
+void Component::StopCoroutine(RoutineId id) { Runtime::Current().StopRoutine(id); }
+void Component::StopAllCoroutines() {
+    if (Runtime::Exists()) Runtime::Current().StopRoutinesOf(*this);
+}
+
+void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
+    Runtime::Current().AddInvoke(*this, name, delaySeconds, 0.0f, std::move(call));
+}
+void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                                std::function<void()> call) {
+    Runtime::Current().AddInvoke(*this, name, delaySeconds, repeatSeconds, std::move(call));
+}
+void Component::CancelInvoke() { Runtime::Current().CancelInvokes(*this, nullptr); }
+void Component::CancelInvoke(const std::string& name) { Runtime::Current().CancelInvokes(*this, &name); }
+bool Component::IsInvoking() const { return Runtime::Current().IsInvoking(*this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return Runtime::Current().IsInvoking(*this, &name); }

@@ -1,0 +1,69 @@
+#pragma once
+// A behaviour attached to a GameObject. The runtime calls the lifecycle methods in this order:
+// Awake (once, when the object is first active), OnEnable (each time it becomes active and
+// enabled), Start (once, before its first Update), Update and LateUpdate (every frame while active
+// and enabled), OnDisable, OnDestroy (once, when destroyed after having woken).
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/time/Routine.h"
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and its object active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// Contact callbacks, dispatched after the physics step (never during it).
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Routines run after Update; they stop when this component is disabled or destroyed.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Calls scheduled by name on game time; dropped when this component is destroyed.
+    void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> call);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
+};
+
+// GameObject.h completes Component::GetComponent.
+#include "platform/core/GameObject.h"

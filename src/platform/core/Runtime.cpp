@@ -1,0 +1,385 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/time/Time.h"
+
+Runtime::Runtime() : base_(std::make_unique<Scene>("S_Base")) {
+    if (current_) Log("A second Runtime was created; the newest one is current", LogLevel::Warning);
+    current_ = this;
+    Time::Reset();
+    Input::Reset();
+}
+
+Runtime::~Runtime() {
+    // Content scenes first, newest first, then the base scene; modules outlive every object.
+    while (!scenes_.empty()) {
+        UnloadNow(*scenes_.back());
+        scenes_.pop_back();
+    }
+    UnloadNow(*base_);
+    for (auto& r : routines_)
+        if (r->root) r->root.destroy();
+    routines_.clear();
+    base_.reset();
+    while (!modules_.empty()) modules_.pop_back();
+    if (current_ == this) current_ = nullptr;
+}
+
+Runtime& Runtime::Current() { return *current_; }
+
+void Runtime::Frame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    RunModules(FramePhase::Input);
+    RunModules(FramePhase::Physics);
+    UpdateComponents(false);
+    RunRoutines(false);
+    RunInvokes();
+    RunModules(FramePhase::Tweens);
+    UpdateComponents(true);
+    RunRoutines(true);
+    ProcessDestroyQueue();
+    ProcessSceneQueue();
+    RunModules(FramePhase::Draw);
+}
+
+void Runtime::RunModules(FramePhase phase) {
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->RunPhase(phase);
+}
+
+void Runtime::UpdateComponents(bool late) {
+    // Components added during this loop get their Start and first Update next frame.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->started_) {
+            if (late) continue;  // LateUpdate only after the first Update
+            c->started_ = true;
+            c->Start();
+            if (!c->isActiveAndEnabled()) continue;
+        }
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+// ---- routines ----------------------------------------------------------------------------------
+
+RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
+    auto root = routine.Release();
+    if (!root) return 0;
+    if (!owner.isActiveAndEnabled()) {
+        Log("Coroutine couldn't be started because the component " + owner.gameObject().name +
+                " is inactive or disabled",
+            LogLevel::Warning);
+        root.destroy();
+        return 0;
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = ++lastRoutineId_;
+    entry->owner = &owner;
+    entry->ownerKey = &owner;
+    entry->root = root;
+    entry->leaf = root;
+    RoutineEntry& e = *entry;
+    routines_.push_back(std::move(entry));
+    ResumeRoutine(e);  // runs at once up to the first wait
+    return e.id;
+}
+
+void Runtime::ResumeRoutine(RoutineEntry& e) {
+    RoutineContext ctx{&e.wait, &e.leaf};
+    RoutineContext* savedCtx = RoutineContext::Current();
+    RoutineEntry* savedRunning = runningRoutine_;
+    RoutineContext::Current() = &ctx;
+    runningRoutine_ = &e;
+    e.leaf.resume();
+    RoutineContext::Current() = savedCtx;
+    runningRoutine_ = savedRunning;
+    if (e.root.done()) e.stopped = true;
+}
+
+void Runtime::RunRoutines(bool endOfFrame) {
+    const size_t n = routines_.size();
+    const uint64_t frame = uint64_t(Time::frameCount());
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = *routines_[i];
+        if (e.stopped) continue;
+        if (!e.owner || !e.owner->isActiveAndEnabled()) {
+            e.stopped = true;
+            continue;
+        }
+        if (frame < e.wait.notBeforeFrame) continue;
+        bool ready = false;
+        switch (e.wait.kind) {
+            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
+            case RoutineWait::Kind::NextFrame: ready = !endOfFrame; break;
+            case RoutineWait::Kind::GameSeconds: ready = !endOfFrame && Time::time() >= e.wait.until - 1e-9; break;
+            case RoutineWait::Kind::RealSeconds:
+                ready = !endOfFrame && Time::unscaledTime() >= e.wait.until - 1e-9;
+                break;
+            case RoutineWait::Kind::Until: ready = !endOfFrame && e.wait.condition && e.wait.condition(); break;
+        }
+        if (ready) ResumeRoutine(e);
+    }
+    SweepRoutines();
+}
+
+void Runtime::SweepRoutines() {
+    std::erase_if(routines_, [this](const std::unique_ptr<RoutineEntry>& e) {
+        if (!e->stopped || e.get() == runningRoutine_) return false;
+        if (e->root) e->root.destroy();
+        return true;
+    });
+}
+
+void Runtime::StopRoutine(RoutineId id) {
+    for (auto& e : routines_)
+        if (e->id == id) e->stopped = true;
+}
+
+void Runtime::StopRoutinesOf(const Component& owner) {
+    for (auto& e : routines_)
+        if (e->ownerKey == &owner) e->stopped = true;
+}
+
+size_t Runtime::RunningRoutineCount() const {
+    return size_t(std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->stopped; }));
+}
+
+// ---- scheduled calls -----------------------------------------------------------------------------
+
+void Runtime::AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
+                        std::function<void()> call) {
+    invokes_.push_back({Ref<Component>(&owner), &owner, name, Time::time() + std::max(0.0f, delay), repeat,
+                        std::move(call), false});
+}
+
+void Runtime::CancelInvokes(const Component& owner, const std::string* name) {
+    for (auto& inv : invokes_)
+        if (inv.ownerKey == &owner && (!name || inv.name == *name)) {
+            inv.cancelled = true;
+            invokesDirty_ = true;
+        }
+}
+
+bool Runtime::IsInvoking(const Component& owner, const std::string* name) const {
+    for (auto& inv : invokes_)
+        if (!inv.cancelled && inv.ownerKey == &owner && inv.owner && (!name || inv.name == *name)) return true;
+    return false;
+}
+
+void Runtime::RunInvokes() {
+    const double now = Time::time();
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        if (invokes_[i].cancelled) continue;
+        if (!invokes_[i].owner) {
+            invokes_[i].cancelled = true;
+            invokesDirty_ = true;
+            continue;
+        }
+        if (now < invokes_[i].due - 1e-9) continue;
+        // Copy: the call may schedule more (growing the vector) or cancel this entry.
+        auto call = invokes_[i].call;
+        if (invokes_[i].repeat > 0) {
+            invokes_[i].due += invokes_[i].repeat;
+        } else {
+            invokes_[i].cancelled = true;
+            invokesDirty_ = true;
+        }
+        call();
+    }
+    if (invokesDirty_) {
+        std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+        invokesDirty_ = false;
+    }
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (now >= delayedDestroys_[i].due) {
+            if (Object* o = delayedDestroys_[i].object.Get()) RequestDestroy(o, 0.0f);
+            delayedDestroys_.erase(delayedDestroys_.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+// ---- destruction ----------------------------------------------------------------------------------
+
+void Runtime::RequestDestroy(Object* object, float delaySeconds) {
+    if (!object || object->destroying_) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), Time::time() + delaySeconds});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        // Mark the whole subtree at once so nothing in it updates again this frame.
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->destroying_ = true;
+            for (auto& c : g->components_) c->destroying_ = true;
+            for (Transform* t : g->transform.children()) stack.push_back(&t->gameObject());
+        }
+    } else {
+        object->destroying_ = true;
+    }
+    destroyQueue_.push_back(Ref<Object>(object));
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+    StopRoutinesOf(c);
+    if (c.awoken_) c.OnDestroy();
+    c.awoken_ = false;
+}
+
+void Runtime::DestroyNow(GameObject& root) {
+    if (root.deleted_) return;
+    // Callbacks for the whole subtree, children after their parent.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (Transform* t : g->transform.children()) stack.push_back(&t->gameObject());
+    }
+    for (GameObject* g : order) {
+        g->destroying_ = true;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            g->components_[i]->destroying_ = true;
+            DestroyComponentNow(*g->components_[i]);
+        }
+    }
+    root.transform.DetachFromParent();
+    for (GameObject* g : order) {
+        g->deleted_ = true;
+        g->activeInHierarchy_ = false;
+        g->transform.children_.clear();
+        g->transform.parent_ = nullptr;
+        for (auto& c : g->components_) {
+            auto it = std::find(components_.begin(), components_.end(), c.get());
+            if (it != components_.end()) *it = nullptr;
+        }
+        g->scene().needsSweep_ = true;
+    }
+    componentsDirty_ = true;
+}
+
+void Runtime::ProcessDestroyQueue() {
+    SweepRoutines();
+    // Destroy callbacks may queue more destruction; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : queue) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                DestroyNow(*go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                GameObject& owner = c->gameObject();
+                if (owner.deleted_) continue;
+                DestroyComponentNow(*c);
+                auto it = std::find(components_.begin(), components_.end(), c);
+                if (it != components_.end()) *it = nullptr;
+                componentsDirty_ = true;
+                SweepRoutines();
+                std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
+            }
+        }
+        SweepRoutines();
+    }
+    base_->SweepDeleted();
+    for (auto& s : scenes_) s->SweepDeleted();
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        componentsDirty_ = false;
+    }
+}
+
+// ---- scenes ------------------------------------------------------------------------------------------
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+std::shared_ptr<SceneLoad> Runtime::LoadSceneAdditive(const std::string& name) {
+    auto op = std::make_shared<SceneLoad>();
+    op->name = name;
+    pendingLoads_.push_back(op);
+    return op;
+}
+
+void Runtime::UnloadScene(const std::string& name) { pendingUnloads_.push_back(name); }
+
+Scene* Runtime::FindScene(const std::string& name) const {
+    if (base_ && base_->name() == name) return base_.get();
+    for (auto& s : scenes_)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> Runtime::ContentScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+Scene& Runtime::ActiveScene() { return scenes_.empty() ? *base_ : *scenes_.back(); }
+
+Scene& Runtime::CreationScene() { return building_ ? *building_ : ActiveScene(); }
+
+void Runtime::UnloadNow(Scene& scene) {
+    auto roots = scene.RootGameObjects();
+    for (GameObject* go : roots) DestroyNow(*go);
+    SweepRoutines();
+    scene.SweepDeleted();
+    std::erase(components_, nullptr);
+}
+
+void Runtime::ProcessSceneQueue() {
+    auto unloads = std::move(pendingUnloads_);
+    pendingUnloads_.clear();
+    for (const std::string& name : unloads) {
+        auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s->name() == name; });
+        if (it == scenes_.end()) {
+            Log("Cannot unload scene " + name + ": it is not loaded", LogLevel::Warning);
+            continue;
+        }
+        UnloadNow(**it);
+        scenes_.erase(it);
+        sceneUnloaded.Invoke(name);
+    }
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& op : loads) {
+        auto b = builders_.find(op->name);
+        if (b == builders_.end()) {
+            Log("Scene '" + op->name + "' couldn't be loaded: no such scene is registered", LogLevel::Error);
+            op->isDone = true;
+            continue;
+        }
+        scenes_.push_back(std::make_unique<Scene>(op->name));
+        Scene& scene = *scenes_.back();
+        Scene* saved = building_;
+        building_ = &scene;
+        b->second(scene);
+        building_ = saved;
+        op->isDone = true;
+        sceneLoaded.Invoke(scene);
+    }
+    // Destruction asked for while building or unloading runs now, not a frame late.
+    if (!destroyQueue_.empty()) ProcessDestroyQueue();
+}

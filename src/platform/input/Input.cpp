@@ -1,0 +1,142 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace {
+enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+struct Pending {
+    Kind kind;
+    Vector2 position;
+    SDL_Keycode key;
+};
+struct State {
+    bool down = false, held = false, up = false;
+    Vector2 position{540.0f, 960.0f};
+    float deltaX = 0;
+    std::vector<SDL_Keycode> keysDown, keysHeld, keysUp;
+    std::vector<Pending> queue;
+    SDL_FingerID finger = 0;
+    bool fingerTracked = false;
+    bool keyHolding = false;  // the pointer is held by Space/Enter
+};
+State s_;
+
+bool Contains(const std::vector<SDL_Keycode>& v, SDL_Keycode k) { return std::find(v.begin(), v.end(), k) != v.end(); }
+bool IsPressKey(SDL_Keycode k) { return k == SDLK_SPACE || k == SDLK_RETURN || k == SDLK_KP_ENTER; }
+}  // namespace
+
+bool Input::GetPointerDown() { return s_.down; }
+bool Input::GetPointer() { return s_.held; }
+bool Input::GetPointerUp() { return s_.up; }
+Vector2 Input::pointerPosition() { return s_.position; }
+float Input::horizontalMovement() { return s_.deltaX; }
+bool Input::GetKeyDown(SDL_Keycode key) { return Contains(s_.keysDown, key); }
+bool Input::GetKey(SDL_Keycode key) { return Contains(s_.keysHeld, key); }
+bool Input::GetKeyUp(SDL_Keycode key) { return Contains(s_.keysUp, key); }
+
+void Input::QueuePointerDown(Vector2 canvas) { s_.queue.push_back({Kind::Down, canvas, 0}); }
+void Input::QueuePointerMove(Vector2 canvas) { s_.queue.push_back({Kind::Move, canvas, 0}); }
+void Input::QueuePointerUp(Vector2 canvas) { s_.queue.push_back({Kind::Up, canvas, 0}); }
+void Input::QueueKeyDown(SDL_Keycode key) { s_.queue.push_back({Kind::KeyDown, {}, key}); }
+void Input::QueueKeyUp(SDL_Keycode key) { s_.queue.push_back({Kind::KeyUp, {}, key}); }
+
+void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, float)>& toCanvas) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                QueuePointerDown(toCanvas(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                QueuePointerUp(toCanvas(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) QueuePointerMove(toCanvas(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger coordinates are normalised to the window; toCanvas takes window pixels.
+            SDL_Window* w = SDL_GetWindowFromID(e.tfinger.windowID);
+            int ww = 1080, wh = 1920;
+            if (w) SDL_GetWindowSize(w, &ww, &wh);
+            Vector2 p = toCanvas(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+            if (e.type == SDL_FINGERDOWN) {
+                if (s_.fingerTracked && !multiTouch_) break;  // only the first touch counts
+                s_.fingerTracked = true;
+                s_.finger = e.tfinger.fingerId;
+                QueuePointerDown(p);
+            } else if (s_.fingerTracked && e.tfinger.fingerId == s_.finger) {
+                if (e.type == SDL_FINGERUP) {
+                    s_.fingerTracked = false;
+                    QueuePointerUp(p);
+                } else {
+                    QueuePointerMove(p);
+                }
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) QueueKeyDown(e.key.keysym.sym);
+            break;
+        case SDL_KEYUP: QueueKeyUp(e.key.keysym.sym); break;
+        default: break;
+    }
+}
+
+void Input::BeginFrame() {
+    s_.down = s_.up = false;
+    s_.deltaX = 0;
+    s_.keysDown.clear();
+    s_.keysUp.clear();
+    auto queue = std::move(s_.queue);
+    s_.queue.clear();
+    for (const Pending& p : queue) {
+        switch (p.kind) {
+            case Kind::Down:
+                s_.position = p.position;
+                if (!s_.held) s_.down = true;
+                s_.held = true;
+                break;
+            case Kind::Move:
+                s_.deltaX += p.position.x - s_.position.x;
+                s_.position = p.position;
+                break;
+            case Kind::Up:
+                s_.deltaX += p.position.x - s_.position.x;
+                s_.position = p.position;
+                if (s_.held) s_.up = true;
+                s_.held = false;
+                s_.keyHolding = false;
+                break;
+            case Kind::KeyDown:
+                if (!Contains(s_.keysHeld, p.key)) {
+                    s_.keysDown.push_back(p.key);
+                    s_.keysHeld.push_back(p.key);
+                }
+                if (IsPressKey(p.key) && !s_.held) {
+                    s_.down = s_.held = s_.keyHolding = true;
+                }
+                break;
+            case Kind::KeyUp:
+                if (Contains(s_.keysHeld, p.key)) {
+                    std::erase(s_.keysHeld, p.key);
+                    s_.keysUp.push_back(p.key);
+                }
+                if (IsPressKey(p.key) && s_.keyHolding) {
+                    bool otherPressKey = std::any_of(s_.keysHeld.begin(), s_.keysHeld.end(), IsPressKey);
+                    if (!otherPressKey) {
+                        s_.up = true;
+                        s_.held = s_.keyHolding = false;
+                    }
+                }
+                break;
+        }
+    }
+}
+
+void Input::Reset() {
+    s_ = State{};
+    overUiHook_ = nullptr;
+    multiTouch_ = false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The one finger: mouse, touch and keyboard folded into a single primary pointer in canvas
+// coordinates (1080 x 1920, origin top-left, y down). Space or Enter press the pointer where it last
+// was. Only the first touch counts while multi-touch is off. Events are queued as they arrive and
+// become this frame's state when the frame begins.
+
+#include <functional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/core/Math.h"
+
+class Input {
+public:
+    // ---- this frame's state -------------------------------------------------------------------------
+    /// The pointer went down this frame.
+    static bool GetPointerDown();
+    /// The pointer is held.
+    static bool GetPointer();
+    /// The pointer was released this frame.
+    static bool GetPointerUp();
+    /// Last known pointer position, canvas coordinates.
+    static Vector2 pointerPosition();
+    /// Horizontal pointer movement this frame, canvas pixels (positive = right).
+    static float horizontalMovement();
+    static bool GetKeyDown(SDL_Keycode key);
+    static bool GetKey(SDL_Keycode key);
+    static bool GetKeyUp(SDL_Keycode key);
+    /// Whether the pointer is on an interface element (answered by the UI layer's hook).
+    static bool IsPointerOverUI() { return overUiHook_ ? overUiHook_() : false; }
+    static void SetPointerOverUIHook(std::function<bool()> hook) { overUiHook_ = std::move(hook); }
+    static bool multiTouchEnabled() { return multiTouch_; }
+    static void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+
+    // ---- feeding ---------------------------------------------------------------------------------------
+    static void QueuePointerDown(Vector2 canvas);
+    static void QueuePointerMove(Vector2 canvas);
+    static void QueuePointerUp(Vector2 canvas);
+    static void QueuePointerUp() { QueuePointerUp(pointerPosition()); }
+    static void QueueKeyDown(SDL_Keycode key);
+    static void QueueKeyUp(SDL_Keycode key);
+    /// Translates an SDL event; `toCanvas` maps window pixels to canvas coordinates.
+    static void HandleEvent(const SDL_Event& e, const std::function<Vector2(float, float)>& toCanvas);
+
+    /// Turns the queued events into this frame's state (called by the runtime at frame start).
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    static inline std::function<bool()> overUiHook_;
+    static inline bool multiTouch_ = false;
+};

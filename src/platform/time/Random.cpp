@@ -1,0 +1,48 @@
+#include "platform/time/Random.h"
+
+#include <cmath>
+
+std::mt19937_64& Random::Engine() {
+    static std::mt19937_64 engine{0x6b6f7276616c656eULL};
+    return engine;
+}
+
+void Random::InitState(uint64_t seed) { Engine().seed(seed); }
+
+int Random::Range(int a, int b) {
+    if (b <= a) return a;
+    std::uniform_int_distribution<int64_t> d(a, int64_t(b) - 1);
+    return int(d(Engine()));
+}
+
+float Random::Range(float a, float b) {
+    // 24 bits of uniform draw mapped onto [0, 1] with both ends reachable.
+    uint64_t bits = Engine()() >> 40;
+    float u = float(bits) / float((1u << 24) - 1);
+    return a + (b - a) * u;
+}
+
+void Random::InsideUnitCircle(float& x, float& y) {
+    do {
+        x = Range(-1.0f, 1.0f);
+        y = Range(-1.0f, 1.0f);
+    } while (x * x + y * y > 1.0f);
+}
+
+int Random::WeightedIndex(std::span<const int> weights) {
+    if (weights.empty()) return -1;
+    int64_t sum = 0;
+    for (int w : weights) sum += w > 0 ? w : 0;
+    std::uniform_int_distribution<int64_t> d(0, sum);
+    int64_t draw = d(Engine());
+    for (size_t i = 0; i < weights.size(); ++i) {
+        int w = weights[i] > 0 ? weights[i] : 0;
+        if (w >= draw) return int(i);
+        draw -= w;
+    }
+    return int(weights.size()) - 1;  // unreachable: the draw never exceeds the sum
+}
+
+bool Random::Chance(int value) { return value >= Range(0, 100); }
+
+int Random::RoundToInt(double v) { return int(std::nearbyint(v)); }

@@ -1,0 +1,27 @@
+#pragma once
+// The one wall clock of the game (local date and time). Everything that reads the date goes
+// through it, so the driver and tests can move it forward.
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+class WallClock {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    static TimePoint Now() { return std::chrono::system_clock::now() + offset_; }
+    /// Broken-down local time of Now().
+    static std::tm LocalNow();
+    /// Local time formatted with strftime, e.g. "%Y%m%d-%H%M%S".
+    static std::string Format(const char* strftimeFormat);
+    /// Moves the clock forward (or back, for tests) by `seconds`.
+    static void Advance(double seconds) {
+        offset_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(seconds));
+    }
+    static void Reset() { offset_ = {}; }
+
+private:
+    static inline std::chrono::system_clock::duration offset_{};
+};

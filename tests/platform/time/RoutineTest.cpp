@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/time/Routine.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+class Host : public Component {};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    RoutineTest() { Time::SetFixedStep(true); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Frame(0);
+    }
+    Runtime rt;
+    Host& host = GameObject::Create("Host").AddComponent<Host>();
+    std::vector<std::string> log;
+};
+
+Routine Waits(std::vector<std::string>& log, bool real) {
+    log.push_back("start");
+    if (real)
+        co_await WaitForSecondsRealtime(0.5);
+    else
+        co_await WaitForSeconds(0.5);
+    log.push_back("after");
+}
+
+TEST_F(RoutineTest, GameTimeWaitFreezesWhilePausedRealTimeDoesNot) {
+    struct Case { bool real; bool expectDone; };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        log.clear();
+        host.StartCoroutine(Waits(log, c.real));
+        EXPECT_EQ(log, (std::vector<std::string>{"start"})) << "runs at once up to its first wait";
+        Time::SetTimeScale(0);
+        Frames(40);  // 0.67 s of real time
+        EXPECT_EQ(log.size() == 2, c.expectDone) << (c.real ? "real" : "game");
+        Time::SetTimeScale(1);
+        Frames(40);
+        EXPECT_EQ(log.size(), 2u);
+    }
+}
+
+Routine Inner(std::vector<std::string>& log) {
+    log.push_back("inner-start");
+    co_await NextFrame();
+    log.push_back("inner-end");
+}
+
+Routine Outer(std::vector<std::string>& log) {
+    co_await Inner(log);
+    log.push_back("outer-end");
+    co_await EndOfFrame();
+    log.push_back("eof");
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
+    host.StartCoroutine(Outer(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"inner-start"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner-start", "inner-end", "outer-end", "eof"}));
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+Routine Forever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, StopsWhenOwnerIsDisabledOrDestroyed) {
+    int ticks = 0;
+    host.StartCoroutine(Forever(ticks));
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    host.gameObject().SetActive(false);
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    host.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(ticks, 4) << "reactivation does not restart a stopped routine";
+    host.StartCoroutine(Forever(ticks));
+    Object::Destroy(&host.gameObject());
+    Frames(2);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopAllFromInsideTheRoutineIsSafe) {
+    struct Self {
+        static Routine Run(Host& h, int& n) {
+            ++n;
+            h.StopAllCoroutines();
+            co_await NextFrame();
+            ++n;
+        }
+    };
+    int n = 0;
+    host.StartCoroutine(Self::Run(host, n));
+    Frames(3);
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(RoutineTest, InvokesFireOnGameTimeAndCancelByName) {
+    int once = 0, repeats = 0, cancelled = 0;
+    host.Invoke("Once", 0.5f, [&] { ++once; });
+    host.InvokeRepeating("Tick", 0.0f, 0.25f, [&] { ++repeats; });
+    host.Invoke("Never", 0.1f, [&] { ++cancelled; });
+    EXPECT_TRUE(host.IsInvoking("Never"));
+    host.CancelInvoke("Never");
+    EXPECT_FALSE(host.IsInvoking("Never"));
+    EXPECT_TRUE(host.IsInvoking());
+    Frames(60);  // 1 s
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(repeats, 5);  // at 0, 0.25, 0.5, 0.75, 1.0
+    EXPECT_EQ(cancelled, 0);
+    Time::SetTimeScale(0);
+    Frames(60);
+    EXPECT_EQ(repeats, 5) << "scheduled calls run on game time";
+    Time::SetTimeScale(1);
+    host.CancelInvoke();
+    Frames(30);
+    EXPECT_EQ(repeats, 5);
+    EXPECT_FALSE(host.IsInvoking());
+}
+
+TEST_F(RoutineTest, InvokesDropWithTheirOwner) {
+    int fired = 0;
+    host.Invoke("Later", 0.2f, [&] { ++fired; });
+    Object::Destroy(&host.gameObject());
+    Frames(30);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST(TimeTest, RealDeltaIsCappedAndScaled) {
+    Time::Reset();
+    Time::SetTimeScale(0.5f);
+    Time::BeginFrame(1.0);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    Time::SetFixedStep(true);
+    Time::BeginFrame(0.5);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), float(1.0 / 60.0));
+    Time::Reset();
+}
+
+}  // namespace
