@@ -1,6 +1,22 @@
-#include "platform/log/Log.h"
+#include <CLI/CLI.hpp>
 
-int main() {
-    Log("<b><color=teal>KORVALEN ► </color></b>starting");
-    return 0;
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Korvalen — fly a dragon through an endless course of towers"};
+    AppOptions o;
+    uint64_t seed = 0;
+    std::string dataDir, screenshot;
+    cli.add_flag("--headless", o.headless, "no window and no sound device");
+    cli.add_flag("--fixed-step", o.fixedStep, "every frame advances exactly 1/60 s");
+    cli.add_flag("--drive", o.drive, "read one JSON command per line on stdin, answer on stdout");
+    cli.add_option("--frames", o.frames, "stop after N frames");
+    auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
+    cli.add_option("--data-dir", dataDir, "folder for saves, preferences and logs");
+    cli.add_option("--screenshot", screenshot, "write the last frame as PNG");
+    CLI11_PARSE(cli, argc, argv);
+    if (*seedOpt) o.seed = seed;
+    o.dataDir = dataDir;
+    o.screenshot = screenshot;
+    return App(std::move(o)).Run();
 }

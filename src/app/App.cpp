@@ -1,0 +1,110 @@
+#include "app/App.h"
+
+#include <iostream>
+
+#include <SDL.h>
+
+#include "platform/core/Runtime.h"
+#include "platform/driver/Driver.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Random.h"
+#include "platform/time/Time.h"
+#include "scenes/SceneRegistry.h"
+
+using Json = nlohmann::json;
+
+int App::Run() {
+    if (options_.headless) {
+        // No sound device and no display in headless runs.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (options_.drive) Logger::SetConsole(false);  // stdout carries the answers
+    Runtime runtime;
+    Time::SetFixedStep(options_.fixedStep);
+    if (options_.seed) Random::InitState(*options_.seed);
+
+    Renderer& renderer = runtime.Module<Renderer>();
+    if (!renderer.Open(options_.headless)) {
+        std::cerr << "korvalen: no display is available; run with --headless or under xvfb-run\n";
+        return 1;
+    }
+    SceneRegistry::RegisterAll(runtime);
+    SceneRegistry::BuildBase(runtime);
+    runtime.LoadSceneAdditive(SceneRegistry::FirstScene());
+
+    int code = options_.drive ? RunDriven() : RunWindowOrHeadless();
+    if (!options_.screenshot.empty() && !renderer.SaveScreenshot(options_.screenshot)) code = code ? code : 1;
+    return code;
+}
+
+bool App::PumpEvents() {
+    Renderer& renderer = Runtime::Current().Module<Renderer>();
+    if (renderer.headless()) return true;
+    SDL_Event e;
+    auto toCanvas = [&renderer](float x, float y) { return renderer.WindowToCanvas(x, y); };
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) return false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer.ToggleFullscreen();
+        Input::HandleEvent(e, toCanvas);
+    }
+    return true;
+}
+
+void App::Frame() {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double real = lastTicks_ ? double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()) : Time::kFixedStep;
+    lastTicks_ = now;
+    Runtime::Current().Frame(real);
+}
+
+int App::RunWindowOrHeadless() {
+    Renderer& renderer = Runtime::Current().Module<Renderer>();
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        if (!PumpEvents()) break;
+        Frame();
+        renderer.LimitFrameRate();
+    }
+    return 0;
+}
+
+int App::RunDriven() {
+    Driver driver;
+    driver.RegisterEngineCommands();
+    auto step = [this](int frames) {
+        for (int i = 0; i < frames && !quit_; ++i) {
+            if (!PumpEvents()) quit_ = true;
+            Frame();
+        }
+    };
+    driver.Register("step", [step](const Json& c) {
+        int frames = c.contains("frames") ? int(DriverNumber(c, "frames")) : 1;
+        if (frames < 0 || frames > 10'000'000) throw DriverError("frames must be 0..10000000");
+        step(frames);
+        return Json{{"frame", Time::frameCount()}, {"time", Time::time()}};
+    }, "runs frames (default 1)");
+    driver.Register("tap", [step](const Json& c) {
+        Vector2 p{float(DriverNumber(c, "x")), float(DriverNumber(c, "y"))};
+        Input::QueuePointerDown(p);
+        step(1);
+        Input::QueuePointerUp(p);
+        step(1);
+        return Json{{"frame", Time::frameCount()}};
+    }, "finger down at x, y for one frame, then up (runs two frames)");
+    driver.Register("screenshot", [](const Json& c) {
+        std::string file = DriverString(c, "file");
+        if (!Runtime::Current().Module<Renderer>().SaveScreenshot(file)) throw DriverError("cannot write " + file);
+        return Json{{"file", file}};
+    }, "writes the last frame as PNG to \"file\"");
+
+    std::string line;
+    int framesLeft = options_.frames;
+    while (!driver.quitRequested && !quit_ && std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::cout << driver.Execute(line) << std::endl;
+        if (framesLeft >= 0 && Time::frameCount() >= framesLeft) break;
+    }
+    return 0;
+}

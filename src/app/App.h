@@ -1,0 +1,35 @@
+#pragma once
+// The program: command line, start-up, and the frame loop in a window, headless, or driven line
+// by line on stdin.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    bool fixedStep = false;
+    bool drive = false;
+    int frames = -1;  // stop after this many frames; -1 = until quit
+    std::optional<uint64_t> seed;
+    std::filesystem::path dataDir;  // empty = the user's data folder
+    std::filesystem::path screenshot;
+};
+
+class App {
+public:
+    explicit App(AppOptions options) : options_(std::move(options)) {}
+    /// Runs until quit; returns the process exit code.
+    int Run();
+
+private:
+    int RunWindowOrHeadless();
+    int RunDriven();
+    void Frame();
+    bool PumpEvents();
+
+    AppOptions options_;
+    bool quit_ = false;
+    uint64_t lastTicks_ = 0;
+};

@@ -1,0 +1,159 @@
+#include "platform/driver/Driver.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/time/WallClock.h"
+
+using Json = nlohmann::json;
+
+void Driver::Register(const std::string& name, Handler handler, std::string help) {
+    handlers_[name] = {std::move(handler), std::move(help)};
+}
+
+std::vector<std::pair<std::string, std::string>> Driver::Commands() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& [name, e] : handlers_) out.emplace_back(name, e.help);
+    return out;
+}
+
+std::string Driver::Execute(const std::string& line) {
+    Json answer;
+    try {
+        Json command = Json::parse(line);
+        if (!command.is_object()) throw DriverError("a command is a JSON object");
+        if (!command.contains("cmd") || !command["cmd"].is_string()) throw DriverError("missing \"cmd\"");
+        std::string name = command["cmd"];
+        auto it = handlers_.find(name);
+        if (it == handlers_.end()) throw DriverError("unknown command: " + name);
+        answer = it->second.handler(command);
+        if (answer.is_null()) answer = Json::object();
+        if (!answer.is_object()) answer = Json{{"value", answer}};
+        answer["ok"] = true;
+    } catch (const Json::parse_error& e) {
+        answer = Json{{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
+    } catch (const std::exception& e) {
+        answer = Json{{"ok", false}, {"error", e.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+double DriverNumber(const Json& command, const char* field) {
+    if (!command.contains(field) || !command[field].is_number())
+        throw DriverError(std::string("missing number \"") + field + "\"");
+    return command[field].get<double>();
+}
+
+std::string DriverString(const Json& command, const char* field) {
+    if (!command.contains(field) || !command[field].is_string())
+        throw DriverError(std::string("missing text \"") + field + "\"");
+    return command[field].get<std::string>();
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+namespace {
+
+Vector2 Point(const Json& c) { return {float(DriverNumber(c, "x")), float(DriverNumber(c, "y"))}; }
+
+Json Describe(const GameObject& go) {
+    Json comps = Json::array();
+    for (auto& c : go.components()) comps.push_back(TypeName(typeid(*c)));
+    Vector3 p = go.transform.position();
+    return Json{{"name", go.name},
+                {"path", go.scene().name() + "/" + go.transform.Path()},
+                {"tag", go.tag},
+                {"active", go.activeInHierarchy()},
+                {"activeSelf", go.activeSelf()},
+                {"position", {p.x, p.y, p.z}},
+                {"components", comps}};
+}
+
+std::vector<Scene*> AllScenes() {
+    std::vector<Scene*> scenes{&Runtime::Current().BaseScene()};
+    for (Scene* s : Runtime::Current().ContentScenes()) scenes.push_back(s);
+    return scenes;
+}
+
+SDL_Keycode Key(const Json& c) {
+    std::string name = DriverString(c, "key");
+    SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
+    if (k == SDLK_UNKNOWN) throw DriverError("unknown key: " + name);
+    return k;
+}
+
+}  // namespace
+
+void Driver::RegisterEngineCommands() {
+    Register("help", [this](const Json&) {
+        Json list = Json::array();
+        for (auto& [name, help] : Commands()) list.push_back({{"cmd", name}, {"help", help}});
+        return Json{{"commands", list}};
+    }, "lists the commands");
+    Register("quit", [this](const Json&) {
+        quitRequested = true;
+        return Json::object();
+    }, "ends the program");
+    Register("down", [](const Json& c) {
+        Input::QueuePointerDown(Point(c));
+        return Json::object();
+    }, "finger down at canvas x, y (applies on the next frame)");
+    Register("up", [](const Json& c) {
+        if (c.contains("x")) Input::QueuePointerUp(Point(c)); else Input::QueuePointerUp();
+        return Json::object();
+    }, "finger up (at x, y if given)");
+    Register("move", [](const Json& c) {
+        Input::QueuePointerMove(Point(c));
+        return Json::object();
+    }, "finger moves to canvas x, y");
+    Register("key", [](const Json& c) {
+        SDL_Keycode k = Key(c);
+        std::string action = c.value("action", "press");
+        if (action == "down" || action == "press") Input::QueueKeyDown(k);
+        if (action == "up" || action == "press") Input::QueueKeyUp(k);
+        if (action != "down" && action != "up" && action != "press") throw DriverError("action is press, down or up");
+        return Json::object();
+    }, "key by SDL name (\"Space\", \"Return\", \"Escape\"), action press|down|up");
+    Register("scene", [](const Json&) {
+        Json names = Json::array();
+        for (Scene* s : Runtime::Current().ContentScenes()) names.push_back(s->name());
+        return Json{{"scenes", names}, {"active", Runtime::Current().ActiveScene().name()}};
+    }, "the loaded content scenes");
+    Register("find", [](const Json& c) {
+        Json found = Json::array();
+        if (c.contains("path")) {
+            // "Scene/Root/Child" or "Root/Child" searched in every loaded scene.
+            std::string path = DriverString(c, "path");
+            for (Scene* s : AllScenes()) {
+                std::string rest = path;
+                if (path.rfind(s->name() + "/", 0) == 0) rest = path.substr(s->name().size() + 1);
+                if (GameObject* go = s->FindByPath(rest)) found.push_back(Describe(*go));
+            }
+        } else {
+            std::string name = DriverString(c, "name");
+            for (Scene* s : AllScenes())
+                for (auto& go : s->AllObjects())
+                    if (go->name == name && !go->IsDestroying()) found.push_back(Describe(*go));
+        }
+        return Json{{"objects", found}};
+    }, "objects by \"name\" or \"path\": active flag, position, components");
+    Register("clock", [](const Json& c) {
+        std::string op = c.value("op", "now");
+        if (op == "advance") WallClock::Advance(DriverNumber(c, "seconds"));
+        else if (op != "now") throw DriverError("op is advance or now");
+        return Json{{"now", WallClock::Format("%Y-%m-%d %H:%M:%S")}};
+    }, "op advance with seconds: moves the wall clock; op now: reads it");
+    Register("log", [](const Json&) { return Json{{"lines", Logger::TakeRecent()}}; },
+             "lines logged since the last call");
+}

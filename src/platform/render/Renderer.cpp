@@ -1,0 +1,184 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <SDL_image.h>
+
+#include "platform/log/Log.h"
+
+Renderer::~Renderer() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Renderer::Open(bool headless, const char* title) {
+    headless_ = headless;
+    if (headless) return EnsureCanvas();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(std::string("Cannot open a window: ") + SDL_GetError(), LogLevel::Error);
+        return false;
+    }
+    videoInit_ = true;
+    // Start at a portrait size that fits the screen: 90% of the usable height.
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = std::max(480, int(usable.h * 0.9f));
+    int w = h * kCanvasWidth / kCanvasHeight;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log(std::string("Cannot open a window: ") + SDL_GetError(), LogLevel::Error);
+        return false;
+    }
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_) {
+        Log(std::string("Cannot create a renderer: ") + SDL_GetError(), LogLevel::Error);
+        return false;
+    }
+    return EnsureCanvas();
+}
+
+bool Renderer::EnsureCanvas() {
+    int w = std::max(1, int(kCanvasWidth * renderScale_ + 0.5f));
+    int h = std::max(1, int(kCanvasHeight * renderScale_ + 0.5f));
+    if (headless_) {
+        if (surface_ && surface_->w == w && surface_->h == h) return true;
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!sdl_) {
+            Log(std::string("Cannot create the software canvas: ") + SDL_GetError(), LogLevel::Error);
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    int tw = 0, th = 0;
+    if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &tw, &th);
+    if (canvas_ && tw == w && th == h) return true;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!canvas_) {
+        Log(std::string("Cannot create the canvas texture: ") + SDL_GetError(), LogLevel::Error);
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void Renderer::SetRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, 0.25f, 1.0f);
+    if (sdl_) EnsureCanvas();
+}
+
+void Renderer::SetTargetFrameRate(int fps) { targetFps_ = std::clamp(fps, 30, 240); }
+
+void Renderer::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int Renderer::AddDrawer(DrawLayer layer, int sortOrder, Drawer drawer) {
+    drawers_.push_back({++lastId_, layer, sortOrder, std::move(drawer)});
+    sorted_ = false;
+    return lastId_;
+}
+
+void Renderer::RemoveDrawer(int id) {
+    std::erase_if(drawers_, [id](const Entry& e) { return e.id == id; });
+}
+
+SDL_Rect Renderer::LetterboxRect() const {
+    int ww = kCanvasWidth, wh = kCanvasHeight;
+    if (window_) SDL_GetRendererOutputSize(sdl_, &ww, &wh);
+    float s = std::min(float(ww) / kCanvasWidth, float(wh) / kCanvasHeight);
+    int w = int(kCanvasWidth * s), h = int(kCanvasHeight * s);
+    return {(ww - w) / 2, (wh - h) / 2, w, h};
+}
+
+Vector2 Renderer::WindowToCanvas(float x, float y) const {
+    // Window coordinates may differ from output pixels on high-density displays.
+    float px = x, py = y;
+    if (window_) {
+        int ww, wh, ow, oh;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        if (ww > 0 && wh > 0) {
+            px = x * float(ow) / float(ww);
+            py = y * float(oh) / float(wh);
+        }
+    }
+    SDL_Rect r = LetterboxRect();
+    return {(px - float(r.x)) * kCanvasWidth / float(r.w), (py - float(r.y)) * kCanvasHeight / float(r.h)};
+}
+
+void Renderer::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::Draw && sdl_) DrawFrame();
+}
+
+void Renderer::DrawFrame() {
+    if (!sorted_) {
+        std::stable_sort(drawers_.begin(), drawers_.end(), [](const Entry& a, const Entry& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return a.sortOrder < b.sortOrder;
+        });
+        sorted_ = true;
+    }
+    if (!headless_) SDL_SetRenderTarget(sdl_, canvas_);
+    SDL_RenderSetScale(sdl_, renderScale_, renderScale_);
+    SDL_SetRenderDrawColor(sdl_, Uint8(clearColor.r * 255), Uint8(clearColor.g * 255), Uint8(clearColor.b * 255), 255);
+    SDL_RenderClear(sdl_);
+    // Index loop: a drawer may register or remove drawers.
+    for (size_t i = 0; i < drawers_.size(); ++i) {
+        auto drawer = drawers_[i].drawer;
+        drawer(sdl_);
+    }
+    SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
+    if (headless_) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_Rect dst = LetterboxRect();
+    SDL_RenderCopy(sdl_, canvas_, nullptr, &dst);
+    SDL_RenderPresent(sdl_);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (!sdl_) {
+        Log("Cannot take a screenshot: nothing is drawn", LogLevel::Error);
+        return false;
+    }
+    SDL_Surface* shot = surface_;
+    SDL_Surface* owned = nullptr;
+    if (!headless_) {
+        int w, h;
+        SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
+        owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetRenderTarget(sdl_, canvas_);
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch);
+        SDL_SetRenderTarget(sdl_, nullptr);
+        shot = owned;
+    }
+    bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
+    if (!ok) Log("Cannot write the screenshot " + file.string() + ": " + IMG_GetError(), LogLevel::Error);
+    if (owned) SDL_FreeSurface(owned);
+    return ok;
+}
+
+void Renderer::LimitFrameRate() {
+    if (headless_ || targetFps_ <= 0) return;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t frameTicks = freq / uint64_t(targetFps_);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ && now - lastPresent_ < frameTicks) {
+        uint64_t waitMs = (frameTicks - (now - lastPresent_)) * 1000 / freq;
+        if (waitMs > 0) SDL_Delay(Uint32(waitMs));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Drawing of one frame onto the 1080 x 1920 portrait canvas, letterboxed into the window. With a
+// window the SDL renderer is GPU-backed; headless it is SDL's software renderer drawing into a
+// surface, which is also what screenshots read. Render scale draws the canvas at 0.5 / 0.75 / 1.0
+// of its size and scales it up.
+//
+// Drawers register per layer: World drawers (sprites, trails, particles under the world camera) run
+// first in ascending sort order, then Overlay drawers (screen-space canvases). Every drawer draws in
+// canvas coordinates (origin top-left, y down); the renderer applies the render scale.
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
+
+enum class DrawLayer { World, Overlay };
+
+class Renderer : public RuntimeModule {
+public:
+    static constexpr int kCanvasWidth = 1080;
+    static constexpr int kCanvasHeight = 1920;
+    using Drawer = std::function<void(SDL_Renderer*)>;
+
+    ~Renderer() override;
+
+    /// Opens a resizable window (or, headless, a software canvas). Returns false with a logged
+    /// reason when no display is available.
+    bool Open(bool headless, const char* title = "Korvalen");
+    bool IsOpen() const { return sdl_ != nullptr; }
+    bool headless() const { return headless_; }
+    SDL_Renderer* sdl() const { return sdl_; }
+    SDL_Window* window() const { return window_; }
+
+    /// 0.5, 0.75 or 1.0 (other values are clamped to 0.25..1).
+    void SetRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    /// Target frames per second for the limiter (window only), 30..240.
+    void SetTargetFrameRate(int fps);
+    int targetFrameRate() const { return targetFps_; }
+    void ToggleFullscreen();
+
+    int AddDrawer(DrawLayer layer, int sortOrder, Drawer drawer);
+    void RemoveDrawer(int id);
+    Color clearColor{0.08f, 0.07f, 0.15f, 1.0f};
+
+    /// Window pixels to canvas coordinates, through the letterbox.
+    Vector2 WindowToCanvas(float x, float y) const;
+    /// The canvas rectangle inside the window, in window pixels.
+    SDL_Rect LetterboxRect() const;
+
+    /// Writes the last drawn frame as PNG. Returns false (logged) on failure.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Waits as needed so frames keep to the target frame rate (window only).
+    void LimitFrameRate();
+
+    void RunPhase(FramePhase phase) override;
+
+private:
+    struct Entry {
+        int id;
+        DrawLayer layer;
+        int sortOrder;
+        Drawer drawer;
+    };
+    void DrawFrame();
+    bool EnsureCanvas();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless canvas
+    SDL_Texture* canvas_ = nullptr;   // windowed canvas target
+    bool headless_ = false;
+    bool videoInit_ = false;
+    float renderScale_ = 0.75f;
+    int targetFps_ = 60;
+    uint64_t lastPresent_ = 0;
+    std::vector<Entry> drawers_;
+    int lastId_ = 0;
+    bool sorted_ = true;
+};
