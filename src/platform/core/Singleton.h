@@ -12,7 +12,11 @@ public:
     static inline T* instance = nullptr;
 
     ~Singleton() override {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+        // Compared as the base object: the derived part is already gone here.
+        if (registered_ == this) {
+            instance = nullptr;
+            registered_ = nullptr;
+        }
     }
 
 protected:
@@ -23,6 +27,10 @@ protected:
             return false;
         }
         instance = static_cast<T*>(this);
+        registered_ = this;
         return true;
     }
+
+private:
+    static inline const Singleton* registered_ = nullptr;
 };
