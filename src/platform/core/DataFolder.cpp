@@ -1,0 +1,62 @@
+#include "platform/core/DataFolder.h"
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/log/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTag = "<b><color=cyan>DATA FOLDER ► </color></b>";
+constexpr std::string_view kOption = "--data-dir";
+
+}  // namespace
+
+fs::path DataFolder::DefaultDir() {
+    std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("Korvalen", "Korvalen"), &SDL_free);
+    if (!path) {
+        Log(std::string(kTag) + "No per-user data folder: " + SDL_GetError(), LogLevel::Error);
+        return {};
+    }
+    fs::path dir(path.get());
+    return dir.has_filename() ? dir : dir.parent_path();  // SDL ends it with a separator
+}
+
+bool DataFolder::Open(const fs::path& dir) {
+    fs::path target = dir.empty() ? DefaultDir() : dir;
+    if (target.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    if (!fs::is_directory(target, ec)) {
+        Log(std::string(kTag) + "Cannot use " + target.string() + " as the data folder" +
+                (ec ? ": " + ec.message() : ": not a folder"),
+            LogLevel::Error);
+        return false;
+    }
+    root_ = target;
+    return true;
+}
+
+const fs::path& DataFolder::Root() {
+    if (root_.empty() && !Open()) {
+        // Still somewhere to write, and the log says where.
+        std::error_code ec;
+        root_ = fs::current_path(ec);
+        Log(std::string(kTag) + "Using the current folder " + root_.string() + " instead", LogLevel::Warning);
+    }
+    return root_;
+}
+
+fs::path DataFolder::FromCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == kOption && i + 1 < argc) return fs::path(argv[i + 1]);
+        if (arg.starts_with(kOption) && arg.size() > kOption.size() && arg[kOption.size()] == '=')
+            return fs::path(std::string(arg.substr(kOption.size() + 1)));
+    }
+    return {};
+}
