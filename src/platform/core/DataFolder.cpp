@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTag = "<b><color=cyan>DATA FOLDER ► </color></b>";
-constexpr std::string_view kOption = "--data-dir";
 
 }  // namespace
 
@@ -49,14 +48,4 @@ const fs::path& DataFolder::Root() {
         Log(std::string(kTag) + "Using the current folder " + root_.string() + " instead", LogLevel::Warning);
     }
     return root_;
-}
-
-fs::path DataFolder::FromCommandLine(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == kOption && i + 1 < argc) return fs::path(argv[i + 1]);
-        if (arg.starts_with(kOption) && arg.size() > kOption.size() && arg[kOption.size()] == '=')
-            return fs::path(std::string(arg.substr(kOption.size() + 1)));
-    }
-    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's data folder: saves, preferences and the log live here. By default it is the per-user
-// folder SDL gives ("~/.local/share/Korvalen/Korvalen/" on Linux); --data-dir DIR replaces it.
+// folder SDL gives ("~/.local/share/Korvalen/Korvalen/" on Linux); --data-dir DIR (parsed by the
+// program) is passed to Open instead.
 // Needs no window: SDL_GetPrefPath works before SDL_Init.
 
 #include <filesystem>
@@ -17,8 +18,6 @@ public:
     static std::filesystem::path Path(std::string_view relative) { return Root() / relative; }
     /// The per-user folder SDL gives for the game (created by SDL); empty when SDL cannot tell.
     static std::filesystem::path DefaultDir();
-    /// The DIR of "--data-dir DIR" or "--data-dir=DIR" in the arguments; empty when absent.
-    static std::filesystem::path FromCommandLine(int argc, const char* const* argv);
     /// Forgets the folder (tests).
     static void Reset() { root_.clear(); }
 

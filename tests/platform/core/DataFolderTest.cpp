@@ -5,7 +5,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "platform/core/DataFolder.h"
 
@@ -26,20 +25,6 @@ protected:
     }
     fs::path dir;
 };
-
-TEST_F(DataFolderTest, DataDirArgumentIsFound) {
-    struct Case { std::vector<const char*> args; const char* expected; };
-    const Case cases[] = {
-        {{"korvalen", "--headless", "--data-dir", "/tmp/a b"}, "/tmp/a b"},
-        {{"korvalen", "--data-dir=rel/dir", "--frames", "3"}, "rel/dir"},
-        {{"korvalen", "--data-dir"}, ""},
-        {{"korvalen", "--data-directory", "x"}, ""},
-        {{"korvalen"}, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DataFolder::FromCommandLine(int(c.args.size()), c.args.data()), fs::path(c.expected))
-            << c.args.back();
-}
 
 TEST_F(DataFolderTest, GivenFolderIsCreatedAndJoinsRelativePaths) {
     ASSERT_TRUE(DataFolder::Open(dir / "nested" / "data"));
