@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/Driver.h"
 #include "platform/input/Input.h"
+#include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
@@ -22,6 +25,14 @@ int App::Run() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     if (options_.drive) Logger::SetConsole(false);  // stdout carries the answers
+    if (!DataFolder::Open(options_.dataDir)) {
+        std::cerr << "korvalen: cannot use the data folder " << options_.dataDir << "\n";
+        return 1;
+    }
+    Logger::OpenFile(DataFolder::Path("korvalen.log"));
+    Preferences::Instance().Open(DataFolder::Path(Preferences::kFileName));
+    auto texts = Localization::Instance().LoadFolder(std::filesystem::path(KORVALEN_SOURCE_DIR) / "content/localization");
+    if (!texts.ok()) Log("Localization: " + texts.error, LogLevel::Warning);
     Runtime runtime;
     Time::SetFixedStep(options_.fixedStep);
     if (options_.seed) Random::InitState(*options_.seed);

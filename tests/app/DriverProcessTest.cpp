@@ -38,8 +38,11 @@ TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
         "{\"cmd\":\"scene\"}\n"
         "{\"cmd\":\"tap\",\"x\":540,\"y\":960}\n"
         "{\"cmd\":\"clock\",\"op\":\"advance\",\"seconds\":3600}\n"
-        "{\"cmd\":\"log\"}\n");
-    ASSERT_EQ(a.size(), 8u);
+        "{\"cmd\":\"log\"}\n"
+        "{\"cmd\":\"pref\",\"op\":\"set\",\"key\":\"Framerate\",\"value\":30}\n"
+        "{\"cmd\":\"pref\",\"op\":\"get\",\"key\":\"Framerate\"}\n"
+        "{\"cmd\":\"pref\",\"op\":\"set\",\"key\":\"Framerate\",\"value\":1.5}\n");
+    ASSERT_EQ(a.size(), 11u);
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_EQ(a[0]["frame"], 5);
     for (int i : {1, 2, 3}) {
@@ -51,6 +54,8 @@ TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
     EXPECT_EQ(a[5]["frame"], 7) << "a tap runs two frames";
     EXPECT_TRUE(a[6]["now"].is_string());
     EXPECT_TRUE(a[7]["lines"].is_array());
+    EXPECT_EQ(a[9]["value"], 30);
+    EXPECT_FALSE(a[10]["ok"]);
 }
 
 TEST(DriverProcess, QuitEndsBeforeTheRestOfTheInput) {

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/time/WallClock.h"
 
 using Json = nlohmann::json;
@@ -154,6 +155,23 @@ void Driver::RegisterEngineCommands() {
         else if (op != "now") throw DriverError("op is advance or now");
         return Json{{"now", WallClock::Format("%Y-%m-%d %H:%M:%S")}};
     }, "op advance with seconds: moves the wall clock; op now: reads it");
+    Register("pref", [](const Json& c) {
+        std::string op = DriverString(c, "op");
+        std::string key = DriverString(c, "key");
+        Preferences& prefs = Preferences::Instance();
+        if (op == "set") {
+            double v = DriverNumber(c, "value");
+            if (v != double(int(v))) throw DriverError("a preference is an integer");
+            prefs.SetInt(key, int(v));
+        } else if (op == "delete") {
+            prefs.DeleteKey(key);
+        } else if (op != "get") {
+            throw DriverError("op is get, set or delete");
+        }
+        Json answer{{"key", key}, {"exists", prefs.HasKey(key)}};
+        if (prefs.HasKey(key)) answer["value"] = prefs.GetInt(key);
+        return answer;
+    }, "op get|set|delete, key, value: the integer preferences store");
     Register("log", [](const Json&) { return Json{{"lines", Logger::TakeRecent()}}; },
              "lines logged since the last call");
 }
