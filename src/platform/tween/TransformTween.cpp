@@ -1,0 +1,175 @@
+#include "platform/tween/TransformTween.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenSpec.h"
+
+// The accessors below hold a plain Transform*: the tween is tied to the transform's GameObject and
+// the manager never calls them once that object is being destroyed.
+
+namespace {
+Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
+Quaternion AsQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+
+Tween Tied(Tween tween, Transform& t) { return tween.SetTarget(t); }
+
+// One axis of a vector property: the tween moves only that component.
+template <typename Get, typename Set>
+Tween Axis(Transform& t, int axis, float end, float duration, Get get, Set set) {
+    Transform* p = &t;
+    return Tied(Tween::To([p, axis, get] { return get(*p)[axis]; },
+                          [p, axis, get, set](float v) {
+                              Vector3 value = get(*p);
+                              value[axis] = v;
+                              set(*p, value);
+                          },
+                          end, duration),
+                t);
+}
+
+Vector3 WorldPosition(const Transform& t) { return t.position(); }
+void SetWorldPosition(Transform& t, const Vector3& v) { t.SetPosition(v); }
+Vector3 LocalPosition(const Transform& t) { return t.localPosition; }
+void SetLocalPosition(Transform& t, const Vector3& v) { t.localPosition = v; }
+Vector3 LocalScale(const Transform& t) { return t.localScale; }
+void SetLocalScale(Transform& t, const Vector3& v) { t.localScale = v; }
+
+// Shakes and punches of a local vector, or of the local rotation (offsets in Euler degrees).
+enum class Property { Position, Rotation, Scale };
+
+Tween Motion(Transform& t, Property property, TweenSpec spec) {
+    Transform* p = &t;
+    switch (property) {
+        case Property::Position:
+            spec.get = [p] { return Vector4(p->localPosition, 0.0f); };
+            spec.set = [p](const Vector4& v) { p->localPosition = Vector3(v); };
+            break;
+        case Property::Scale:
+            spec.get = [p] { return Vector4(p->localScale, 0.0f); };
+            spec.set = [p](const Vector4& v) { p->localScale = Vector3(v); };
+            break;
+        case Property::Rotation:
+            spec.rotation = true;
+            spec.get = [p] { return Pack(p->localRotation); };
+            spec.set = [p](const Vector4& v) { p->localRotation = AsQuat(v); };
+            break;
+    }
+    return Tied(Tween::Make(std::move(spec)), t);
+}
+
+TweenSpec ShakeSpec(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    TweenSpec spec;
+    spec.kind = TweenSpec::Kind::Shake;
+    spec.duration = duration;
+    spec.to = Vector4(strength, 0.0f);
+    spec.vibrato = vibrato;
+    spec.randomness = randomness;
+    spec.fadeOut = fadeOut;
+    return spec;
+}
+
+TweenSpec PunchSpec(Vector3 punch, float duration, int vibrato, float elasticity) {
+    TweenSpec spec;
+    spec.kind = TweenSpec::Kind::Punch;
+    spec.duration = duration;
+    spec.to = Vector4(punch, 0.0f);
+    spec.vibrato = vibrato;
+    spec.elasticity = elasticity;
+    return spec;
+}
+}  // namespace
+
+// ---- position ---------------------------------------------------------------------------------------
+
+Tween TransformTween::Move(Transform& t, Vector3 end, float duration) {
+    Transform* p = &t;
+    return Tied(Tween::To([p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration), t);
+}
+Tween TransformTween::MoveX(Transform& t, float end, float duration) {
+    return Axis(t, 0, end, duration, WorldPosition, SetWorldPosition);
+}
+Tween TransformTween::MoveY(Transform& t, float end, float duration) {
+    return Axis(t, 1, end, duration, WorldPosition, SetWorldPosition);
+}
+Tween TransformTween::LocalMove(Transform& t, Vector3 end, float duration) {
+    Transform* p = &t;
+    return Tied(Tween::To([p] { return p->localPosition; }, [p](Vector3 v) { p->localPosition = v; }, end, duration),
+                t);
+}
+Tween TransformTween::LocalMoveX(Transform& t, float end, float duration) {
+    return Axis(t, 0, end, duration, LocalPosition, SetLocalPosition);
+}
+Tween TransformTween::LocalMoveY(Transform& t, float end, float duration) {
+    return Axis(t, 1, end, duration, LocalPosition, SetLocalPosition);
+}
+
+// ---- rotation -----------------------------------------------------------------------------------------
+
+Tween TransformTween::Rotate(Transform& t, Vector3 endEulerDeg, float duration) {
+    return Rotate(t, Math::Euler(endEulerDeg), duration);
+}
+Tween TransformTween::Rotate(Transform& t, Quaternion end, float duration) {
+    Transform* p = &t;
+    return Tied(Tween::To([p] { return p->rotation(); }, [p](Quaternion q) { p->SetRotation(q); }, end, duration), t);
+}
+Tween TransformTween::LocalRotate(Transform& t, Vector3 endEulerDeg, float duration) {
+    return LocalRotate(t, Math::Euler(endEulerDeg), duration);
+}
+Tween TransformTween::LocalRotate(Transform& t, Quaternion end, float duration) {
+    Transform* p = &t;
+    return Tied(Tween::To([p] { return p->localRotation; }, [p](Quaternion q) { p->localRotation = q; }, end, duration),
+                t);
+}
+
+// ---- scale ----------------------------------------------------------------------------------------------
+
+Tween TransformTween::Scale(Transform& t, Vector3 end, float duration) {
+    Transform* p = &t;
+    return Tied(Tween::To([p] { return p->localScale; }, [p](Vector3 v) { p->localScale = v; }, end, duration), t);
+}
+Tween TransformTween::Scale(Transform& t, float end, float duration) { return Scale(t, Vector3(end), duration); }
+Tween TransformTween::ScaleX(Transform& t, float end, float duration) {
+    return Axis(t, 0, end, duration, LocalScale, SetLocalScale);
+}
+Tween TransformTween::ScaleY(Transform& t, float end, float duration) {
+    return Axis(t, 1, end, duration, LocalScale, SetLocalScale);
+}
+
+// ---- shakes and punches -----------------------------------------------------------------------------------
+
+Tween TransformTween::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                                    bool fadeOut) {
+    return Motion(t, Property::Position, ShakeSpec(duration, strength, vibrato, randomness, fadeOut));
+}
+Tween TransformTween::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                                    bool fadeOut) {
+    return Motion(t, Property::Rotation, ShakeSpec(duration, strength, vibrato, randomness, fadeOut));
+}
+Tween TransformTween::ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                                 bool fadeOut) {
+    return Motion(t, Property::Scale, ShakeSpec(duration, strength, vibrato, randomness, fadeOut));
+}
+Tween TransformTween::PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Motion(t, Property::Position, PunchSpec(punch, duration, vibrato, elasticity));
+}
+Tween TransformTween::PunchRotation(Transform& t, Vector3 punchDeg, float duration, int vibrato, float elasticity) {
+    return Motion(t, Property::Rotation, PunchSpec(punchDeg, duration, vibrato, elasticity));
+}
+Tween TransformTween::PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
+    return Motion(t, Property::Scale, PunchSpec(punch, duration, vibrato, elasticity));
+}
+
+// ---- on a GameObject ------------------------------------------------------------------------------------------
+
+Tween TransformTween::Move(GameObject& go, Vector3 end, float duration) { return Move(go.transform, end, duration); }
+Tween TransformTween::LocalMove(GameObject& go, Vector3 end, float duration) {
+    return LocalMove(go.transform, end, duration);
+}
+Tween TransformTween::Rotate(GameObject& go, Vector3 endEulerDeg, float duration) {
+    return Rotate(go.transform, endEulerDeg, duration);
+}
+Tween TransformTween::LocalRotate(GameObject& go, Vector3 endEulerDeg, float duration) {
+    return LocalRotate(go.transform, endEulerDeg, duration);
+}
+Tween TransformTween::Scale(GameObject& go, Vector3 end, float duration) { return Scale(go.transform, end, duration); }
+Tween TransformTween::Scale(GameObject& go, float end, float duration) { return Scale(go.transform, end, duration); }

@@ -1,0 +1,226 @@
+#include "platform/tween/Tween.h"
+
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Log.h"
+#include "platform/tween/TweenManager.h"
+
+namespace {
+TweenManager* CurrentManager() { return Runtime::Exists() ? Runtime::Current().FindModule<TweenManager>() : nullptr; }
+
+// Every value type packed into and out of the pool's Vector4.
+Vector4 Pack(float v) { return Vector4(v, 0.0f, 0.0f, 0.0f); }
+Vector4 Pack(const Vector2& v) { return Vector4(v, 0.0f, 0.0f); }
+Vector4 Pack(const Vector3& v) { return Vector4(v, 0.0f); }
+Vector4 Pack(const Vector4& v) { return v; }
+Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
+template <typename T>
+T Unpack(const Vector4& v);
+template <>
+float Unpack<float>(const Vector4& v) { return v.x; }
+template <>
+Vector2 Unpack<Vector2>(const Vector4& v) { return Vector2(v); }
+template <>
+Vector3 Unpack<Vector3>(const Vector4& v) { return Vector3(v); }
+template <>
+Vector4 Unpack<Vector4>(const Vector4& v) { return v; }
+template <>
+Quaternion Unpack<Quaternion>(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+
+template <typename T>
+void SetAccessors(TweenSpec& spec, std::function<T()> get, std::function<void(T)> set) {
+    if (get) spec.get = [get = std::move(get)] { return Pack(get()); };
+    if (set) spec.set = [set = std::move(set)](const Vector4& v) { set(Unpack<T>(v)); };
+}
+
+template <typename T>
+Tween ToSpec(TweenSpec::Kind kind, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+    TweenSpec spec;
+    spec.kind = kind;
+    SetAccessors<T>(spec, std::move(get), std::move(set));
+    spec.to = Pack(end);
+    spec.duration = duration;
+    return Tween::Make(std::move(spec));
+}
+
+template <typename T>
+Tween ValueSpec(T from, T to, float duration, std::function<void(T)> set) {
+    TweenSpec spec;
+    SetAccessors<T>(spec, nullptr, std::move(set));
+    spec.from = Pack(from);
+    spec.hasFrom = true;
+    spec.to = Pack(to);
+    spec.duration = duration;
+    return Tween::Make(std::move(spec));
+}
+}  // namespace
+
+// ---- making tweens ------------------------------------------------------------------------------------
+
+Tween Tween::Make(TweenSpec spec) {
+    if (!Runtime::Exists()) {
+        Log("<b><color=red>TWEEN ► </color></b>No runtime is running; the tween was not made", LogLevel::Error);
+        return {};
+    }
+    return TweenManager::Get().Create(std::move(spec));
+}
+
+Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+    return ToSpec<float>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+}
+Tween Tween::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
+    return ToSpec<Vector2>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+}
+Tween Tween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
+    return ToSpec<Vector3>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+}
+Tween Tween::To(std::function<Vector4()> get, std::function<void(Vector4)> set, Vector4 end, float duration) {
+    return ToSpec<Vector4>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+}
+Tween Tween::To(std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end,
+                float duration) {
+    return ToSpec<Quaternion>(TweenSpec::Kind::Slerp, std::move(get), std::move(set), end, duration);
+}
+
+Tween Tween::Value(float from, float to, float duration, std::function<void(float)> set) {
+    return ValueSpec<float>(from, to, duration, std::move(set));
+}
+Tween Tween::Value(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> set) {
+    return ValueSpec<Vector2>(from, to, duration, std::move(set));
+}
+Tween Tween::Value(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> set) {
+    return ValueSpec<Vector3>(from, to, duration, std::move(set));
+}
+Tween Tween::Value(Vector4 from, Vector4 to, float duration, std::function<void(Vector4)> set) {
+    return ValueSpec<Vector4>(from, to, duration, std::move(set));
+}
+
+Tween Tween::Counter(int from, int to, float duration, std::function<void(int)> set) {
+    TweenSpec spec;
+    spec.kind = TweenSpec::Kind::Counter;
+    spec.setInt = std::move(set);
+    spec.from = Pack(float(from));
+    spec.to = Pack(float(to));
+    spec.hasFrom = true;
+    spec.duration = duration;
+    return Make(std::move(spec));
+}
+
+Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration,
+                   Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    TweenSpec spec;
+    spec.kind = TweenSpec::Kind::Shake;
+    SetAccessors<Vector3>(spec, std::move(get), std::move(set));
+    spec.to = Pack(strength);
+    spec.duration = duration;
+    spec.vibrato = vibrato;
+    spec.randomness = randomness;
+    spec.fadeOut = fadeOut;
+    return Make(std::move(spec));
+}
+
+Tween Tween::Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch,
+                   float duration, int vibrato, float elasticity) {
+    TweenSpec spec;
+    spec.kind = TweenSpec::Kind::Punch;
+    SetAccessors<Vector3>(spec, std::move(get), std::move(set));
+    spec.to = Pack(punch);
+    spec.duration = duration;
+    spec.vibrato = vibrato;
+    spec.elasticity = elasticity;
+    return Make(std::move(spec));
+}
+
+// ---- settings -------------------------------------------------------------------------------------------
+
+template <typename Edit>
+Tween& Tween::Change(Edit edit) {
+    // An ended tween or a gone runtime makes every setting a no-op.
+    if (TweenManager* m = CurrentManager())
+        if (TweenManager::Slot* s = m->Find(*this)) edit(*s);
+    return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    return Change([&](auto& s) { s.ease = ease; });
+}
+Tween& Tween::SetDelay(float seconds) {
+    return Change([&](auto& s) {
+        if (!s.started) s.delayLeft = seconds > 0 ? seconds : 0;
+    });
+}
+Tween& Tween::SetLoops(int count, LoopType type) {
+    return Change([&](auto& s) {
+        s.loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+        s.loopType = type;
+    });
+}
+Tween& Tween::SetId(std::string_view tag) {
+    return Change([&](auto& s) { s.tag.assign(tag); });
+}
+Tween& Tween::SetTarget(Object& target) {
+    return Change([&](auto& s) {
+        s.hasTarget = true;
+        s.life = Ref<Object>(&target);
+        s.key = &target;
+    });
+}
+Tween& Tween::SetTarget(Transform& target) {
+    return Change([&](auto& s) {
+        s.hasTarget = true;
+        s.life = Ref<Object>(&target.gameObject());
+        s.key = &target;
+    });
+}
+Tween& Tween::SetUpdate(bool realTime) {
+    return Change([&](auto& s) { s.realTime = realTime; });
+}
+
+Tween& Tween::From(float value) { return From(Pack(value)); }
+Tween& Tween::From(Vector2 value) { return From(Pack(value)); }
+Tween& Tween::From(Vector3 value) { return From(Pack(value)); }
+Tween& Tween::From(Quaternion value) { return From(Pack(value)); }
+Tween& Tween::From(Vector4 value) {
+    TweenManager* m = CurrentManager();
+    TweenManager::Slot* s = m ? m->Find(*this) : nullptr;
+    if (!s || s->started) return *this;
+    s->spec.from = value;
+    s->spec.hasFrom = true;
+    // Shown at once so a delayed "grow from 0" does not flash the old value first.
+    if (!m->TargetGone(*s)) m->Apply(*s, 0.0, 0);
+    return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> call) {
+    return Change([&](auto& s) { s.onStart = std::move(call); });
+}
+Tween& Tween::OnUpdate(std::function<void()> call) {
+    return Change([&](auto& s) { s.onUpdate = std::move(call); });
+}
+Tween& Tween::OnComplete(std::function<void()> call) {
+    return Change([&](auto& s) { s.onComplete = std::move(call); });
+}
+
+// ---- control ---------------------------------------------------------------------------------------------
+
+void Tween::Kill(bool complete) {
+    TweenManager* m = CurrentManager();
+    TweenManager::Slot* s = m ? m->Find(*this) : nullptr;
+    if (!s) return;
+    if (complete) {
+        m->Finish(*s);
+    } else {
+        s->state = TweenManager::State::Dead;
+        m->needsSweep_ = true;
+    }
+}
+
+void Tween::Complete() { Kill(true); }
+
+bool Tween::IsActive() const {
+    const TweenManager* m = CurrentManager();
+    return m && m->Find(*this) != nullptr;
+}
