@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/tween/TweenSpec.h"
+#include "platform/tween/TweenDef.h"
 
 // The accessors below hold a plain Transform*: the tween is tied to the transform's GameObject and
 // the manager never calls them once that object is being destroyed.
@@ -37,45 +37,45 @@ void SetLocalScale(Transform& t, const Vector3& v) { t.localScale = v; }
 // Shakes and punches of a local vector, or of the local rotation (offsets in Euler degrees).
 enum class Property { Position, Rotation, Scale };
 
-Tween Motion(Transform& t, Property property, TweenSpec spec) {
+Tween Motion(Transform& t, Property property, TweenDef def) {
     Transform* p = &t;
     switch (property) {
         case Property::Position:
-            spec.get = [p] { return Vector4(p->localPosition, 0.0f); };
-            spec.set = [p](const Vector4& v) { p->localPosition = Vector3(v); };
+            def.get = [p] { return Vector4(p->localPosition, 0.0f); };
+            def.set = [p](const Vector4& v) { p->localPosition = Vector3(v); };
             break;
         case Property::Scale:
-            spec.get = [p] { return Vector4(p->localScale, 0.0f); };
-            spec.set = [p](const Vector4& v) { p->localScale = Vector3(v); };
+            def.get = [p] { return Vector4(p->localScale, 0.0f); };
+            def.set = [p](const Vector4& v) { p->localScale = Vector3(v); };
             break;
         case Property::Rotation:
-            spec.rotation = true;
-            spec.get = [p] { return Pack(p->localRotation); };
-            spec.set = [p](const Vector4& v) { p->localRotation = AsQuat(v); };
+            def.rotation = true;
+            def.get = [p] { return Pack(p->localRotation); };
+            def.set = [p](const Vector4& v) { p->localRotation = AsQuat(v); };
             break;
     }
-    return Tied(Tween::Make(std::move(spec)), t);
+    return Tied(Tween::Make(std::move(def)), t);
 }
 
-TweenSpec ShakeSpec(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    TweenSpec spec;
-    spec.kind = TweenSpec::Kind::Shake;
-    spec.duration = duration;
-    spec.to = Vector4(strength, 0.0f);
-    spec.vibrato = vibrato;
-    spec.randomness = randomness;
-    spec.fadeOut = fadeOut;
-    return spec;
+TweenDef ShakeDef(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    TweenDef def;
+    def.kind = TweenDef::Kind::Shake;
+    def.duration = duration;
+    def.to = Vector4(strength, 0.0f);
+    def.vibrato = vibrato;
+    def.randomness = randomness;
+    def.fadeOut = fadeOut;
+    return def;
 }
 
-TweenSpec PunchSpec(Vector3 punch, float duration, int vibrato, float elasticity) {
-    TweenSpec spec;
-    spec.kind = TweenSpec::Kind::Punch;
-    spec.duration = duration;
-    spec.to = Vector4(punch, 0.0f);
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
-    return spec;
+TweenDef PunchDef(Vector3 punch, float duration, int vibrato, float elasticity) {
+    TweenDef def;
+    def.kind = TweenDef::Kind::Punch;
+    def.duration = duration;
+    def.to = Vector4(punch, 0.0f);
+    def.vibrato = vibrato;
+    def.elasticity = elasticity;
+    return def;
 }
 }  // namespace
 
@@ -139,24 +139,24 @@ Tween TransformTween::ScaleY(Transform& t, float end, float duration) {
 
 Tween TransformTween::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                                     bool fadeOut) {
-    return Motion(t, Property::Position, ShakeSpec(duration, strength, vibrato, randomness, fadeOut));
+    return Motion(t, Property::Position, ShakeDef(duration, strength, vibrato, randomness, fadeOut));
 }
 Tween TransformTween::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                                     bool fadeOut) {
-    return Motion(t, Property::Rotation, ShakeSpec(duration, strength, vibrato, randomness, fadeOut));
+    return Motion(t, Property::Rotation, ShakeDef(duration, strength, vibrato, randomness, fadeOut));
 }
 Tween TransformTween::ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
                                  bool fadeOut) {
-    return Motion(t, Property::Scale, ShakeSpec(duration, strength, vibrato, randomness, fadeOut));
+    return Motion(t, Property::Scale, ShakeDef(duration, strength, vibrato, randomness, fadeOut));
 }
 Tween TransformTween::PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Motion(t, Property::Position, PunchSpec(punch, duration, vibrato, elasticity));
+    return Motion(t, Property::Position, PunchDef(punch, duration, vibrato, elasticity));
 }
 Tween TransformTween::PunchRotation(Transform& t, Vector3 punchDeg, float duration, int vibrato, float elasticity) {
-    return Motion(t, Property::Rotation, PunchSpec(punchDeg, duration, vibrato, elasticity));
+    return Motion(t, Property::Rotation, PunchDef(punchDeg, duration, vibrato, elasticity));
 }
 Tween TransformTween::PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Motion(t, Property::Scale, PunchSpec(punch, duration, vibrato, elasticity));
+    return Motion(t, Property::Scale, PunchDef(punch, duration, vibrato, elasticity));
 }
 
 // ---- on a GameObject ------------------------------------------------------------------------------------------

@@ -31,107 +31,107 @@ template <>
 Quaternion Unpack<Quaternion>(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
 
 template <typename T>
-void SetAccessors(TweenSpec& spec, std::function<T()> get, std::function<void(T)> set) {
-    if (get) spec.get = [get = std::move(get)] { return Pack(get()); };
-    if (set) spec.set = [set = std::move(set)](const Vector4& v) { set(Unpack<T>(v)); };
+void SetAccessors(TweenDef& def, std::function<T()> get, std::function<void(T)> set) {
+    if (get) def.get = [get = std::move(get)] { return Pack(get()); };
+    if (set) def.set = [set = std::move(set)](const Vector4& v) { set(Unpack<T>(v)); };
 }
 
 template <typename T>
-Tween ToSpec(TweenSpec::Kind kind, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-    TweenSpec spec;
-    spec.kind = kind;
-    SetAccessors<T>(spec, std::move(get), std::move(set));
-    spec.to = Pack(end);
-    spec.duration = duration;
-    return Tween::Make(std::move(spec));
+Tween ToDef(TweenDef::Kind kind, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+    TweenDef def;
+    def.kind = kind;
+    SetAccessors<T>(def, std::move(get), std::move(set));
+    def.to = Pack(end);
+    def.duration = duration;
+    return Tween::Make(std::move(def));
 }
 
 template <typename T>
-Tween ValueSpec(T from, T to, float duration, std::function<void(T)> set) {
-    TweenSpec spec;
-    SetAccessors<T>(spec, nullptr, std::move(set));
-    spec.from = Pack(from);
-    spec.hasFrom = true;
-    spec.to = Pack(to);
-    spec.duration = duration;
-    return Tween::Make(std::move(spec));
+Tween ValueDef(T from, T to, float duration, std::function<void(T)> set) {
+    TweenDef def;
+    SetAccessors<T>(def, nullptr, std::move(set));
+    def.from = Pack(from);
+    def.hasFrom = true;
+    def.to = Pack(to);
+    def.duration = duration;
+    return Tween::Make(std::move(def));
 }
 }  // namespace
 
 // ---- making tweens ------------------------------------------------------------------------------------
 
-Tween Tween::Make(TweenSpec spec) {
+Tween Tween::Make(TweenDef def) {
     if (!Runtime::Exists()) {
         Log("<b><color=red>TWEEN ► </color></b>No runtime is running; the tween was not made", LogLevel::Error);
         return {};
     }
-    return TweenManager::Get().Create(std::move(spec));
+    return TweenManager::Get().Create(std::move(def));
 }
 
 Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-    return ToSpec<float>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+    return ToDef<float>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
 Tween Tween::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
-    return ToSpec<Vector2>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+    return ToDef<Vector2>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
 Tween Tween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
-    return ToSpec<Vector3>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+    return ToDef<Vector3>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
 Tween Tween::To(std::function<Vector4()> get, std::function<void(Vector4)> set, Vector4 end, float duration) {
-    return ToSpec<Vector4>(TweenSpec::Kind::Lerp, std::move(get), std::move(set), end, duration);
+    return ToDef<Vector4>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
 Tween Tween::To(std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end,
                 float duration) {
-    return ToSpec<Quaternion>(TweenSpec::Kind::Slerp, std::move(get), std::move(set), end, duration);
+    return ToDef<Quaternion>(TweenDef::Kind::Slerp, std::move(get), std::move(set), end, duration);
 }
 
 Tween Tween::Value(float from, float to, float duration, std::function<void(float)> set) {
-    return ValueSpec<float>(from, to, duration, std::move(set));
+    return ValueDef<float>(from, to, duration, std::move(set));
 }
 Tween Tween::Value(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> set) {
-    return ValueSpec<Vector2>(from, to, duration, std::move(set));
+    return ValueDef<Vector2>(from, to, duration, std::move(set));
 }
 Tween Tween::Value(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> set) {
-    return ValueSpec<Vector3>(from, to, duration, std::move(set));
+    return ValueDef<Vector3>(from, to, duration, std::move(set));
 }
 Tween Tween::Value(Vector4 from, Vector4 to, float duration, std::function<void(Vector4)> set) {
-    return ValueSpec<Vector4>(from, to, duration, std::move(set));
+    return ValueDef<Vector4>(from, to, duration, std::move(set));
 }
 
 Tween Tween::Counter(int from, int to, float duration, std::function<void(int)> set) {
-    TweenSpec spec;
-    spec.kind = TweenSpec::Kind::Counter;
-    spec.setInt = std::move(set);
-    spec.from = Pack(float(from));
-    spec.to = Pack(float(to));
-    spec.hasFrom = true;
-    spec.duration = duration;
-    return Make(std::move(spec));
+    TweenDef def;
+    def.kind = TweenDef::Kind::Counter;
+    def.setInt = std::move(set);
+    def.from = Pack(float(from));
+    def.to = Pack(float(to));
+    def.hasFrom = true;
+    def.duration = duration;
+    return Make(std::move(def));
 }
 
 Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration,
                    Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    TweenSpec spec;
-    spec.kind = TweenSpec::Kind::Shake;
-    SetAccessors<Vector3>(spec, std::move(get), std::move(set));
-    spec.to = Pack(strength);
-    spec.duration = duration;
-    spec.vibrato = vibrato;
-    spec.randomness = randomness;
-    spec.fadeOut = fadeOut;
-    return Make(std::move(spec));
+    TweenDef def;
+    def.kind = TweenDef::Kind::Shake;
+    SetAccessors<Vector3>(def, std::move(get), std::move(set));
+    def.to = Pack(strength);
+    def.duration = duration;
+    def.vibrato = vibrato;
+    def.randomness = randomness;
+    def.fadeOut = fadeOut;
+    return Make(std::move(def));
 }
 
 Tween Tween::Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch,
                    float duration, int vibrato, float elasticity) {
-    TweenSpec spec;
-    spec.kind = TweenSpec::Kind::Punch;
-    SetAccessors<Vector3>(spec, std::move(get), std::move(set));
-    spec.to = Pack(punch);
-    spec.duration = duration;
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
-    return Make(std::move(spec));
+    TweenDef def;
+    def.kind = TweenDef::Kind::Punch;
+    SetAccessors<Vector3>(def, std::move(get), std::move(set));
+    def.to = Pack(punch);
+    def.duration = duration;
+    def.vibrato = vibrato;
+    def.elasticity = elasticity;
+    return Make(std::move(def));
 }
 
 // ---- settings -------------------------------------------------------------------------------------------
@@ -187,8 +187,8 @@ Tween& Tween::From(Vector4 value) {
     TweenManager* m = CurrentManager();
     TweenManager::Slot* s = m ? m->Find(*this) : nullptr;
     if (!s || s->started) return *this;
-    s->spec.from = value;
-    s->spec.hasFrom = true;
+    s->def.from = value;
+    s->def.hasFrom = true;
     // Shown at once so a delayed "grow from 0" does not flash the old value first.
     if (!m->TargetGone(*s)) m->Apply(*s, 0.0, 0);
     return *this;

@@ -17,7 +17,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TweenSpec.h"
+#include "platform/tween/TweenDef.h"
 
 class Object;
 class Transform;
@@ -58,7 +58,7 @@ public:
     static Tween Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch,
                        float duration, int vibrato = 10, float elasticity = 1.0f);
     /// The general form the shortcuts share.
-    static Tween Make(TweenSpec spec);
+    static Tween Make(TweenDef def);
 
     // ---- settings (chainable) ---------------------------------------------------------------------
     Tween& SetEase(Ease ease);

@@ -69,7 +69,7 @@ void TweenManager::Advance(Slot& s, double dt) {
         Start(s);
         if (s.state != State::Active) return;
     }
-    const double duration = s.spec.duration;
+    const double duration = s.def.duration;
     s.position += dt;
     if (duration <= 0) {
         Finish(s);
@@ -82,8 +82,8 @@ void TweenManager::Advance(Slot& s, double dt) {
         }
         ++s.loopsDone;
         s.position = std::max(0.0, s.position - duration);
-        if (s.spec.kind == TweenSpec::Kind::Shake)
-            s.shake.Begin(Vector3(s.spec.to), s.spec.duration, s.spec.vibrato, s.spec.randomness, s.spec.fadeOut);
+        if (s.def.kind == TweenDef::Kind::Shake)
+            s.shake.Begin(Vector3(s.def.to), s.def.duration, s.def.vibrato, s.def.randomness, s.def.fadeOut);
     }
     Apply(s, s.position / duration, s.loopsDone);
     Call(s.onUpdate, true);
@@ -91,47 +91,47 @@ void TweenManager::Advance(Slot& s, double dt) {
 
 void TweenManager::Start(Slot& s) {
     s.started = true;
-    if (!s.spec.hasFrom && s.spec.get) s.spec.from = s.spec.get();
-    if (s.spec.kind == TweenSpec::Kind::Shake)
-        s.shake.Begin(Vector3(s.spec.to), s.spec.duration, s.spec.vibrato, s.spec.randomness, s.spec.fadeOut);
+    if (!s.def.hasFrom && s.def.get) s.def.from = s.def.get();
+    if (s.def.kind == TweenDef::Kind::Shake)
+        s.shake.Begin(Vector3(s.def.to), s.def.duration, s.def.vibrato, s.def.randomness, s.def.fadeOut);
     Call(s.onStart, false);
 }
 
 void TweenManager::Apply(Slot& s, double t, int loop) {
-    const TweenSpec& spec = s.spec;
+    const TweenDef& def = s.def;
     const bool backwards = s.loopType == LoopType::Yoyo && loop % 2 == 1;
     const float p = float(backwards ? 1.0 - t : t);
     const float e = Easing::Evaluate(s.ease, p);
-    switch (spec.kind) {
-        case TweenSpec::Kind::Lerp:
-            if (spec.set) spec.set(glm::mix(spec.from, spec.to, e));  // exact at both ends
+    switch (def.kind) {
+        case TweenDef::Kind::Lerp:
+            if (def.set) def.set(glm::mix(def.from, def.to, e));  // exact at both ends
             break;
-        case TweenSpec::Kind::Slerp:
-            if (spec.set) spec.set(Pack(glm::slerp(AsQuat(spec.from), AsQuat(spec.to), e)));
+        case TweenDef::Kind::Slerp:
+            if (def.set) def.set(Pack(glm::slerp(AsQuat(def.from), AsQuat(def.to), e)));
             break;
-        case TweenSpec::Kind::Counter: {
-            int value = Random::RoundToInt(double(spec.from.x) + double(spec.to.x - spec.from.x) * double(e));
+        case TweenDef::Kind::Counter: {
+            int value = Random::RoundToInt(double(def.from.x) + double(def.to.x - def.from.x) * double(e));
             if (!s.intShown || value != s.shownInt) {
                 s.intShown = true;
                 s.shownInt = value;
-                if (spec.setInt) spec.setInt(value);
+                if (def.setInt) def.setInt(value);
             }
             break;
         }
-        case TweenSpec::Kind::Shake:
-        case TweenSpec::Kind::Punch: {
+        case TweenDef::Kind::Shake:
+        case TweenDef::Kind::Punch: {
             // A shake is random, so a yoyo loop simply shakes again forwards.
             // At the end both are home; a shake cut short draws none of its remaining swings.
             Vector3 offset(0.0f);
-            if (t < 1.0 && s.started && spec.kind == TweenSpec::Kind::Shake)
+            if (t < 1.0 && s.started && def.kind == TweenDef::Kind::Shake)
                 offset = s.shake.Sample(Easing::Evaluate(s.ease, float(t)));
-            else if (t < 1.0 && spec.kind == TweenSpec::Kind::Punch)
-                offset = Vector3(spec.to) * PunchMotion::Factor(e, spec.vibrato, spec.elasticity);
-            if (!spec.set) break;
-            if (spec.rotation)
-                spec.set(Pack(AsQuat(spec.from) * Math::Euler(offset)));
+            else if (t < 1.0 && def.kind == TweenDef::Kind::Punch)
+                offset = Vector3(def.to) * PunchMotion::Factor(e, def.vibrato, def.elasticity);
+            if (!def.set) break;
+            if (def.rotation)
+                def.set(Pack(AsQuat(def.from) * Math::Euler(offset)));
             else
-                spec.set(spec.from + Vector4(offset, 0.0f));
+                def.set(def.from + Vector4(offset, 0.0f));
             break;
         }
     }
@@ -162,7 +162,7 @@ void TweenManager::Sweep() {
         Slot& s = slots_[index];
         if (s.state != State::Dead) return false;
         // Drop the callbacks now: they may hold references the game wants released.
-        s.spec = TweenSpec{};
+        s.def = TweenDef{};
         s.onStart = s.onUpdate = s.onComplete = nullptr;
         s.life.Reset();
         s.key = nullptr;
@@ -175,7 +175,7 @@ void TweenManager::Sweep() {
 
 // ---- making and finding ---------------------------------------------------------------------------
 
-Tween TweenManager::Create(TweenSpec&& spec) {
+Tween TweenManager::Create(TweenDef&& def) {
     uint32_t index;
     if (free_.empty()) {
         slots_.emplace_back();
@@ -188,9 +188,9 @@ Tween TweenManager::Create(TweenSpec&& spec) {
     Slot& s = slots_[index];
     s.id = NextTweenId();
     s.state = State::Active;
-    s.spec = std::move(spec);
-    s.spec.duration = std::max(0.0f, s.spec.duration);
-    const bool motion = s.spec.kind == TweenSpec::Kind::Shake || s.spec.kind == TweenSpec::Kind::Punch;
+    s.def = std::move(def);
+    s.def.duration = std::max(0.0f, s.def.duration);
+    const bool motion = s.def.kind == TweenDef::Kind::Shake || s.def.kind == TweenDef::Kind::Punch;
     s.ease = motion ? Ease::Linear : Ease::OutQuad;
     s.delayLeft = 0;
     s.position = 0;

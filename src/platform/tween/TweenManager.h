@@ -19,7 +19,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/ShakeMotion.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenSpec.h"
+#include "platform/tween/TweenDef.h"
 
 class Transform;
 
@@ -57,7 +57,7 @@ private:
     struct Slot {
         uint64_t id = 0;
         State state = State::Free;
-        TweenSpec spec;
+        TweenDef def;
         Ease ease = Ease::OutQuad;
         double delayLeft = 0;
         double position = 0;  // seconds into the current loop
@@ -77,7 +77,7 @@ private:
         bool intShown = false;
     };
 
-    Tween Create(TweenSpec&& spec);
+    Tween Create(TweenDef&& def);
     Slot* Find(const Tween& handle);
     const Slot* Find(const Tween& handle) const;
     bool TargetGone(const Slot& s) const;

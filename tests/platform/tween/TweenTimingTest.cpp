@@ -19,9 +19,11 @@ protected:
 };
 
 TEST_F(TweenTiming, RunsFromTheFrameAfterItsCreationToItsDuration) {
-    Tween t = Linear().OnStart([&] { ++starts; }).OnComplete([&] { ++completes; });
+    int updates = 0;
+    Tween t = Linear().OnStart([&] { ++starts; }).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completes; });
     Frames(1);
     EXPECT_EQ(starts, 1) << "the first frame starts it without moving it";
+    EXPECT_EQ(updates, 1);
     EXPECT_FLOAT_EQ(value, 0.0f);
     Frames(4);
     EXPECT_NEAR(value, 4.0f, 1e-4f);
@@ -35,6 +37,7 @@ TEST_F(TweenTiming, RunsFromTheFrameAfterItsCreationToItsDuration) {
     Frames(3);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(starts, 1);
+    EXPECT_EQ(updates, 11);
 }
 
 TEST_F(TweenTiming, DelayWaitsThenReadsTheStartValue) {

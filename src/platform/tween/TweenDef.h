@@ -7,7 +7,7 @@
 
 #include "platform/core/Math.h"
 
-struct TweenSpec {
+struct TweenDef {
     enum class Kind {
         Lerp,     // straight interpolation of up to four components
         Slerp,    // rotation along the shortest arc between two quaternions
