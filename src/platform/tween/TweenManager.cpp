@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/PunchMotion.h"
