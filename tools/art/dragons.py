@@ -150,8 +150,8 @@ def western_head(layer, fr, v, closed=False):
         horns.append(horn(fr([(16, -17), (14, -30), (8, -44)]), 6))
         horns.append(horn(fr([(46, -11), (48, -19), (44, -26)]), 3.5))
     else:
-        curl = [(10, -14), (0, -26), (-14, -26), (-20, -14), (-14, -4), (-6, -8)]
-        horns.append(horn(fr(curl), 7.5))
+        curl = [(10, -14), (2, -30), (-16, -33), (-29, -19), (-23, -4), (-10, -5), (-12, -16)]
+        horns.append(horn(fr(curl), 5.5))
     for h in horns:
         layer.poly(h, IVORY)
     layer.poly(fr(skull), P, smooth=True)
@@ -664,8 +664,8 @@ def mountain_head(layer, fr, v, closed=False):
         for b, tip in (((6, -20), (-8, -40)), ((18, -22), (14, -44)), ((30, -20), (34, -36))):
             horns.append(fr([b, ((b[0] + tip[0]) / 2 + 2, (b[1] + tip[1]) / 2), tip]))
     else:
-        curl = [(14, -18), (2, -32), (-16, -32), (-24, -18), (-18, -4), (-8, -6), (-10, -16)]
-        horns.append(horn(fr(curl), 9))
+        curl = [(14, -18), (4, -36), (-18, -38), (-32, -22), (-26, -4), (-10, -4), (-12, -18)]
+        horns.append(horn(fr(curl), 6.5))
     if v == 2:
         for h in horns:
             layer.poly(crystal(h[0], h[2], 7 * fr.s), S)

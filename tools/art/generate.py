@@ -17,6 +17,8 @@ import chests  # noqa: E402
 import eggs  # noqa: E402
 import ui  # noqa: E402
 import skills  # noqa: E402
+import powerups  # noqa: E402
+import misc  # noqa: E402
 
 FAMILIES = {
     "dragons": dragons.generate,
@@ -26,6 +28,8 @@ FAMILIES = {
     "eggs": eggs.generate,
     "ui": ui.generate,
     "skills": skills.generate,
+    "powerups": powerups.generate,
+    "misc": misc.generate,
 }
 
 

@@ -77,7 +77,7 @@ def ronoka(svg, hanging):
             outlined(svg, geom.polyd(ice), "#d9ecff", 3.5)
             svg.poly([(x - 5, 4), (x, -L + 8), (x - 1, 4)], fill=WHITE, fill_opacity=0.8)
         svg.path(geom.smooth([(20, 60), (60, 30), (100, 20), (150, 22), (184, 60), (150, 44), (100, 36), (50, 48)]),
-                 fill="#6fae5a", fill_opacity=0.85, stroke=OUTLINE, stroke_width="3")
+                 fill="#d9ecff", fill_opacity=0.9, stroke=OUTLINE, stroke_width="3")
 
 
 # ----- pipeland: brass pipes ------------------------------------------------------
@@ -193,9 +193,9 @@ def arehma(svg, hanging):
     k = 0
     while y < H:
         col = shade(sand, -0.18 if k % 2 else 0.12)
-        band = [(30, y), (100, y + 6), (170, y), (170, y + 34), (100, y + 40), (30, y + 34)]
-        svg.path(geom.smooth(band), fill=col, fill_opacity=0.55)
-        toon.stroke_line(svg, [(34, y + 34), (100, y + 40), (166, y + 34)], 2.5, OUTLINE, 0.3)
+        band = [(46, y), (100, y + 6), (154, y), (154, y + 34), (100, y + 40), (46, y + 34)]
+        svg.path(geom.polyd(band), fill=col, fill_opacity=0.5)
+        toon.stroke_line(svg, [(46, y + 34), (100, y + 40), (154, y + 34)], 2.5, OUTLINE, 0.3)
         y += rnd.uniform(80, 130)
         k += 1
     # carved glyph panel
