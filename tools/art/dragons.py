@@ -198,7 +198,7 @@ def western(v, frame):
                     tips=[(98, 236), (58, 226), (34, 192), (48, 156)], back=(88, 134))
         far_rot = 14
     if v == 2:  # longer, sharper wing
-        near["tips"] = [(t[0] - 8, t[1] + (-4 if up else 6)) for t in near["tips"]]
+        near["tips"] = [(t[0] - 8, t[1] + (3 if up else 6)) for t in near["tips"]]
     farw = far_wing(near, far_rot)
 
     L0 = Layer(OW)
@@ -469,7 +469,7 @@ def feathered(v, frame):
         ctrl_neck = None
     # far wing
     if up:
-        arm = [(136, 118), (148, 84), (128, 54)]
+        arm = [(136, 120), (148, 88), (128, 60)]
         angs = [-100, -118, -136, -152, -166, -178, -188]
         lens = [50, 60, 64, 62, 56, 48, 40]
     else:
@@ -926,7 +926,7 @@ def cosmic(v, frame):
     tube = Tube(ctrl)
     if up:
         near = dict(shoulder=(132, 114), elbow=(150, 66), wrist=(130, 22),
-                    tips=[(112, 4), (62, 10), (26, 40), (24, 82)], back=(86, 126))
+                    tips=[(112, 12), (62, 16), (26, 44), (24, 84)], back=(86, 126))
         rot = -14
     else:
         near = dict(shoulder=(130, 120), elbow=(144, 164), wrist=(120, 212),
@@ -966,7 +966,7 @@ def cosmic(v, frame):
         for tri in tube.spikes(-1, 2.0, 8.0, 7, 11, lean=0.7):
             L1.poly(tri, S)
     L1.poly(tube.outline(), P)
-    star_tip = geom.star_poly(12, 128, 14, 6, 5, -90)
+    star_tip = geom.star_poly(15, 128, 13, 5.5, 5, -90)
     L1.poly(star_tip, S)
     fr = Frame(176, 82, -14)
     cosmic_head(L1, fr, v)
@@ -978,7 +978,7 @@ def cosmic(v, frame):
         toon.stroke_line(svg, pts, 1.4, WHITE, 0.6, smooth=False)
         for p in pts:
             svg.circle(p[0], p[1], 2.2, fill=WHITE)
-        svg.circle(12, 128, 4, fill=WHITE, fill_opacity=0.6)
+        svg.circle(15, 128, 4, fill=WHITE, fill_opacity=0.6)
     L1.after.insert(0, body_detail)
     L2 = Layer(OW)
     leg(L2, [(100, 146, 12), (108, 166, 7), (96, 180, 5), (84, 186, 4.5)])

@@ -100,7 +100,7 @@ def texture(p):
 def icon(p, uc=0.5, extra=None):
     svg = Svg(IW, IH)
     sil = silhouette()
-    svg.ellipse(ECX, EBOT + 4, 70, 10, fill=BLACK, fill_opacity=0.2)
+    svg.ellipse(ECX, EBOT + 3, 66, 7, fill=BLACK, fill_opacity=0.2)
     svg.path(geom.polyd(sil), fill=OUTLINE, stroke=OUTLINE, stroke_width="12", stroke_linejoin="round")
     if p.top or p.bottom:
         g = svg.lin([(0, p.top or p.base), (0.5, p.base), (1, p.bottom or p.base)], 0, 0, 0, 1)

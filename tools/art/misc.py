@@ -130,9 +130,10 @@ def bubble():
 
 def mist():
     svg = Svg(256, 128)
-    for x, y, rx, op in ((90, 70, 80, 0.55), (160, 64, 90, 0.5), (128, 76, 110, 0.35)):
-        g = svg.rad([(0, WHITE, op), (1, WHITE, 0.0)], x, y, rx)
-        svg.ellipse(x, y, rx, rx * 0.5, fill=g)
+    for x, y, rx, op in ((90, 64, 80, 0.55), (160, 62, 90, 0.5), (128, 66, 110, 0.35)):
+        g = svg.rad([(0, WHITE, op), (1, WHITE, 0.0)], 0, 0, rx)
+        with svg.g(f"translate({x} {y}) scale(1 0.5)"):  # the fade follows the ellipse
+            svg.circle(0, 0, rx, fill=g)
     return svg
 
 

@@ -283,7 +283,7 @@ def puffer(svg, closed):
         if math.sin(a) < 0.95:
             L.poly(base, "#f4d35e")
     L.circle(64, 84, 36, "#ffe066")
-    L.poly([(96, 84), (124, 66), (118, 84), (124, 102)], "#f4a261")
+    L.poly([(96, 84), (119, 68), (114, 84), (119, 100)], "#f4a261")
     L.draw(svg)
     svg.ellipse(60, 100, 24, 14, fill="#fff7d6")
     soft(svg, 48, 68, 12, 8)
@@ -378,6 +378,9 @@ def generate(root):
         for i, fn in enumerate(pair, 1):
             for state in ("open", "closed"):
                 svg = Svg(128, 128)
-                fn(svg, state == "closed")
+                dx = -5 if fn is snail else 0
+                t = "translate(6 9) scale(0.9)" if fn is mage else f"translate({dx} -3)"
+                with svg.g(t):  # keep the outline inside the box
+                    fn(svg, state == "closed")
                 files[f"royals/{world}_{i}_{state}.svg"] = svg.text()
     return files
