@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiDriverCommands.h"
 #include "scenes/SceneRegistry.h"
 
 using Json = nlohmann::json;
@@ -84,6 +85,7 @@ int App::RunWindowOrHeadless() {
 int App::RunDriven() {
     Driver driver;
     driver.RegisterEngineCommands();
+    RegisterUiDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;
