@@ -34,7 +34,7 @@ public:
     bool IsRoot() const;
 
     /// The part of the canvas that is safe from notches and rounded corners; the whole canvas on
-    /// a desktop window. Canvas pixels, y down.
+    /// a desktop window. Canvas pixels, y down (as anchors: min y = 1 - yMax / 1920, max y = 1 - y / 1920).
     static CanvasRect SafeArea();
 
     /// Visits every active element of the subtree in drawing order.

@@ -1,7 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -14,11 +12,18 @@ GroupState CanvasGroup::Apply(const GroupState& above) const {
 }
 
 GroupState CanvasGroup::StateAt(const GameObject& object) {
-    std::vector<const CanvasGroup*> groups;
-    for (const Transform* t = &object.transform; t; t = t->parent())
-        if (const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>(); g && g->enabled()) groups.push_back(g);
+    // Combining upwards gives the same result as applying the groups top-down, without a list.
     GroupState state;
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = (*it)->Apply(state);
+    for (const Transform* t = &object.transform; t; t = t->parent()) {
+        const GameObject& go = t->gameObject();
+        const RectTransform* rt = RectTransform::Of(go);
+        const CanvasGroup* g = rt ? rt->group() : go.GetComponent<CanvasGroup>();
+        if (!g || !g->enabled()) continue;
+        state.alpha *= Math::Clamp01(g->alpha);
+        state.interactable = state.interactable && g->interactable;
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+        if (g->ignoreParentGroups) break;
+    }
     return state;
 }
 

@@ -25,8 +25,11 @@ void EventSystem::UnregisterCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&canvas](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
-std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
-    std::vector<Canvas*> out;
+std::vector<Canvas*> EventSystem::CanvasesTopFirst() const { return SortedCanvases(); }
+
+const std::vector<Canvas*>& EventSystem::SortedCanvases() const {
+    std::vector<Canvas*>& out = sorted_;
+    out.clear();
     for (const Ref<Canvas>& r : canvases_)
         if (Canvas* c = r.Get(); c && c->isActiveAndEnabled() && c->IsRoot()) out.push_back(c);
     // Drawn later = on top: higher sort order, then the later drawer registration.
@@ -38,7 +41,7 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
 }
 
 Graphic* EventSystem::Raycast(Vector2 at) const {
-    for (Canvas* canvas : CanvasesTopFirst()) {
+    for (Canvas* canvas : SortedCanvases()) {
         Graphic* top = nullptr;
         canvas->Walk([&](const UiNode& n) {
             if (!n.graphic || !n.graphic->raycastTarget || !n.group.blocksRaycasts) return;

@@ -67,7 +67,11 @@ private:
     /// Hover look and the over-interface answer for this frame; returns the graphic hit.
     Graphic* UpdateHover(Vector2 at);
 
+    /// CanvasesTopFirst into a reused buffer (touch routing runs every frame).
+    const std::vector<Canvas*>& SortedCanvases() const;
+
     Pointer pointer_;
+    mutable std::vector<Canvas*> sorted_;
     Ref<Button> hovered_;
     std::vector<Ref<Canvas>> canvases_;
     mutable int overUiFrame_ = -1;

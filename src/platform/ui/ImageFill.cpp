@@ -51,9 +51,11 @@ void Radial(std::vector<Vector2>& out, Vector2 min, Vector2 max, FillOrigin orig
     for (int k = 0; k < 4; ++k) {
         float corner = (0.25f + 0.5f * float(k)) * Math::Pi;
         float s = std::fmod(dir * (corner - start) + 4.0f * Math::Pi, 2.0f * Math::Pi);
-        if (s > 1e-6f && s < sweep - 1e-6f) passed[n++] = s;
+        if (s <= 1e-6f || s >= sweep - 1e-6f) continue;
+        int i = n++;  // keep them in sweep order
+        for (; i > 0 && passed[i - 1] > s; --i) passed[i] = passed[i - 1];
+        passed[i] = s;
     }
-    std::sort(passed, passed + n);
     for (int i = 0; i < n; ++i) out.push_back(toRect(SquareBorder(start + dir * passed[i])));
     out.push_back(toRect(SquareBorder(start + dir * sweep)));
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -60,18 +59,25 @@ RectLayout RectTransform::Place(const RectLayout& parent, const RectTransform& c
     return out;
 }
 
+namespace {
+// The layout of `t`, where `root` (the outermost enabled canvas, else the top object) covers the
+// whole canvas and each element below is placed in its parent.
+RectLayout LayoutBelow(const Transform& t, const GameObject& root) {
+    if (&t.gameObject() == &root || !t.parent()) return RectLayout::FullCanvas();
+    RectLayout parent = LayoutBelow(*t.parent(), root);
+    const RectTransform* rt = RectTransform::Of(t.gameObject());
+    return rt ? RectTransform::Place(parent, *rt) : parent;
+}
+}  // namespace
+
 RectLayout RectTransform::Layout() const {
-    // The chain from this element up to the top of its hierarchy; the outermost enabled canvas on it
-    // (else the top object) covers the whole canvas, and each element below is placed in its parent.
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = &transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
-    size_t root = chain.size() - 1;
-    for (size_t i = 0; i < chain.size(); ++i)
-        if (const Canvas* c = chain[i]->GetComponent<Canvas>(); c && c->enabled()) root = i;
-    RectLayout layout = RectLayout::FullCanvas();
-    for (size_t i = root; i-- > 0;)
-        if (const RectTransform* rt = Of(*chain[i])) layout = Place(layout, *rt);
-    return layout;
+    const GameObject* root = nullptr;
+    const Transform* top = &transform();
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        top = t;
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) root = &t->gameObject();
+    }
+    return LayoutBelow(transform(), root ? *root : top->gameObject());
 }
 
 RectTransform* RectTransform::Of(const GameObject& object) {

@@ -50,9 +50,13 @@ void Composite(SDL_Surface* dst, SDL_Surface* src, int x, int y, float alpha) {
             int dx = x + sx;
             if (dx < 0 || dx >= dst->w) continue;
             uint32_t sp = s[sx];
-            float sa = float(sp >> 24) / 255.0f * alpha;
-            if (sa <= 0.0f) continue;
+            if ((sp >> 24) == 0) continue;
             uint32_t dp = d[dx];
+            if ((dp >> 24) == 0) {  // nothing there yet: the usual case, runs rarely overlap
+                d[dx] = uint32_t(std::lround(float(sp >> 24) * alpha)) << 24 | (sp & 0xFFFFFFu);
+                continue;
+            }
+            float sa = float(sp >> 24) / 255.0f * alpha;
             float da = float(dp >> 24) / 255.0f;
             float oa = sa + da * (1.0f - sa);
             auto mix = [&](int shift) {

@@ -31,9 +31,11 @@ void Polygon(SDL_Renderer* r, const RectLayout& layout, const std::vector<Vector
         Vector2 bottomRight = layout.ToCanvas({points[1].x, points[0].y});
         SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
         if (!texture) {
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            // Opaque fills need no blending, which the software renderer does per pixel.
+            SDL_SetRenderDrawBlendMode(r, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
             SDL_RenderFillRectF(r, &dst);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);  // what every other drawer expects
             return;
         }
         int tw = 0, th = 0;

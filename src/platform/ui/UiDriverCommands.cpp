@@ -80,7 +80,11 @@ void RegisterUiDriverCommands(Driver& driver) {
                 if (!text || text->color.a * n.group.alpha <= 0.004f) return;
                 std::string plain = text->plainText();
                 if (plain.find_first_not_of(" \n\t") == std::string::npos) return;
-                list.push_back(Json{{"path", PathOf(n.object)}, {"text", plain}, {"rect", RectJson(n.layout.Bounds())}});
+                // Scrolled out of its mask or off the canvas: not visible.
+                CanvasRect bounds = n.layout.Bounds();
+                CanvasRect seen = bounds.Intersect(n.clip ? *n.clip : Canvas::SafeArea());
+                if (seen.width <= 0.0f || seen.height <= 0.0f) return;
+                list.push_back(Json{{"path", PathOf(n.object)}, {"text", plain}, {"rect", RectJson(bounds)}});
             });
         }
         return Json{{"texts", list}};

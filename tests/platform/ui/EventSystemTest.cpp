@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiFixture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -75,6 +77,7 @@ struct GroupCase {
     const char* name;
     bool buttonInteractable, groupInteractable, expectClick;
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 class EventSystemInteractable : public EventSystemTest, public ::testing::WithParamInterface<GroupCase> {};
 

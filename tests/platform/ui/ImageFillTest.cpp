@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ struct FillCase {
     bool clockwise;
     std::vector<Vector2> outline;  // in the rect (0,0)..(100,50), y up
 };
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageFillTable : public ::testing::TestWithParam<FillCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -16,6 +18,7 @@ struct RectCase {
     float rotation = 0.0f;  // degrees about z
     CanvasRect expected;    // canvas pixels, y down
 };
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 class RectTransformTable : public ::testing::TestWithParam<RectCase> {};
 

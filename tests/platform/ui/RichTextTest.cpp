@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ struct ParseCase {
     std::string input;
     std::vector<R> runs;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Hex(const Color& c) {
     char buf[16];
@@ -90,6 +93,7 @@ struct WrapCase {
     int width;
     std::vector<std::string> lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class TextLayoutWrap : public ::testing::TestWithParam<WrapCase> {};
 

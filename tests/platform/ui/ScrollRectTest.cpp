@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "UiFixture.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -35,8 +38,10 @@ protected:
 };
 
 struct PositionCase {
+    const char* name;
     float set, value, top;
 };
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
 
 class ScrollRectPositions : public ScrollRectTest, public ::testing::WithParamInterface<PositionCase> {};
 
@@ -47,9 +52,12 @@ TEST_P(ScrollRectPositions, NormalizedPositionPlacesTheContent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollRectPositions,
-                         ::testing::Values(PositionCase{1.0f, 1.0f, 0.0f}, PositionCase{0.0f, 0.0f, -2000.0f},
-                                           PositionCase{0.25f, 0.25f, -1500.0f}, PositionCase{1.7f, 1.0f, 0.0f},
-                                           PositionCase{-0.3f, 0.0f, -2000.0f}));
+                         ::testing::Values(PositionCase{"Top", 1.0f, 1.0f, 0.0f},
+                                           PositionCase{"Bottom", 0.0f, 0.0f, -2000.0f},
+                                           PositionCase{"Quarter", 0.25f, 0.25f, -1500.0f},
+                                           PositionCase{"AboveOneClamps", 1.7f, 1.0f, 0.0f},
+                                           PositionCase{"BelowZeroClamps", -0.3f, 0.0f, -2000.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollRectTest, StartsAtTheTop) { EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f); }
 

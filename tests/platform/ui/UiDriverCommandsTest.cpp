@@ -42,6 +42,8 @@ TEST_F(UiDriverCommandsTest, ButtonsListsInteractableButtonsWithRectAndLabel) {
 TEST_F(UiDriverCommandsTest, TextsListsVisibleLabelsWithoutTags) {
     Text& hidden = Element("Hidden", 0, 600, 300, 100).gameObject().AddComponent<Text>("gone");
     hidden.gameObject().AddComponent<CanvasGroup>().alpha = 0.0f;
+    Element("OffScreen", 0, 2000, 300, 100).gameObject().AddComponent<Text>("below the screen");
+    Element("Blank", 0, 800, 300, 100).gameObject().AddComponent<Text>("<b> </b>");
     Json a = Run({{"cmd", "texts"}});
     ASSERT_EQ(a["texts"].size(), 1u);
     EXPECT_EQ(a["texts"][0]["text"], "PLAY");
