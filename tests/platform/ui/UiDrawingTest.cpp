@@ -111,6 +111,19 @@ TEST_F(UiDrawingTest, ImagesFillsGroupsMasksAndLabels) {
     EXPECT_EQ(CountBright(100, 800, 880, 40, true, false, false), 0) << "vertically centred, nothing at the top";
 }
 
+TEST_F(UiDrawingTest, MasksCutAtTheSameCanvasPlaceAtEveryRenderScale) {
+    renderer.SetRenderScale(0.5f);
+    Image& viewport = Panel("Viewport", 200, 200, 400, 400);
+    viewport.color = {0, 0, 0, 0};
+    viewport.gameObject().AddComponent<RectMask>();
+    Panel("Spill", -200, -200, 1080, 1080, &viewport.transform()).color = {0, 1, 1, 1};
+    Frame();
+    // Surface pixels are canvas pixels times 0.5.
+    ExpectRgb(Pixel(150, 150), {0, 255, 255});  // canvas (300, 300): inside
+    ExpectRgb(Pixel(350, 150), {0, 0, 0});      // canvas (700, 300): right of the mask
+    ExpectRgb(Pixel(150, 350), {0, 0, 0});      // canvas (300, 700): below it
+}
+
 TEST_F(UiDrawingTest, StaticLabelsAreRenderedOnce) {
     Text& a = Element("A", 0, 0, 500, 100).gameObject().AddComponent<Text>("Tap to play");
     Element("B", 0, 200, 500, 100).gameObject().AddComponent<Text>("Tap to play");
