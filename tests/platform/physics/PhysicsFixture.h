@@ -10,6 +10,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override { Restart(); }
     /// A fresh world for the next row of a table.
     void Restart() {
+        Logger::SetConsole(false);
         rt.reset();
         rt = std::make_unique<Runtime>();
         events.clear();

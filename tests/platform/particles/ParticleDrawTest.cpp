@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+Uint32 PixelAt(Renderer& r, int x, int y) {
+    SDL_Rect one{x, y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel;
+}
+
+TEST(ParticleDrawTest, ParticlesAreDrawnWhereTheCameraSeesThem) {
+    Runtime rt;
+    Renderer& renderer = rt.Module<Renderer>();
+    ASSERT_TRUE(renderer.Open(true));
+    renderer.clearColor = Color(0, 0, 0, 1);
+    renderer.SetRenderScale(1.0f);
+    GameObject& go = GameObject::Create("Burst");
+    go.transform.localPosition = Vector3(1, 2, 0);  // canvas (732, 576)
+    auto& ps = go.AddComponent<ParticleSystem>(8);
+    ps.rateOverTime = 0.0f;
+    ps.startSpeed = 0.0f;
+    ps.shapeRadius = 0.0f;
+    ps.startSize = 0.5f;  // 96 px across
+    ps.startColor = Color(1, 0, 0, 1);
+    ps.Emit(1);
+    rt.Frame(1.0 / 60.0);
+    EXPECT_EQ(PixelAt(renderer, 732, 576), 0xffff0000u);
+    EXPECT_EQ(PixelAt(renderer, 732 + 40, 576), 0xffff0000u);
+    EXPECT_EQ(PixelAt(renderer, 732 + 60, 576), 0xff000000u) << "outside the disc";
+    EXPECT_EQ(PixelAt(renderer, 732 + 44, 576 + 44), 0xff000000u) << "a disc, not a square";
+    // The headless canvas makes a new SDL renderer when its size changes; drawing goes on safely.
+    renderer.SetRenderScale(0.5f);
+    rt.Frame(1.0 / 60.0);
+    EXPECT_EQ(PixelAt(renderer, 366, 288), 0xffff0000u);
+    go.SetActive(false);
+    rt.Frame(1.0 / 60.0);
+    EXPECT_EQ(PixelAt(renderer, 366, 288), 0xff000000u) << "an inactive system draws nothing";
+}
+
+}  // namespace
