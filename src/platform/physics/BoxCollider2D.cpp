@@ -11,12 +11,12 @@ void BoxCollider2D::SetSize(const Vector2& size) {
 }
 
 void BoxCollider2D::BuildShapes(const Vector2& scale, const ShapeSink& emit) const {
-    Vector2 half = size_ * scale * 0.5f;
-    if (!(half.x > 0.0f && half.y > 0.0f)) {
-        WarnOnce("A box collider of size (" + Num(size_.x) + ", " + Num(size_.y) +
-                 ") at scale (" + Num(scale.x) + ", " + Num(scale.y) + ") has no area");
+    if (!(size_.x > 0.0f && size_.y > 0.0f)) {
+        WarnOnce("A box collider of size (" + Num(size_.x) + ", " + Num(size_.y) + ") has no area");
         return;
     }
+    Vector2 half = size_ * scale * 0.5f;
+    if (!(half.x > kMinExtent && half.y > kMinExtent)) return;  // scaled to nothing, for now
     b2PolygonShape box;
     box.SetAsBox(half.x, half.y, ToB2(offset() * scale), 0.0f);
     emit(box);

@@ -13,11 +13,12 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 void CircleCollider2D::BuildShapes(const Vector2& scale, const ShapeSink& emit) const {
-    float r = radius_ * std::max(scale.x, scale.y);
-    if (!(r > 0.0f)) {
+    if (!(radius_ > 0.0f)) {
         WarnOnce("A circle collider of radius " + Num(radius_) + " has no area");
         return;
     }
+    float r = radius_ * std::max(scale.x, scale.y);
+    if (!(r > kMinExtent)) return;  // scaled to nothing, for now
     b2CircleShape circle;
     circle.m_radius = r;
     circle.m_p = ToB2(offset() * scale);

@@ -43,6 +43,8 @@ public:
     void OnDisable() override;
 
 protected:
+    /// Shapes thinner than this (an object scaled to nothing) are left out without a warning.
+    static constexpr float kMinExtent = 0.005f;
     using ShapeSink = std::function<void(const b2Shape&)>;
     /// Emits this collider's shapes in body units for an object of world scale `scale` (>= 0).
     /// Emitting none (bad settings, already logged) leaves the collider out of the world.

@@ -7,6 +7,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "platform/core/GameObject.h"
@@ -135,8 +136,31 @@ void PhysicsWorld::DestroyFixtures(Collider2D& collider) {
 
 void PhysicsWorld::RebuildFixtures(Collider2D& collider) {
     if (!collider.body_) return;
-    DestroyFixtures(collider);
-    CreateFixtures(collider);
+    PhysicsBody& body = *collider.body_;
+    // Same number and kinds of shapes: change them in place, so contacts going on now carry on
+    // (a flap's scale shake inside a portal must not enter it again).
+    size_t n = 0;
+    bool fits = true;
+    collider.BuildShapes(body.scale, [&](const b2Shape& s) {
+        if (n >= collider.fixtures_.size() || collider.fixtures_[n]->GetType() != s.GetType()) fits = false;
+        ++n;
+    });
+    if (!fits || n != collider.fixtures_.size() || n == 0) {
+        DestroyFixtures(collider);
+        CreateFixtures(collider);
+        return;
+    }
+    n = 0;
+    collider.BuildShapes(body.scale, [&](const b2Shape& s) {
+        b2Fixture* f = collider.fixtures_[n++];
+        if (s.GetType() == b2Shape::e_circle)
+            *static_cast<b2CircleShape*>(f->GetShape()) = static_cast<const b2CircleShape&>(s);
+        else
+            *static_cast<b2PolygonShape*>(f->GetShape()) = static_cast<const b2PolygonShape&>(s);
+        f->SetSensor(collider.isTrigger());
+    });
+    body.body->ResetMassData();
+    body.body->SetTransform(body.body->GetPosition(), body.body->GetAngle());  // refreshes the bounds
 }
 
 // ---- the step ----------------------------------------------------------------------------------------

@@ -88,14 +88,15 @@ void PolygonCollider2D::BuildShapes(const Vector2& scale, const ShapeSink& emit)
         WarnOnce("A polygon collider with " + std::to_string(points_.size()) + " points (at least 3 needed)");
         return;
     }
+    if (!(std::abs(SignedArea(points_)) > kMinArea)) {
+        WarnOnce("A polygon collider whose points enclose no area");
+        return;
+    }
     std::vector<Vector2> p;
     p.reserve(points_.size());
     for (const Vector2& v : points_) p.push_back((v + offset()) * scale);
     float area = SignedArea(p);
-    if (!(std::abs(area) > kMinArea)) {
-        WarnOnce("A polygon collider whose points enclose no area");
-        return;
-    }
+    if (!(std::abs(area) > kMinArea)) return;  // scaled to nothing, for now
     if (area < 0.0f) std::reverse(p.begin(), p.end());
     if (p.size() <= size_t(b2_maxPolygonVertices) && IsConvexCcw(p) && PointsWellApart(p.data(), p.size())) {
         EmitPolygon(p.data(), p.size(), emit);

@@ -75,3 +75,28 @@ TEST_F(PhysicsTest, BodiesGoAwayWithTheirLastComponent) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, AScaleShakeInsideATriggerDoesNotEnterItAgain) {
+    GameObject& dragon = Dragon({0, 0});
+    GameObject& portal = Box("Portal", "Portal", {0, 0}, {3, 3});
+    portal.GetComponent<Collider2D>()->SetTrigger(true);
+    auto entries = [] { return std::count(events.begin(), events.end(), "Dragon:Trigger:Portal"); };
+    Logger::TakeRecent();
+    for (float s : {1.0f, 1.015f, 0.985f, 1.01f, 1.0f}) {
+        dragon.transform.localScale = Vector3(s);
+        Frame();
+    }
+    EXPECT_EQ(entries(), 1);
+    dragon.transform.localScale = Vector3(0.0f);  // shrunk to nothing: out of the world, silently
+    Frame();
+    dragon.transform.localScale = Vector3(1.0f);
+    Frame();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_TRUE(Logger::TakeRecent().empty());
+}
+
+}  // namespace
+}  // namespace physics_test

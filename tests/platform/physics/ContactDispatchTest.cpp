@@ -154,24 +154,26 @@ TEST_F(PhysicsTest, AHandlerThatSwitchesTheColliderOffSilencesTheContactsAfterIt
 // Destroys the other pickup when touched: its own pending contact must then be skipped.
 class EatsNeighbour : public Component {
 public:
+    explicit EatsNeighbour(int& eaten) : eaten_(eaten) {}
     void OnCollisionEnter2D(const Collision2D&) override {
-        ++eaten;
+        ++eaten_;
         if (neighbour) Object::Destroy(neighbour.Get());
     }
     Ref<GameObject> neighbour;
-    int eaten = 0;
+
+private:
+    int& eaten_;
 };
 
 TEST_F(PhysicsTest, PairsWhoseObjectDiedMeanwhileAreSkipped) {
     Dragon({0, 0});
     GameObject& a = Box("A", "Royal", {0.9f, 0});
     GameObject& b = Box("B", "Royal", {-0.9f, 0});
-    auto& ea = a.AddComponent<EatsNeighbour>();
-    auto& eb = b.AddComponent<EatsNeighbour>();
-    ea.neighbour = &b;
-    eb.neighbour = &a;
+    int eaten = 0;
+    a.AddComponent<EatsNeighbour>(eaten).neighbour = &b;
+    b.AddComponent<EatsNeighbour>(eaten).neighbour = &a;
     Frame();
-    EXPECT_EQ(ea.eaten + eb.eaten, 1);
+    EXPECT_EQ(eaten, 1);
 }
 
 TEST_F(PhysicsTest, AContactBeginsOnceWhileTheShapesKeepTouching) {
