@@ -46,3 +46,34 @@ TEST(ParticleDrawTest, ParticlesAreDrawnWhereTheCameraSeesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleDrawTest, TheSpriteLookDrawsTheSourcesTexture) {
+    Runtime rt;
+    Renderer& renderer = rt.Module<Renderer>();
+    ASSERT_TRUE(renderer.Open(true));
+    renderer.clearColor = Color(0, 0, 0, 1);
+    renderer.SetRenderScale(1.0f);
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(green, nullptr, 0xff00ff00u);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), green);
+    SDL_FreeSurface(green);
+    GameObject& go = GameObject::Create("Stars");
+    auto& ps = go.AddComponent<ParticleSystem>(4);
+    ps.startSpeed = 0.0f;
+    ps.shapeRadius = 0.0f;
+    ps.startSize = 0.5f;
+    ps.look = ParticleLook::Sprite;
+    ps.spriteSource = [&](SDL_Renderer*) { return texture; };
+    ps.Emit(1);
+    rt.Frame(1.0 / 60.0);
+    EXPECT_EQ(PixelAt(renderer, 540 + 44, 960 + 44), 0xff00ff00u) << "the square sprite fills the corners";
+    ps.spriteSource = [](SDL_Renderer*) -> SDL_Texture* { return nullptr; };
+    rt.Frame(1.0 / 60.0);
+    EXPECT_EQ(PixelAt(renderer, 540, 960), 0xffffffffu) << "no sprite: the white circle";
+    EXPECT_EQ(PixelAt(renderer, 540 + 44, 960 + 44), 0xff000000u);
+    SDL_DestroyTexture(texture);
+}
+
+}  // namespace
