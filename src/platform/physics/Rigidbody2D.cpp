@@ -56,7 +56,10 @@ void Rigidbody2D::SetRespondsToContacts(bool respond) {
 void Rigidbody2D::OnEnable() { Runtime::Current().Module<PhysicsWorld>().Attach(*this); }
 
 void Rigidbody2D::OnDisable() {
-    if (body_) velocity_ = velocity(), angularVelocity_ = angularVelocity();
+    if (body_) {  // keep the motion for when it is enabled again
+        velocity_ = velocity();
+        angularVelocity_ = angularVelocity();
+    }
     if (auto* world = Runtime::Exists() ? Runtime::Current().FindModule<PhysicsWorld>() : nullptr) world->Detach(*this);
 }
 
