@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
@@ -179,6 +180,7 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     Vector2 pos(p.x, p.y);
     float angle = PlanarAngle(t.rotation());
     if (pos == b.lastPosition && angle == b.lastAngle) return;
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || !std::isfinite(angle)) return;  // keep the last good pose
     b.body->SetTransform(ToB2(pos), angle);
     b.lastPosition = pos;
     b.lastAngle = angle;
