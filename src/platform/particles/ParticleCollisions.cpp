@@ -10,19 +10,21 @@ void ParticleCollisions::Reserve(int capacity) {
 }
 
 bool ParticleCollisions::Test(const PhysicsWorld& world, const ColliderFilter& filter, const Vector2& from,
-                              const Vector2& to, const Vector2& velocity, bool& inside) {
+                              const Vector2& to, const Vector2& velocity, ParticleInside& inside) {
     RaycastHit2D hit;
     if (world.Linecast(from, to, hit, filter)) {
         events_.push_back({hit.collider, hit.point, velocity});
-        inside = true;
+        inside = ParticleInside::Yes;
         return true;
     }
-    // Started inside (emitted within a tower) or still inside after an earlier hit.
+    // A particle known to be outside that crossed no outline is still outside: one ray is enough
+    // for most particles. The others may have been born inside a collider, or be leaving one.
+    if (inside == ParticleInside::No) return false;
     Collider2D* found = nullptr;
     bool isInside = world.OverlapPoint(to, std::span(&found, 1), filter) > 0;
-    bool entered = isInside && !inside;
+    bool entered = isInside && inside == ParticleInside::Unknown;
     if (entered) events_.push_back({found, to, velocity});
-    inside = isInside;
+    inside = isInside ? ParticleInside::Yes : ParticleInside::No;
     return entered;
 }
 

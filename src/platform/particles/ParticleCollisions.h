@@ -21,10 +21,10 @@ public:
     /// Sizes the event buffers for `capacity` particles (no growth while playing).
     void Reserve(int capacity);
     void Clear() { events_.clear(); }
-    /// Tests one particle's move (world points). `inside` is the particle's inside flag, updated.
-    /// Returns true when the particle entered a collider during the move.
+    /// Tests one particle's move (world points) and updates its `inside` state. Returns true when
+    /// the particle entered a collider during the move.
     bool Test(const PhysicsWorld& world, const ColliderFilter& filter, const Vector2& from, const Vector2& to,
-              const Vector2& velocity, bool& inside);
+              const Vector2& velocity, ParticleInside& inside);
     /// Calls `handler` once per object hit since Clear, in first-hit order, with that object's
     /// events; objects switched off or destroyed meanwhile (by an earlier handler) are skipped.
     void Report(const Handler& handler);

@@ -106,7 +106,7 @@ void ParticleSystem::Spawn(float preAge) {
     p.rotation = Pick(startRotation);
     p.angularVelocity = Pick(angularVelocity);
     p.color = startColor.randomBetween ? glm::mix(startColor.a, startColor.b, random_.Value()) : startColor.a;
-    p.insideCollider = false;
+    p.inside = ParticleInside::Unknown;
     if (preAge > 0.0f) {
         // Emitted part-way through the step: it has already flown for a while.
         p.age = preAge;
@@ -160,7 +160,7 @@ void ParticleSystem::Integrate(float seconds) {
             Vector2 from = local ? frame_.Point(before) : before;
             Vector2 to = local ? frame_.Point(p.position) : p.position;
             Vector2 velocity = local ? frame_.Turn(p.velocity) : p.velocity;
-            if (collisions_.Test(*world, filter, from, to, velocity, p.insideCollider) && killOnCollision) {
+            if (collisions_.Test(*world, filter, from, to, velocity, p.inside) && killOnCollision) {
                 RemoveAt(i);
                 continue;
             }

@@ -37,6 +37,9 @@ enum class ParticleSpace { Local, World };
 enum class ParticleLook { Circle, Sprite };
 enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 
+/// Whether a particle is inside a collider: unknown until its first collision test.
+enum class ParticleInside : unsigned char { Unknown, No, Yes };
+
 struct Particle {
     Vector2 position{0.0f};  ///< in the simulation space
     Vector2 velocity{0.0f};
@@ -44,7 +47,7 @@ struct Particle {
     float size = 1.0f;
     float rotation = 0.0f, angularVelocity = 0.0f;  ///< degrees, degrees per second
     Color color{1.0f};
-    bool insideCollider = false;  ///< reported already; cleared once it is out again
+    ParticleInside inside = ParticleInside::Unknown;  ///< Yes: reported already, until it is out again
 };
 
 /// One particle entering a collider during a step.
