@@ -231,21 +231,22 @@ namespace {
 
 bool Live(const Collider2D* c) { return c && c->isActiveAndEnabled() && !c->gameObject().IsDestroying(); }
 
-void SendCollision(const Collision2D& collision) {
-    GameObject& receiver = collision.otherCollider->gameObject();
-    // Index loop: a handler may add components.
+// Index loop: a handler may add components.
+template <typename Call>
+void ForEachEnabledComponent(GameObject& receiver, Call call) {
     for (size_t i = 0; i < receiver.components().size(); ++i) {
         Component* c = receiver.components()[i].get();
-        if (c->isActiveAndEnabled()) c->OnCollisionEnter2D(collision);
+        if (c->isActiveAndEnabled()) call(*c);
     }
 }
 
+void SendCollision(const Collision2D& collision) {
+    ForEachEnabledComponent(collision.otherCollider->gameObject(),
+                            [&](Component& c) { c.OnCollisionEnter2D(collision); });
+}
+
 void SendTrigger(Collider2D& self, Collider2D& other) {
-    GameObject& receiver = self.gameObject();
-    for (size_t i = 0; i < receiver.components().size(); ++i) {
-        Component* c = receiver.components()[i].get();
-        if (c->isActiveAndEnabled()) c->OnTriggerEnter2D(other);
-    }
+    ForEachEnabledComponent(self.gameObject(), [&](Component& c) { c.OnTriggerEnter2D(other); });
 }
 
 }  // namespace
