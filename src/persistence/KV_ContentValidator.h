@@ -14,6 +14,9 @@ struct KV_ValidationOptions {
     bool checkSprites = true;         ///< every named picture exists under assetsDir/sprites
     bool parseSprites = true;         ///< ... and reads as an SVG the renderer can draw
     bool checkLocalization = true;    ///< every key used is in every language of contentDir/localization
+    /// Also the names the game code asks for (KV_RequestedNames: sounds, effects, screen texts and
+    /// pictures), not only those the records use. Small test contents turn it off.
+    bool requestedNames = true;
 };
 
 class KV_ContentValidator {

@@ -47,7 +47,7 @@ void KV_ContentValidator::CheckLocalization() {
     for (const KV_Dragon& d : db_.dragons) use(d.localizedDescription, KV_ContentLoader::DragonsFile, Label("dragon", d.id));
     for (const KV_Quest& q : db_.quests) use(q.localizedDescription, KV_ContentLoader::QuestsFile, Label("quest", q.id));
     for (std::string_view key : KV_RequestedNames::localizationKeys)
-        used.emplace(std::string(key), Use{"the screens", "-"});
+        if (options_.requestedNames) used.emplace(std::string(key), Use{"the screens", "-"});
 
     std::filesystem::path folder = contentDir_ / "localization";
     std::vector<std::filesystem::path> files;
@@ -146,7 +146,8 @@ void KV_ContentValidator::CheckSprites() {
     for (const KV_Quest& q : db_.quests) use(q.icon, KV_ContentLoader::QuestsFile, Label("quest", q.id));
     for (const KV_ParticleEffect& e : db_.particleEffects)
         use(e.sprite, KV_ContentLoader::EffectsFile, "effect \"" + e.name + "\"");
-    for (std::string_view path : KV_RequestedNames::sprites) pictures.emplace(std::string(path), Use{"the screens", "-"});
+    for (std::string_view path : KV_RequestedNames::sprites)
+        if (options_.requestedNames) pictures.emplace(std::string(path), Use{"the screens", "-"});
 
     for (const auto& [path, user] : pictures) {
         auto fail = [&, &path = path, &user = user](const std::string& why) {

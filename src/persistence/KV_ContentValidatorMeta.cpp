@@ -90,7 +90,7 @@ void KV_ContentValidator::CheckSounds() {
             if (variant.empty()) Fail(file, record, "a variant has no synthesiser name");
     }
     for (std::string_view name : KV_RequestedNames::sounds)
-        if (!db_.FindAudioClip(name)) Fail(file, "sound \"" + std::string(name) + "\"", "the game plays it, but no record has this name");
+        if (options_.requestedNames && !db_.FindAudioClip(name)) Fail(file, "sound \"" + std::string(name) + "\"", "the game plays it, but no record has this name");
     for (std::string_view music : {std::string_view("PowerUpTheme"), std::string_view("AC_Theme_Store")})
         if (const KV_AudioClip* clip = db_.FindAudioClip(music); clip && clip->type != AudioClipType::BGM)
             Fail(file, "sound \"" + std::string(music) + "\"", "music must be a BGM sound");
@@ -110,7 +110,7 @@ void KV_ContentValidator::CheckEffects() {
             Fail(referrerFile, referrer, "effect \"" + name + "\" does not exist in " + std::string(file));
     };
     for (std::string_view name : KV_RequestedNames::effects)
-        need(std::string(name), file, "effect \"" + std::string(name) + "\"");
+        if (options_.requestedNames) need(std::string(name), file, "effect \"" + std::string(name) + "\"");
     for (const KV_World& w : db_.worlds) need(w.towerDestructionParticles, KV_ContentLoader::WorldsFile, Label("world", w.id));
     for (const KV_Royal& r : db_.royals) need(r.deathParticles, KV_ContentLoader::RoyalsFile, Label("royal", r.id));
     for (const KV_Chest& c : db_.chests) need(c.brokenChestParticles, KV_ContentLoader::ChestsFile, Label("chest", c.id));

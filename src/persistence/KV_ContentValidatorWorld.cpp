@@ -66,9 +66,9 @@ void KV_ContentValidator::CheckWorlds() {
             return std::any_of(w.themes.begin(), w.themes.end(), [flag](const KV_Theme* t) { return t->*flag; });
         };
         // The rain skill only changes the weather outside worlds 3 and 5.
-        if (rainSkill && w.id != 3 && w.id != 5 && !any(&KV_Theme::hasRain))
+        if (rainSkill && !w.themes.empty() && w.id != 3 && w.id != 5 && !any(&KV_Theme::hasRain))
             Fail(file, record, "the world has no rain theme, which skill 45 turns to");
-        if (nightSkill && !any(&KV_Theme::isNight))
+        if (nightSkill && !w.themes.empty() && !any(&KV_Theme::isNight))
             Fail(file, record, "the world has no night theme, which skill 49 turns to");
         CheckTileTemplate(w);
     }

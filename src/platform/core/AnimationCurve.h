@@ -9,6 +9,7 @@ struct CurveKey {
     float value = 0.0f;
     float inTangent = 0.0f;   ///< slope arriving at the key (value units per time unit)
     float outTangent = 0.0f;  ///< slope leaving the key
+    bool operator==(const CurveKey&) const = default;
 };
 
 class AnimationCurve {

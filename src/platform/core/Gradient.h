@@ -9,11 +9,13 @@
 struct GradientColorKey {
     float time = 0.0f;
     Color color{1, 1, 1, 1};  ///< alpha of the colour keys is ignored; alpha keys give it
+    bool operator==(const GradientColorKey&) const = default;
 };
 
 struct GradientAlphaKey {
     float time = 0.0f;
     float alpha = 1.0f;
+    bool operator==(const GradientAlphaKey&) const = default;
 };
 
 class Gradient {
