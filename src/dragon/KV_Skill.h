@@ -17,7 +17,7 @@ public:
     std::string name;
     std::string description;
     LocalizedTerm localizedName;
-    LocalizedTerm localizedDescription;  ///< uses the parameters "PRIMARY_VALUE" and "SECONDARY_VALUE"
+    LocalizedTerm localizedDescription;     ///< uses the parameters "PRIMARY_VALUE" and "SECONDARY_VALUE"
     bool hasPrimaryValueModifiers = false;  ///< authoring flag
     std::string prefixValuePrimary;         ///< put before the primary value in the description
     std::string suffixValuePrimary;         ///< put after it (a unit, "%")
@@ -45,9 +45,7 @@ public:
     static float LevelValue(float min, float max, int level);
 
     float GetSkillPrimaryValue(int level) const { return LevelValue(minValuePrimary, maxValuePrimary, level); }
-    float GetSkillSecondaryValue(int level) const {
-        return LevelValue(minValueSecondary, maxValueSecondary, level);
-    }
+    float GetSkillSecondaryValue(int level) const { return LevelValue(minValueSecondary, maxValueSecondary, level); }
     float GetSkillCooldownValue(int level) const { return LevelValue(minValueCooldown, maxValueCooldown, level); }
 
     /// A value as plain decimal text: "10", "12.5", "0.25" (shortest form that reads back exactly).

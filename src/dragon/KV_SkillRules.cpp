@@ -24,8 +24,12 @@ constexpr KV_SkillRule Passive(int32_t id, uint32_t conditions, int32_t g0 = 0, 
 constexpr KV_SkillRule Flap(int32_t id, int32_t g0 = 0, int32_t g1 = 0) {
     return {id, Flapping, false, true, {g0, g1}, false, 0};
 }
-constexpr KV_SkillRule Forces(int32_t id, int32_t powerUp) { return {id, Choice, false, false, {0, 0}, false, powerUp}; }
-constexpr KV_SkillRule Button(int32_t id, int32_t powerUp = 0) { return {id, Any, true, false, {powerUp, 0}, false, 0}; }
+constexpr KV_SkillRule Forces(int32_t id, int32_t powerUp) {
+    return {id, Choice, false, false, {0, 0}, false, powerUp};
+}
+constexpr KV_SkillRule Button(int32_t id, int32_t powerUp = 0) {
+    return {id, Any, true, false, {powerUp, 0}, false, 0};
+}
 
 constexpr std::array Rules{
     Passive(2, Towers, 1),

@@ -11,12 +11,12 @@
 
 struct KV_SkillRule {
     int32_t id = 0;
-    uint32_t acceptedConditions = 0;  ///< OR of ActivateCondition values that run the effect; 0 = any
-    bool isActive = false;            ///< the effect is a button effect
-    bool needsFlaps = false;          ///< the effect runs on flaps or at a tap-controller run start
+    uint32_t acceptedConditions = 0;      ///< OR of ActivateCondition values that run the effect; 0 = any
+    bool isActive = false;                ///< the effect is a button effect
+    bool needsFlaps = false;              ///< the effect runs on flaps or at a tap-controller run start
     int32_t grantedPowerUps[2] = {0, 0};  ///< power-up ids the effect starts (0 = none)
-    bool grantsAnyPowerUp = false;         ///< starts a random power-up of every id
-    int32_t forcedPowerUp = 0;             ///< id shown on a tile instead of the weighted pick (0 = none)
+    bool grantsAnyPowerUp = false;        ///< starts a random power-up of every id
+    int32_t forcedPowerUp = 0;            ///< id shown on a tile instead of the weighted pick (0 = none)
 
     bool Accepts(ActivateCondition condition) const {
         return acceptedConditions == 0 || (acceptedConditions & static_cast<uint32_t>(condition)) != 0;

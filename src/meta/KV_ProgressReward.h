@@ -10,6 +10,6 @@ class KV_ProgressReward {
 public:
     int32_t progress = 0;  ///< accumulated score at which the entry is reached
     RewardType rewardType = RewardType::Crowns;
-    int32_t quantity = 0;  ///< crowns of a Crowns entry; egg entries give one egg
+    int32_t quantity = 0;      ///< crowns of a Crowns entry; egg entries give one egg
     Rank rank = Rank::Normal;  ///< the rank card this entry is: collecting it unlocks that rank's achievement
 };

@@ -18,14 +18,22 @@ int32_t KV_ProgressTree::RankThreshold(Rank rank) { return Thresholds[static_cas
 int32_t KV_ProgressTree::EggIdFor(RewardType rewardType, DragonType dragonType) {
     switch (rewardType) {
         case RewardType::Crowns:
-        case RewardType::MisteryEgg: return 0;
-        case RewardType::RacialEgg: return 7 + static_cast<int32_t>(dragonType);
-        case RewardType::CommonEgg: return 1;
-        case RewardType::UncommonEgg: return 2;
-        case RewardType::RareEgg: return 3;
-        case RewardType::EpicEgg: return 4;
-        case RewardType::LegendaryEgg: return 5;
-        case RewardType::MythicEgg: return 6;
+        case RewardType::MisteryEgg:
+            return 0;
+        case RewardType::RacialEgg:
+            return 7 + static_cast<int32_t>(dragonType);
+        case RewardType::CommonEgg:
+            return 1;
+        case RewardType::UncommonEgg:
+            return 2;
+        case RewardType::RareEgg:
+            return 3;
+        case RewardType::EpicEgg:
+            return 4;
+        case RewardType::LegendaryEgg:
+            return 5;
+        case RewardType::MythicEgg:
+            return 6;
     }
     return 0;
 }

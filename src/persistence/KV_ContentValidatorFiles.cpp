@@ -44,8 +44,10 @@ void KV_ContentValidator::CheckLocalization() {
         use(s.localizedName, KV_ContentLoader::SkillsFile, Label("skill", s.id));
         use(s.localizedDescription, KV_ContentLoader::SkillsFile, Label("skill", s.id));
     }
-    for (const KV_Dragon& d : db_.dragons) use(d.localizedDescription, KV_ContentLoader::DragonsFile, Label("dragon", d.id));
-    for (const KV_Quest& q : db_.quests) use(q.localizedDescription, KV_ContentLoader::QuestsFile, Label("quest", q.id));
+    for (const KV_Dragon& d : db_.dragons)
+        use(d.localizedDescription, KV_ContentLoader::DragonsFile, Label("dragon", d.id));
+    for (const KV_Quest& q : db_.quests)
+        use(q.localizedDescription, KV_ContentLoader::QuestsFile, Label("quest", q.id));
     for (std::string_view key : KV_RequestedNames::localizationKeys)
         if (options_.requestedNames) used.emplace(std::string(key), Use{"the screens", "-"});
 
@@ -74,14 +76,17 @@ void KV_ContentValidator::CheckLocalization() {
         }
         auto& table = tables[file];
         for (const auto& [key, text] : root.items()) {
-            if (!text.is_string()) Fail(file, "key \"" + key + "\"", "the text must be a string");
-            else table[key] = text.get<std::string>();
+            if (!text.is_string())
+                Fail(file, "key \"" + key + "\"", "the text must be a string");
+            else
+                table[key] = text.get<std::string>();
         }
         for (const auto& [key, user] : used)
             if (!table.contains(key))
                 Fail(file, "key \"" + key + "\"", "missing (used by " + user.file + ": " + user.record + ")");
         auto crowns = table.find(std::string(KV_RequestedNames::duplicatedCrownsKey));
-        if (crowns != table.end() && crowns->second.find(KV_RequestedNames::duplicatedCrownsParameter) == std::string::npos)
+        if (crowns != table.end() &&
+            crowns->second.find(KV_RequestedNames::duplicatedCrownsParameter) == std::string::npos)
             Fail(file, "key \"" + crowns->first + "\"",
                  "the text must carry the parameter " + std::string(KV_RequestedNames::duplicatedCrownsParameter));
     }
@@ -92,8 +97,7 @@ void KV_ContentValidator::CheckLocalization() {
             for (const auto& [key, text] : table) {
                 auto it = other.find(key);
                 if (it == other.end()) {
-                    if (!used.contains(key))
-                        Fail(otherFile, "key \"" + key + "\"", "missing (" + file + " has it)");
+                    if (!used.contains(key)) Fail(otherFile, "key \"" + key + "\"", "missing (" + file + " has it)");
                     continue;
                 }
                 if (file > otherFile) continue;  // compare each pair of texts once
@@ -121,7 +125,8 @@ void KV_ContentValidator::CheckSprites() {
     for (const KV_Skill& s : db_.skills) use(s.icon, KV_ContentLoader::SkillsFile, Label("skill", s.id));
     for (const KV_Egg& e : db_.eggs) {
         use(e.shopIcon, KV_ContentLoader::EggsFile, Label("egg", e.id));
-        for (const auto& [name, texture] : e.material.textures) use(texture, KV_ContentLoader::EggsFile, Label("egg", e.id));
+        for (const auto& [name, texture] : e.material.textures)
+            use(texture, KV_ContentLoader::EggsFile, Label("egg", e.id));
     }
     for (const KV_PowerUp& p : db_.powerUps) use(p.sprite, KV_ContentLoader::PowerUpsFile, Label("power-up", p.id));
     for (size_t i = 0; i < db_.crownsPacks.size(); ++i)
@@ -133,7 +138,8 @@ void KV_ContentValidator::CheckSprites() {
     }
     for (const KV_Theme& t : db_.themes) {
         use(t.portrait, KV_ContentLoader::ThemesFile, Label("theme", t.id));
-        for (const auto& [name, texture] : t.skyMaterial.textures) use(texture, KV_ContentLoader::ThemesFile, Label("theme", t.id));
+        for (const auto& [name, texture] : t.skyMaterial.textures)
+            use(texture, KV_ContentLoader::ThemesFile, Label("theme", t.id));
         for (const KV_SceneryLayer& layer : t.environmentPrefab.layers)
             use(layer.sprite, KV_ContentLoader::ThemesFile, Label("theme", t.id));
     }
@@ -164,8 +170,8 @@ void KV_ContentValidator::CheckSprites() {
         }
         if (!options_.parseSprites) continue;
         std::string svg = ReadAll(full);
-        static constexpr std::array<std::string_view, 6> unsupported{"<text", "<filter", "<style", "<mask", "<image",
-                                                                     "<use"};
+        static constexpr std::array<std::string_view, 6> unsupported{"<text", "<filter", "<style",
+                                                                     "<mask", "<image",  "<use"};
         auto bad = std::find_if(unsupported.begin(), unsupported.end(),
                                 [&svg](std::string_view tag) { return svg.find(tag) != std::string::npos; });
         if (bad != unsupported.end()) {

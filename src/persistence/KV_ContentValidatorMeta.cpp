@@ -21,7 +21,8 @@ void KV_ContentValidator::CheckQuests() {
     for (const KV_Quest& q : db_.quests) {
         std::string record = Label("quest", q.id);
         if (!seen.insert(q.id).second) Fail(file, record, "the id is used twice");
-        if (!Reported(q.type)) Fail(file, record, "nothing reports " + std::string(ToString(q.type)) + ", so it never advances");
+        if (!Reported(q.type))
+            Fail(file, record, "nothing reports " + std::string(ToString(q.type)) + ", so it never advances");
         const auto& o = q.objectivesByDifficulty;
         if (o[0] <= 0 || o[1] < o[0] || o[2] < o[1])
             Fail(file, record, "objectives must be above 0 and not fall from Easy to Medium to Hard");
@@ -37,20 +38,23 @@ void KV_ContentValidator::CheckProgressTree() {
     const auto& entries = db_.progressTree().TableListWithIndexLabels;
     if (entries.empty()) Fail(file, "-", "the tree has no entries");
     if (entries.size() > size_t(KV_ProgressTree::MaxEntries))
-        Fail(file, "-", std::to_string(entries.size()) + " entries, but each dragon keeps only " +
-                            std::to_string(KV_ProgressTree::MaxEntries) + " collected flags");
+        Fail(file, "-",
+             std::to_string(entries.size()) + " entries, but each dragon keeps only " +
+                 std::to_string(KV_ProgressTree::MaxEntries) + " collected flags");
     for (size_t i = 0; i < entries.size(); ++i) {
         const KV_ProgressReward& e = entries[i];
         std::string record = "tree entry " + std::to_string(i);
         if (i == 0 && e.progress != 0) Fail(file, record, "the first entry is the start of the track and must be at 0");
         if (i > 0 && e.progress <= entries[i - 1].progress)
-            Fail(file, record, "thresholds must rise: " + std::to_string(e.progress) + " does not exceed " +
-                                   std::to_string(entries[i - 1].progress));
+            Fail(file, record,
+                 "thresholds must rise: " + std::to_string(e.progress) + " does not exceed " +
+                     std::to_string(entries[i - 1].progress));
         if (i > 0 && e.rewardType == RewardType::Crowns && e.quantity <= 0)
             Fail(file, record, "a crowns entry needs a quantity above 0");
         if (e.rank != Rank::Normal && e.progress < KV_ProgressTree::RankThreshold(e.rank))
-            Fail(file, record, "the " + std::string(ToString(e.rank)) + " card lies below the " +
-                                   std::string(ToString(e.rank)) + " threshold");
+            Fail(file, record,
+                 "the " + std::string(ToString(e.rank)) + " card lies below the " + std::string(ToString(e.rank)) +
+                     " threshold");
     }
 }
 
@@ -90,7 +94,8 @@ void KV_ContentValidator::CheckSounds() {
             if (variant.empty()) Fail(file, record, "a variant has no synthesiser name");
     }
     for (std::string_view name : KV_RequestedNames::sounds)
-        if (options_.requestedNames && !db_.FindAudioClip(name)) Fail(file, "sound \"" + std::string(name) + "\"", "the game plays it, but no record has this name");
+        if (options_.requestedNames && !db_.FindAudioClip(name))
+            Fail(file, "sound \"" + std::string(name) + "\"", "the game plays it, but no record has this name");
     for (std::string_view music : {std::string_view("PowerUpTheme"), std::string_view("AC_Theme_Store")})
         if (const KV_AudioClip* clip = db_.FindAudioClip(music); clip && clip->type != AudioClipType::BGM)
             Fail(file, "sound \"" + std::string(music) + "\"", "music must be a BGM sound");
@@ -103,7 +108,8 @@ void KV_ContentValidator::CheckEffects() {
         std::string record = "effect \"" + e.name + "\"";
         if (!seen.insert(e.name).second) Fail(file, record, "the name is used twice");
         if (e.poolSize < 1) Fail(file, record, "a pool needs at least one emitter");
-        if (e.count < 0 || e.duration <= 0) Fail(file, record, "an effect needs a duration above 0 and a count of at least 0");
+        if (e.count < 0 || e.duration <= 0)
+            Fail(file, record, "an effect needs a duration above 0 and a count of at least 0");
     }
     auto need = [&](const std::string& name, const char* referrerFile, const std::string& referrer) {
         if (!db_.FindParticleEffect(name))
@@ -111,9 +117,11 @@ void KV_ContentValidator::CheckEffects() {
     };
     for (std::string_view name : KV_RequestedNames::effects)
         if (options_.requestedNames) need(std::string(name), file, "effect \"" + std::string(name) + "\"");
-    for (const KV_World& w : db_.worlds) need(w.towerDestructionParticles, KV_ContentLoader::WorldsFile, Label("world", w.id));
+    for (const KV_World& w : db_.worlds)
+        need(w.towerDestructionParticles, KV_ContentLoader::WorldsFile, Label("world", w.id));
     for (const KV_Royal& r : db_.royals) need(r.deathParticles, KV_ContentLoader::RoyalsFile, Label("royal", r.id));
-    for (const KV_Chest& c : db_.chests) need(c.brokenChestParticles, KV_ContentLoader::ChestsFile, Label("chest", c.id));
+    for (const KV_Chest& c : db_.chests)
+        need(c.brokenChestParticles, KV_ContentLoader::ChestsFile, Label("chest", c.id));
     for (const KV_PowerUp& p : db_.powerUps)
         need(p.powerUpPickupParticles, KV_ContentLoader::PowerUpsFile, Label("power-up", p.id));
 }

@@ -12,6 +12,8 @@ std::unique_ptr<KV_Database>& Loaded() {
     return loaded;
 }
 
+bool warnedUnloaded = false;  // asking before loading is logged once per load or reset
+
 template <class T>
 const T* FindById(const std::vector<T>& list, int32_t id) {
     auto it = std::find_if(list.begin(), list.end(), [id](const T& r) { return r.id == id; });
@@ -50,7 +52,8 @@ std::vector<const KV_Dragon*> KV_Database::DragonsOfType(DragonType type) const 
     std::vector<const KV_Dragon*> result;
     for (const KV_Dragon& dragon : dragons)
         if (dragon.type == type) result.push_back(&dragon);
-    std::stable_sort(result.begin(), result.end(), [](const KV_Dragon* a, const KV_Dragon* b) { return a->id < b->id; });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const KV_Dragon* a, const KV_Dragon* b) { return a->id < b->id; });
     return result;
 }
 
@@ -84,8 +87,8 @@ KV_Database::LoadResult KV_Database::Load(const std::filesystem::path& contentDi
     result.ok = result.errors.empty();
     if (result.ok) {
         Loaded() = std::move(database);
-        Log("<b><color=teal>CONTENT ► </color></b>Loaded " + std::to_string(Loaded()->dragons.size()) +
-            " dragons, " + std::to_string(Loaded()->worlds.size()) + " worlds from " + contentDir.string());
+        Log("<b><color=teal>CONTENT ► </color></b>Loaded " + std::to_string(Loaded()->dragons.size()) + " dragons, " +
+            std::to_string(Loaded()->worlds.size()) + " worlds from " + contentDir.string());
     }
     return result;
 }
@@ -94,10 +97,10 @@ bool KV_Database::IsLoaded() { return Loaded() != nullptr; }
 
 const KV_Database& KV_Database::Get() {
     static const KV_Database empty;
-    static bool warned = false;
     if (!Loaded()) {
-        if (!warned) Log("<b><color=red>CONTENT ► </color></b>The content was asked for before it was loaded", LogLevel::Error);
-        warned = true;
+        if (!warnedUnloaded)
+            Log("<b><color=red>CONTENT ► </color></b>The content was asked for before it was loaded", LogLevel::Error);
+        warnedUnloaded = true;
         return empty;
     }
     return *Loaded();
@@ -105,7 +108,12 @@ const KV_Database& KV_Database::Get() {
 
 void KV_Database::Install(std::unique_ptr<KV_Database> database) { Loaded() = std::move(database); }
 
-void KV_Database::Reset() { Loaded().reset(); }
+void KV_Database::Reset() {
+    Loaded().reset();
+    warnedUnloaded = false;
+}
 
-std::filesystem::path KV_Database::DefaultContentDir() { return std::filesystem::path(KORVALEN_SOURCE_DIR) / "content"; }
+std::filesystem::path KV_Database::DefaultContentDir() {
+    return std::filesystem::path(KORVALEN_SOURCE_DIR) / "content";
+}
 std::filesystem::path KV_Database::DefaultAssetsDir() { return std::filesystem::path(KORVALEN_SOURCE_DIR) / "assets"; }

@@ -7,9 +7,9 @@ namespace KV_JsonValues {
 namespace {
 bool ReadFloats(const Json& j, size_t minCount, size_t maxCount, float* out, std::string& why) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
-        why = minCount == maxCount ? "expected a list of " + std::to_string(minCount) + " numbers"
-                                   : "expected a list of " + std::to_string(minCount) + " to " +
-                                         std::to_string(maxCount) + " numbers";
+        why = minCount == maxCount
+                  ? "expected a list of " + std::to_string(minCount) + " numbers"
+                  : "expected a list of " + std::to_string(minCount) + " to " + std::to_string(maxCount) + " numbers";
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i)

@@ -16,9 +16,7 @@ bool KV_RecordReader::RequireObject() {
     return false;
 }
 
-bool KV_RecordReader::Has(std::string_view key) const {
-    return value_->is_object() && value_->contains(key);
-}
+bool KV_RecordReader::Has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
 
 const KV_RecordReader::Json* KV_RecordReader::Raw(std::string_view key) {
     if (!value_->is_object()) return nullptr;

@@ -34,12 +34,12 @@ public:
     Color primaryColor{1, 1, 1, 1};    ///< slot aura and countdown
     Color secondaryColor{1, 1, 1, 1};  ///< countdown
     Color dramaticBackgroundColor{1, 1, 1, 1};
-    bool isActive = false;   ///< authoring flag
-    bool isPassive = false;  ///< held rather than timed (the heart)
-    int32_t duration = 0;    ///< seconds when no other duration is given
-    int32_t radius = 0;      ///< reach of the curved spoon
-    int32_t power = 0;       ///< strength 0 to 10; the curved spoon's gap opening
-    int32_t ticks = 0;       ///< authoring value
+    bool isActive = false;                   ///< authoring flag
+    bool isPassive = false;                  ///< held rather than timed (the heart)
+    int32_t duration = 0;                    ///< seconds when no other duration is given
+    int32_t radius = 0;                      ///< reach of the curved spoon
+    int32_t power = 0;                       ///< strength 0 to 10; the curved spoon's gap opening
+    int32_t ticks = 0;                       ///< authoring value
     float newCameraOrthographicSize = 5.0f;  ///< while dragon senses runs
     float newTimeScale = 1.0f;               ///< while sands of time runs
     bool givesExtraLife = false;

@@ -49,25 +49,13 @@ public:
     };
     /// Pooled effects emitted by name.
     static constexpr std::array<std::string_view, 6> effects{
-        "PS_HeartNovaExplosion",
-        "PS_NovaExplosion",
-        "PS_ThunderCloudExplosion",
-        "PS_MisteryEggExplosion",
-        "PS_ScoreFlag_Red",
-        "PS_ScoreFlag_Blue",
+        "PS_HeartNovaExplosion",  "PS_NovaExplosion", "PS_ThunderCloudExplosion",
+        "PS_MisteryEggExplosion", "PS_ScoreFlag_Red", "PS_ScoreFlag_Blue",
     };
     /// Haptic names the vibration manager maps to platform haptics.
     static constexpr std::array<std::string_view, 10> haptics{
-        "Selection",
-        "Success",
-        "Warning",
-        "Failure",
-        "LightImpact",
-        "MediumImpact",
-        "Death",
-        "RigidImpact",
-        "SoftImpact",
-        "Fly",
+        "Selection",    "Success", "Warning",     "Failure",    "LightImpact",
+        "MediumImpact", "Death",   "RigidImpact", "SoftImpact", "Fly",
     };
     /// Localization keys the screens look up.
     static constexpr std::array<std::string_view, 148> localizationKeys{

@@ -15,8 +15,8 @@ class KV_Chest {
 public:
     int32_t id = 0;  ///< 0..3 have a found flag in the save
     std::string name;
-    int32_t chance = 0;      ///< weight among the slot's chests
-    Vector2 crowns{0, 0};    ///< minimum and maximum crowns paid
+    int32_t chance = 0;           ///< weight among the slot's chests
+    Vector2 crowns{0, 0};         ///< minimum and maximum crowns paid
     int32_t randomEggChance = 0;  ///< authoring value, not read by the game
     SpriteRef sprite;
     std::vector<const KV_AudioClip*> explosionAudioClips;  ///< all played when it breaks

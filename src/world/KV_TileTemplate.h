@@ -17,16 +17,16 @@ class KV_PowerUp;
 
 class KV_TileTemplate {
 public:
-    SpriteRef bottomTowerSprite;  ///< standing tower, gap end at the top of the picture
-    SpriteRef topTowerSprite;     ///< hanging tower, gap end at the bottom of the picture
-    SpriteRef platformSprite;     ///< ledge drawn under a royal, chest or egg
-    Vector2 towerSize{1.6f, 9.6f};      ///< width and height of one tower
-    Vector2 colliderSize{1.3f, 9.4f};   ///< solid outline of one tower (a box centred on the picture)
-    bool canMove = false;               ///< the tile bobs up and down
-    float moveSpeed = 0.0f;             ///< seconds for one way
-    float offset = 0.0f;                ///< bob distance each side
+    SpriteRef bottomTowerSprite;         ///< standing tower, gap end at the top of the picture
+    SpriteRef topTowerSprite;            ///< hanging tower, gap end at the bottom of the picture
+    SpriteRef platformSprite;            ///< ledge drawn under a royal, chest or egg
+    Vector2 towerSize{1.6f, 9.6f};       ///< width and height of one tower
+    Vector2 colliderSize{1.3f, 9.4f};    ///< solid outline of one tower (a box centred on the picture)
+    bool canMove = false;                ///< the tile bobs up and down
+    float moveSpeed = 0.0f;              ///< seconds for one way
+    float offset = 0.0f;                 ///< bob distance each side
     std::string easeType = "InOutQuad";  ///< ease of the bob
-    float maxRotation = 0.0f;           ///< degrees of random tilt of the tower parts
+    float maxRotation = 0.0f;            ///< degrees of random tilt of the tower parts
     KV_TileChances tileChances;
     Vector3 royalDisplayBottomPosition{0, 0.35f, 0};
     Vector3 royalDisplayBottomScale{1, 1, 1};

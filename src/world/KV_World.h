@@ -19,11 +19,11 @@ public:
     int32_t id = 0;
     std::string name;
     SpriteRef portrait;
-    std::vector<const KV_Theme*> themes;  ///< at least one, in authoring order
-    std::vector<const KV_Royal*> royals;  ///< at least one
+    std::vector<const KV_Theme*> themes;    ///< at least one, in authoring order
+    std::vector<const KV_Royal*> royals;    ///< at least one
     std::string towerDestructionParticles;  ///< effect name played where a tower breaks
-    AnimationCurve spacingCurve;  ///< distance between towers by run progress 0..1
-    AnimationCurve closureCurve;  ///< half-height of the gap by run progress 0..1
+    AnimationCurve spacingCurve;            ///< distance between towers by run progress 0..1
+    AnimationCurve closureCurve;            ///< half-height of the gap by run progress 0..1
     KV_TileTemplate tile;
     const KV_AudioClip* audioClip = nullptr;  ///< the world's music
     bool hasWater = false;

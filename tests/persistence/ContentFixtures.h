@@ -15,9 +15,9 @@
 #include "persistence/KV_ContentValidator.h"
 
 namespace ContentFixtures {
-std::filesystem::path Root();              ///< tests/fixtures/content
-std::filesystem::path AssetsDir();         ///< the pictures the small contents name
-std::vector<std::string> CaseNames();      ///< every case folder (all but base and assets)
+std::filesystem::path Root();          ///< tests/fixtures/content
+std::filesystem::path AssetsDir();     ///< the pictures the small contents name
+std::vector<std::string> CaseNames();  ///< every case folder (all but base and assets)
 std::vector<std::string> Expected(const std::string& caseName);
 
 /// A fresh copy of the base content with the case applied ("" for the base alone), in a

@@ -10,6 +10,16 @@ TEST(ContentRules, TheSmallBaseContentIsSound) {
     EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
 
+TEST(ContentRules, ValidationCommandPrintsEachProblemAndFails) {
+    ScratchContent content("unknown_sound");
+    testing::internal::CaptureStdout();
+    int code = RunContentValidation(content.dir(), AssetsDir());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out, "worlds.json: world 1: field \"audioClip\": no sound is named \"Silence\"\n1 problem in " +
+                       content.dir().string() + "\n");
+}
+
 // Each case breaks one rule of the base content: exactly the errors of its expect.txt come out,
 // each naming the file, the record and the rule.
 class BrokenContent : public testing::TestWithParam<std::string> {};

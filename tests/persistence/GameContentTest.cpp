@@ -47,14 +47,14 @@ TEST_F(GameContent, LoadsAndKeepsEveryRule) {
     EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
 
-TEST_F(GameContent, EveryPictureIsDrawnAndReadable) {
-    fs::path assets = KV_Database::DefaultAssetsDir();
-    if (!fs::exists(assets / "sprites" / "dragons")) GTEST_SKIP() << "the art is not in this tree yet";
-    KV_ValidationOptions options;
-    options.assetsDir = assets;
-    options.checkLocalization = false;
-    auto errors = KV_ContentValidator(*db, KV_Database::DefaultContentDir(), options).Validate();
-    EXPECT_TRUE(errors.empty()) << Joined(errors);
+// The program's --validate-content over the shipped content and art: every rule, every text in
+// every language, every picture present and readable.
+TEST_F(GameContent, ValidationCommandPassesWithTheArt) {
+    testing::internal::CaptureStdout();
+    int code = RunContentValidation(KV_Database::DefaultContentDir(), KV_Database::DefaultAssetsDir());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_EQ(out.rfind("content is sound: 67 dragons", 0), 0u) << out;
 }
 
 TEST_F(GameContent, SixtySevenDragonsOverEveryTypeRarityAndController) {
@@ -94,8 +94,8 @@ TEST_F(GameContent, SixtySevenDragonsOverEveryTypeRarityAndController) {
 }
 
 TEST_F(GameContent, WorldsThemesAndLoot) {
-    const std::vector<std::string> names{"Ronoka Mountains", "Pipeland",       "Scales Road", "Arehma Desert",
-                                         "Dragonite Mines",  "Coral Reef",     "Wind Valley", "Canary Islands"};
+    const std::vector<std::string> names{"Ronoka Mountains", "Pipeland",   "Scales Road", "Arehma Desert",
+                                         "Dragonite Mines",  "Coral Reef", "Wind Valley", "Canary Islands"};
     ASSERT_EQ(db->worlds.size(), names.size());
     std::set<RoyalBehaviour> behaviours;
     bool someSleep = false;
@@ -149,11 +149,13 @@ TEST_F(GameContent, AMissingRequestedSoundIsReported) {
         if (clip.name == "Click") clip.name = "Clack";
     auto errors = KV_ContentValidator(*copy, KV_Database::DefaultContentDir(), WithoutPictures()).Validate();
     ASSERT_EQ(errors.size(), 1u) << Joined(errors);
-    EXPECT_EQ(errors[0].ToString(), "audio_clips.json: sound \"Click\": the game plays it, but no record has this name");
+    EXPECT_EQ(errors[0].ToString(),
+              "audio_clips.json: sound \"Click\": the game plays it, but no record has this name");
 }
 
 TEST_F(GameContent, AMissingScreenTextIsReported) {
-    fs::path dir = fs::temp_directory_path() / ("korvalen-game-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path dir = fs::temp_directory_path() /
+                   ("korvalen-game-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(dir);
     fs::copy(KV_Database::DefaultContentDir(), dir, fs::copy_options::recursive);
     nlohmann::json es = nlohmann::json::parse(std::ifstream(dir / "localization" / "es.json"));

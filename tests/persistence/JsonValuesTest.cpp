@@ -5,7 +5,10 @@
 using nlohmann::json;
 
 TEST(JsonValues, ColoursInEverySpelling) {
-    struct Case { const char* text; Color expected; };
+    struct Case {
+        const char* text;
+        Color expected;
+    };
     const Case cases[] = {
         {R"("#ff8000")", {1, 128 / 255.0f, 0, 1}},
         {R"("#FF800080")", {1, 128 / 255.0f, 0, 128 / 255.0f}},

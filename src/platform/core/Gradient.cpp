@@ -21,8 +21,7 @@ Value Blend(const std::vector<Key>& keys, float t, Value fallback, Get get) {
     if (keys.empty()) return fallback;
     if (t <= keys.front().time) return get(keys.front());
     if (t >= keys.back().time) return get(keys.back());
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](float x, const Key& k) { return x < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Key& k) { return x < k.time; });
     const Key& b = *next;
     const Key& a = *(next - 1);
     float span = b.time - a.time;
@@ -32,8 +31,7 @@ Value Blend(const std::vector<Key>& keys, float t, Value fallback, Get get) {
 }  // namespace
 
 Color Gradient::Evaluate(float t) const {
-    Vector3 rgb = Blend(colorKeys_, t, Vector3(1.0f),
-                        [](const GradientColorKey& k) { return Vector3(k.color); });
+    Vector3 rgb = Blend(colorKeys_, t, Vector3(1.0f), [](const GradientColorKey& k) { return Vector3(k.color); });
     float alpha = Blend(alphaKeys_, t, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return Color(rgb, alpha);
 }
