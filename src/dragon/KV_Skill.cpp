@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 float KV_Skill::LevelValue(float min, float max, int level) {
     float t = std::clamp((static_cast<float>(level) - 1.0f) / 9.0f, 0.0f, 1.0f);
@@ -9,8 +10,11 @@ float KV_Skill::LevelValue(float min, float max, int level) {
 }
 
 std::string KV_Skill::FormatValue(float value) {
+    // Two decimals at most, so that float steps such as 2.3999999 read as 2.4.
+    double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    if (rounded == 0.0) rounded = 0.0;  // no "-0"
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded);
     return std::string(buffer, result.ptr);
 }
 

@@ -48,7 +48,7 @@ public:
     float GetSkillSecondaryValue(int level) const { return LevelValue(minValueSecondary, maxValueSecondary, level); }
     float GetSkillCooldownValue(int level) const { return LevelValue(minValueCooldown, maxValueCooldown, level); }
 
-    /// A value as plain decimal text: "10", "12.5", "0.25" (shortest form that reads back exactly).
+    /// A value as plain decimal text with at most two decimals: "10", "12.5", "0.25".
     static std::string FormatValue(float value);
     /// The two named parameters of the description at `level`, in order "PRIMARY_VALUE",
     /// "SECONDARY_VALUE": the value with its prefix and suffix, brightened inside the dimmed text.

@@ -43,7 +43,8 @@ TEST(KV_Skill, ValuesPrintAsPlainDecimals) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{10, "10"}, {12.5f, "12.5"}, {0.25f, "0.25"}, {-3, "-3"}, {0, "0"}};
+    const Case cases[] = {{10, "10"}, {12.5f, "12.5"},     {0.25f, "0.25"},     {-3, "-3"},
+                          {0, "0"},   {2.3999999f, "2.4"}, {0.333333f, "0.33"}, {-0.001f, "0"}};
     for (const auto& c : cases) EXPECT_EQ(KV_Skill::FormatValue(c.value), c.text);
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "ContentFixtures.h"
 #include "persistence/KV_ContentLoader.h"
@@ -22,27 +23,24 @@ class GameContent : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         KV_ContentLoader loader(KV_Database::DefaultContentDir());
-        db = loader.Load().release();
-        loadErrors = new std::vector<KV_ContentError>(loader.errors());
+        db = loader.Load();
+        loadErrors = loader.errors();
     }
-    static void TearDownTestSuite() {
-        delete db;
-        delete loadErrors;
-    }
+    static void TearDownTestSuite() { db.reset(); }
     static KV_ValidationOptions WithoutPictures() {
         KV_ValidationOptions options;
         options.checkSprites = false;
         return options;
     }
-    static KV_Database* db;
-    static std::vector<KV_ContentError>* loadErrors;
+    static std::unique_ptr<KV_Database> db;
+    static std::vector<KV_ContentError> loadErrors;
 };
-KV_Database* GameContent::db = nullptr;
-std::vector<KV_ContentError>* GameContent::loadErrors = nullptr;
+std::unique_ptr<KV_Database> GameContent::db;
+std::vector<KV_ContentError> GameContent::loadErrors;
 }  // namespace
 
 TEST_F(GameContent, LoadsAndKeepsEveryRule) {
-    ASSERT_TRUE(loadErrors->empty()) << Joined(*loadErrors);
+    ASSERT_TRUE(loadErrors.empty()) << Joined(loadErrors);
     auto errors = KV_ContentValidator(*db, KV_Database::DefaultContentDir(), WithoutPictures()).Validate();
     EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
@@ -154,8 +152,7 @@ TEST_F(GameContent, AMissingRequestedSoundIsReported) {
 }
 
 TEST_F(GameContent, AMissingScreenTextIsReported) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("korvalen-game-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path dir = fs::temp_directory_path() / ("korvalen-game-content-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(KV_Database::DefaultContentDir(), dir, fs::copy_options::recursive);
     nlohmann::json es = nlohmann::json::parse(std::ifstream(dir / "localization" / "es.json"));
