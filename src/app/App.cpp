@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "persistence/KV_ContentValidator.h"
+#include "persistence/KV_Database.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/Driver.h"
@@ -20,6 +22,10 @@
 using Json = nlohmann::json;
 
 int App::Run() {
+    if (options_.validateContent) {
+        std::filesystem::path dir = options_.validateContent->empty() ? KV_Database::DefaultContentDir() : *options_.validateContent;
+        return RunContentValidation(dir, KV_Database::DefaultAssetsDir());
+    }
     if (options_.headless) {
         // No sound device and no display in headless runs.
         setenv("ALSOFT_DRIVERS", "null", 0);
@@ -32,8 +38,18 @@ int App::Run() {
     }
     Logger::OpenFile(DataFolder::Path("korvalen.log"));
     Preferences::Instance().Open(DataFolder::Path(Preferences::kFileName));
-    auto texts = Localization::Instance().LoadFolder(std::filesystem::path(KORVALEN_SOURCE_DIR) / "content/localization");
-    if (!texts.ok()) Log("Localization: " + texts.error, LogLevel::Warning);
+    // Broken content is a broken install: stop with the file, the record and the rule.
+    auto content = KV_Database::Load(KV_Database::DefaultContentDir(), KV_Database::DefaultAssetsDir());
+    if (!content.ok) {
+        std::cerr << "korvalen: the game content is broken (" << content.errors.size()
+                  << " problems, listed above); run --validate-content for the full list\n";
+        return 1;
+    }
+    auto texts = Localization::Instance().LoadFolder(KV_Database::DefaultContentDir() / "localization");
+    if (!texts.ok()) {
+        std::cerr << "korvalen: " << texts.error << "\n";
+        return 1;
+    }
     Runtime runtime;
     Time::SetFixedStep(options_.fixedStep);
     if (options_.seed) Random::InitState(*options_.seed);

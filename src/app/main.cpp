@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--data-dir", dataDir, "folder for saves, preferences and logs");
     cli.add_option("--screenshot", screenshot, "write the last frame as PNG");
+    std::string validateDir;
+    auto* validateOpt = cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
+                            ->expected(0, 1);
     CLI11_PARSE(cli, argc, argv);
+    if (*validateOpt) o.validateContent = std::filesystem::path(validateDir);
     if (*seedOpt) o.seed = seed;
     o.dataDir = dataDir;
     o.screenshot = screenshot;
