@@ -42,7 +42,7 @@ double Pitch(const Json& v, const std::string& key) {
         if (f <= 0) Fail("'" + key + "': \"" + v.get<std::string>() + "\" is not a note name");
         return f;
     }
-    return Number(v, key, 1, 20000);
+    return Number(v, key, 1, 22050);
 }
 
 template <typename E, size_t N>
@@ -65,7 +65,7 @@ constexpr std::pair<const char*, FilterType> kFilters[] = {
 // Voice fields shared by layers and tracks; false when `key` is not one of them.
 bool ReadVoiceField(const std::string& key, const Json& v, VoiceParams& p) {
     if (key == "wave") p.wave = Choice(v, key, kWaves);
-    else if (key == "freq") p.freq = Pitch(v, key);
+    else if (key == "freq") p.freq = Pitch(v, key);  // noise at the sample rate is white
     else if (key == "slide") p.slide = Number(v, key, -48, 48);
     else if (key == "slideTime") p.slideTime = Number(v, key, 0, 30);
     else if (key == "duration") p.duration = Number(v, key, 0, 30);

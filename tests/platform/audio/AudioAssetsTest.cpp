@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SynthCache.h"
+#include "platform/audio/SynthParser.h"
+#include "platform/audio/Synthesizer.h"
+
+namespace {
+
+// The authored sound sets, rendered once for every test here.
+class AudioAssetsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        parsed = new SynthParser::Result(SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()));
+    }
+    static void TearDownTestSuite() {
+        delete parsed;
+        parsed = nullptr;
+    }
+    static inline SynthParser::Result* parsed = nullptr;
+};
+
+TEST_F(AudioAssetsTest, EveryDefinitionIsValid) {
+    for (const auto& e : parsed->errors) ADD_FAILURE() << e;
+    EXPECT_GT(parsed->clips.size(), 40u);
+}
+
+TEST_F(AudioAssetsTest, EveryClipSoundsAndStartsAndEndsCleanly) {
+    for (const ClipDefinition& clip : parsed->clips) {
+        SCOPED_TRACE(clip.name);
+        auto pcm = SynthCache::Samples(clip);
+        ASSERT_FALSE(pcm->empty());
+        int peak = 0;
+        double energy = 0;
+        for (int16_t s : *pcm) {
+            peak = std::max(peak, std::abs(int(s)));
+            energy += double(s) * s;
+        }
+        const double rms = std::sqrt(energy / double(pcm->size()));
+        EXPECT_NEAR(peak, clip.peak * 32767, 2) << "scaled to its peak, never clipped";
+        EXPECT_GT(rms, peak * 0.02) << "more than a lone spike";
+        const int edge = std::abs(int(pcm->back()));
+        if (clip.kind == ClipDefinition::Kind::Sound) {
+            EXPECT_LT(edge, peak / 50) << "a sound dies away instead of stopping dead";
+            EXPECT_LE(Synthesizer::Length(clip), 6.0);
+        } else {
+            // The last sample leads into the first when the loop comes round.
+            EXPECT_LT(std::abs(int(pcm->back()) - int(pcm->front())), peak / 8) << "the loop joins without a jump";
+            EXPECT_GE(Synthesizer::Length(clip), 12.0);
+        }
+    }
+}
+
+TEST_F(AudioAssetsTest, EveryWorldLoopIsLongEnoughForALateStart) {
+    // Entering the first world starts its music 26 s in; every world loop is longer, so no world's
+    // music wraps straight back to its beginning.
+    int worlds = 0;
+    for (const ClipDefinition& clip : parsed->clips)
+        if (clip.name.rfind("music_world_", 0) == 0) {
+            ++worlds;
+            EXPECT_GT(Synthesizer::Length(clip), 28.0) << clip.name;
+        }
+    EXPECT_EQ(worlds, 8);
+}
+
+}  // namespace
