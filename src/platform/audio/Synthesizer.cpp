@@ -16,6 +16,25 @@ uint32_t HashName(const std::string& s) {
     return h;
 }
 
+// sin(2π x) for x in [0, 1) from a table: the oscillators' hottest call, and exact enough for 16 bits.
+struct SineTable {
+    static constexpr int kSize = 4096;
+    float values[kSize + 1];
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) values[i] = float(std::sin(kTwoPi * i / kSize));
+    }
+    double operator()(double x) const {
+        double at = x * kSize;
+        int i = int(at);
+        double f = at - i;
+        return values[i] + (values[i + 1] - values[i]) * f;
+    }
+};
+const SineTable kSine;
+
+// Wraps any phase into [0, 1).
+double Wrap(double x) { return x - std::floor(x); }
+
 // xorshift32: small and deterministic; only used for noise.
 struct Noise {
     uint32_t state;
@@ -49,7 +68,7 @@ struct Oscillator {
     double Next(Waveform wave, double dt, double duty, Noise& noise) {
         double out = 0;
         switch (wave) {
-            case Waveform::Sine: out = std::sin(kTwoPi * phase); break;
+            case Waveform::Sine: out = kSine(phase); break;
             case Waveform::Saw: out = 2 * phase - 1 - Blep(phase, dt); break;
             case Waveform::Square: {
                 out = phase < duty ? 1 : -1;
@@ -143,7 +162,7 @@ void RenderVoice(const VoiceParams& p, double freq, double hold, double velocity
                 double semis = p.slide * std::min(1.0, t / slideTime);
                 if (p.vibratoDepth > 0 && t > p.vibratoDelay) {
                     double ramp = std::min(1.0, (t - p.vibratoDelay) / 0.1);  // eases the vibrato in
-                    semis += p.vibratoDepth * ramp * std::sin(kTwoPi * p.vibratoRate * (t - p.vibratoDelay));
+                    semis += p.vibratoDepth * ramp * kSine(Wrap(p.vibratoRate * (t - p.vibratoDelay)));
                 }
                 dt = std::min(freq * std::exp2(semis / 12) / kRate, p.wave == Waveform::Noise ? 1.0 : 0.49);
             }
@@ -156,7 +175,7 @@ void RenderVoice(const VoiceParams& p, double freq, double hold, double velocity
         if (p.detune != 0) s += osc2.Next(p.wave, std::min(dt * detuneRatio, 0.49), p.duty, noise);
         if (useFilter) s = filter.Next(s, p.filter);
         double level = Envelope(p, t, hold);
-        if (p.tremoloDepth > 0) level *= 1 - p.tremoloDepth * 0.5 * (1 - std::cos(kTwoPi * p.tremoloRate * t));
+        if (p.tremoloDepth > 0) level *= 1 - p.tremoloDepth * 0.5 * (1 - kSine(Wrap(p.tremoloRate * t + 0.25)));
         size_t at = start + i;
         if (at >= size) {
             if (!wrap) break;
