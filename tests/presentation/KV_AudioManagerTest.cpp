@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthParser.h"
+#include "platform/audio/Synthesizer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -273,6 +275,19 @@ TEST(KV_AudioClipRecordsTest, EveryVariantOfEverySoundRecordIsAnAuthoredSynthSet
         for (const auto& variant : record.at("clips"))
             EXPECT_TRUE(authored.count(variant.get<std::string>()))
                 << record.at("name").get<std::string>() << " names " << variant.get<std::string>();
+}
+
+TEST(KV_AudioClipRecordsTest, EveryWorldLoopIsLongEnoughForTheFirstWorldsLateStart) {
+    // The first world's music starts 26 s in; every world loop is longer, so no world's music
+    // wraps straight back to its beginning.
+    auto authored = SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()).clips;
+    for (const char* name : {"music_ronoka", "music_pipeland", "music_scales", "music_arehma", "music_dragonite",
+                             "music_coral", "music_wind", "music_canary"}) {
+        auto it = std::find_if(authored.begin(), authored.end(), [&](const ClipDefinition& c) { return c.name == name; });
+        ASSERT_NE(it, authored.end()) << name;
+        EXPECT_TRUE(it->loop) << name;
+        EXPECT_GT(Synthesizer::Length(*it), KV_AudioManager::kFirstWorldMusicStart + 2) << name;
+    }
 }
 
 }  // namespace

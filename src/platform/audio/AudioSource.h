@@ -29,7 +29,7 @@ public:
     /// The channel's own level, 0..1 (what fades move). Setting it ends a running fade.
     float gain() const { return gain_; }
     void SetGain(float gain);
-    /// Playback speed of everything on the channel (1 = normal; the game sets it to its time scale).
+    /// Playback speed of everything on the channel (1 = normal, 0.5 = an octave lower and slower).
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);
     /// Whether the current clip starts again when it ends.

@@ -56,17 +56,4 @@ TEST_F(AudioAssetsTest, EveryClipSoundsAndStartsAndEndsCleanly) {
     }
 }
 
-TEST_F(AudioAssetsTest, EveryWorldLoopIsLongEnoughForALateStart) {
-    // Entering the first world starts its music 26 s in; every world loop is longer, so no world's
-    // music wraps straight back to its beginning.
-    for (const char* name : {"music_ronoka", "music_pipeland", "music_scales", "music_arehma", "music_dragonite",
-                             "music_coral", "music_wind", "music_canary"}) {
-        auto it = std::find_if(parsed->clips.begin(), parsed->clips.end(),
-                               [&](const ClipDefinition& c) { return c.name == name; });
-        ASSERT_NE(it, parsed->clips.end()) << name;
-        EXPECT_EQ(it->kind, ClipDefinition::Kind::Music) << name;
-        EXPECT_GT(Synthesizer::Length(*it), 28.0) << name;
-    }
-}
-
 }  // namespace
