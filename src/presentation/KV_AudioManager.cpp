@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "persistence/KV_Database.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -30,6 +31,7 @@ void KV_AudioManager::Awake() {
     system_ = &Runtime::Current().Module<AudioSystem>();
     // Synthesised once, when the first scene creates the manager.
     if (system_->clipCount() == 0) system_->LoadClips(AudioSystem::DefaultClipFolder());
+    if (audioClips.empty() && KV_Database::IsLoaded()) audioClips = KV_Database::Get().audioClips;
     BGMSource = &system_->Source(AudioChannel::Music);
     soundSource = &system_->Source(AudioChannel::Sound);
     UISource = &system_->Source(AudioChannel::UI);

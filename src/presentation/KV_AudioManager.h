@@ -33,7 +33,7 @@ public:
     AudioSource* UISource = nullptr;
     AudioSource* playerSource = nullptr;
     AudioSource* duckingSource = nullptr;
-    /// Every sound record; names are looked up here.
+    /// Every sound record; names are looked up here (the loaded content's records, unless set).
     std::vector<KV_AudioClip> audioClips;
     AudioMixer* audioMixer = nullptr;
     const MixerSnapshot* defaultSnapshot = nullptr;

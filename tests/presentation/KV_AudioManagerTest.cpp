@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/KV_Database.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthParser.h"
 #include "platform/audio/Synthesizer.h"
@@ -260,6 +261,24 @@ TEST_F(KV_AudioManagerTest, ASecondManagerRemovesItself) {
     rt.LoadSceneAdditive("S_Store");
     Run(0.05);
     EXPECT_EQ(audio->mixer().targetName(), "muffled") << "the first one still listens";
+}
+
+TEST(KV_AudioManagerContentTest, TakesItsRecordsFromTheLoadedContent) {
+    AudioSystem::SetDeviceAllowed(false);
+    Logger::SetConsole(false);
+    {
+        Runtime rt;
+        rt.Module<AudioSystem>().AddClip("click", Clip(0.2f), kRate);
+        auto content = std::make_unique<KV_Database>();
+        content->audioClips = {{"Click", {"click"}, AudioClipType::UI}};
+        KV_Database::Install(std::move(content));
+        auto& manager = GameObject::Create("AudioManager").AddComponent<KV_AudioManager>();
+        manager.PlayAudioClip("Click");
+        ASSERT_NE(manager.UISource->lastPlayed(), nullptr);
+        EXPECT_EQ(manager.UISource->lastPlayed()->name(), "click");
+    }
+    KV_Database::Reset();
+    AudioSystem::SetDeviceAllowed(true);
 }
 
 // The sound records the game ships name synth sets; each one must exist in assets/audio.
