@@ -1,0 +1,36 @@
+#pragma once
+// The bytes of a save file: a gzip stream of the save text, encrypted with AES-128 in CBC mode
+// (PKCS#7 padding). File layout, outermost first: a random 16-byte initialisation vector, then the
+// ciphertext. The key is PBKDF2-HMAC-SHA1 of the password, salted with that vector, 100 iterations;
+// a fresh vector is drawn for every encoding, so the same text never gives the same bytes twice.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A save file's bytes that cannot be turned back into text; what() says which layer failed.
+struct KV_SaveCodecError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class KV_SaveCodec {
+public:
+    static constexpr size_t kIvSize = 16;
+    static constexpr size_t kKeySize = 16;
+    static constexpr int kKeyIterations = 100;
+    /// A decompressed save larger than this is refused (a damaged or hostile file, never a save).
+    static constexpr size_t kMaxTextSize = 64u << 20;
+
+    /// Compresses and encrypts `text`. Throws KV_SaveCodecError only when the crypto library fails.
+    static std::vector<uint8_t> Encode(std::string_view text, std::string_view password);
+    /// Decrypts and decompresses; throws KV_SaveCodecError naming the failure (short file,
+    /// bad length, wrong password or damaged bytes, not gzip, truncated gzip).
+    static std::string Decode(std::span<const uint8_t> bytes, std::string_view password);
+
+    /// The gzip layer alone (also used by tests and the save tool).
+    static std::vector<uint8_t> Gzip(std::string_view text);
+    static std::string Gunzip(std::span<const uint8_t> bytes);
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The save text: one keyed JSON object,
+//   {"SaveData":{"__type":"KV_SaveData","value":{ every field of the record by name }}}
+// with nested entries and lists written field by field the same way. Reading is strict about types
+// (a wrong type, a malformed text or another record type is an error naming the place) and lenient
+// about age: a text written by an older build that lacks fields still loads, the missing fields
+// taking their fresh-game values.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/KV_SaveData.h"
+
+/// A save text that cannot become a record; what() names the field or the framing at fault.
+struct KV_SaveReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class KV_SaveSerializer {
+public:
+    static constexpr const char* kKey = "SaveData";
+    static constexpr const char* kTypeName = "KV_SaveData";
+
+    struct ReadReport {
+        /// Fields the text did not hold ("hasPlayed", "eggItems[2].notified", ...), in field order.
+        std::vector<std::string> missing;
+    };
+    /// Prepares the record that fields missing from a text fall back to (the fresh-game values).
+    using ResetBase = std::function<void(KV_SaveData&)>;
+
+    /// The whole keyed text of a record.
+    static std::string ToText(const KV_SaveData& record);
+    /// The record's fields alone (the "value" object).
+    static nlohmann::ordered_json ToJson(const KV_SaveData& record);
+
+    /// Fills `into` from a whole keyed text. On any error throws KV_SaveReadError and leaves `into`
+    /// unchanged. When fields are missing, `into` is first set up by `resetBase` (if given), so the
+    /// missing fields take those values; otherwise they keep the values `into` had.
+    static ReadReport FromText(std::string_view text, KV_SaveData& into, const ResetBase& resetBase = {});
+    /// The same from the "value" object alone.
+    static ReadReport FromJson(const nlohmann::json& value, KV_SaveData& into, const ResetBase& resetBase = {});
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Answers of the platform services (sign-in, saved games, SDK start-up) arrive on the main thread a
+// few frames after the request, the way a real provider's callbacks would. The queue is pumped once
+// per frame, at the start of the frame.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class AnswerQueue {
+public:
+    /// Runs `answer` at the pump `frames` pumps from now (at least the next one).
+    void Post(int frames, std::function<void()> answer);
+    /// One frame: runs every answer that is due, in the order they were posted. Answers posted
+    /// while it runs wait for a later pump.
+    void Pump();
+    size_t Pending() const { return pending_.size(); }
+    void Clear() { pending_.clear(); }
+
+private:
+    struct Entry {
+        uint64_t due;
+        std::function<void()> answer;
+    };
+    std::vector<Entry> pending_;
+    uint64_t pumps_ = 0;
+};

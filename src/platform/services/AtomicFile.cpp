@@ -1,0 +1,92 @@
+#include "platform/services/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Errno(const char* what, const fs::path& p) {
+    return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path AtomicFile::TempPath(const fs::path& file) {
+    fs::path tmp = file;
+    tmp += ".tmp";
+    return tmp;
+}
+
+AtomicFile::ReadResult AtomicFile::Read(const fs::path& file) {
+    ReadResult r;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return r;
+    r.exists = true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        r.error = Errno("cannot open", file);
+        return r;
+    }
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0) {
+        r.error = "cannot read " + file.string() + " (is it a folder?)";
+        return r;
+    }
+    r.bytes.resize(size_t(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(r.bytes.data()), size)) r.error = Errno("cannot read", file);
+    return r;
+}
+
+std::string AtomicFile::Write(const fs::path& file, std::string_view text) {
+    return Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::string AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
+    std::error_code ec;
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    fs::create_directories(folder, ec);
+    fs::path tmp = TempPath(file);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Errno("cannot create", tmp);
+    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    std::string error = ok ? "" : Errno("cannot write", tmp);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = Errno("cannot flush", tmp);
+    }
+    ::close(fd);
+    if (ok && ::rename(tmp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        error = Errno("cannot replace", file);
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return error;
+    }
+    // The rename is durable only once the folder itself is on the disk.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}

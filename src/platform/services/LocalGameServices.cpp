@@ -1,0 +1,156 @@
+#include "platform/services/LocalGameServices.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/time/WallClock.h"
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+const char* kTag = "<b><color=lime>LOCAL GAME SERVICES ► </color></b>";
+
+std::string Now() { return WallClock::Format("%Y-%m-%d %H:%M:%S"); }
+}  // namespace
+
+LocalGameServices::LocalGameServices(fs::path storeFile, AnswerQueue& answers, int answerFrames)
+    : file_(std::move(storeFile)), answers_(answers), answerFrames_(answerFrames) {
+    Load();
+}
+
+LocalGameServices::~LocalGameServices() { *alive_ = false; }
+
+void LocalGameServices::Initialize() {
+    if (initialized_ || signingIn_) return;
+    signingIn_ = true;
+    std::weak_ptr<bool> alive = alive_;
+    answers_.Post(answerFrames_, [this, alive] {
+        if (alive.expired() || !*alive.lock()) return;
+        signingIn_ = false;
+        if (signInFails) {
+            Log(std::string(kTag) + "sign-in refused (signed-out mode)");
+            signInFailed.Invoke();
+            return;
+        }
+        initialized_ = true;
+        signInSucceeded.Invoke();
+    });
+}
+
+void LocalGameServices::SignOut() { initialized_ = false; }
+
+void LocalGameServices::DefineIds(const std::vector<std::string>& achievementIds,
+                                  const std::vector<std::string>& leaderboardIds) {
+    achievementIds_ = achievementIds;
+    leaderboardIds_ = leaderboardIds;
+}
+
+bool LocalGameServices::Known(const std::vector<std::string>& ids, const std::string& id, const char* kind) const {
+    if (ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+    Log(std::string(kTag) + "no " + kind + " with the id \"" + id + "\"; the report is dropped", LogLevel::Warning);
+    return false;
+}
+
+void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t score) {
+    if (!initialized_ || !Known(leaderboardIds_, leaderboardId, "leaderboard")) return;
+    auto& entries = boards_[leaderboardId];
+    entries.push_back({score, Now()});
+    // Best first; among equal scores the earlier report stays ahead.
+    std::stable_sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.score > b.score; });
+    if (entries.size() > kEntriesKept) entries.resize(kEntriesKept);
+    Store();
+}
+
+void LocalGameServices::UnlockAchievement(const std::string& achievementId) {
+    if (!initialized_ || !Known(achievementIds_, achievementId, "achievement")) return;
+    AchievementState& a = achievements_[achievementId];
+    a.id = achievementId;
+    if (a.unlocked) return;
+    a.unlocked = true;
+    a.percent = std::max(a.percent, 100.0);
+    a.unlockedAt = Now();
+    Store();
+}
+
+void LocalGameServices::ReportAchievementProgress(const std::string& achievementId, double percent) {
+    if (!initialized_ || !Known(achievementIds_, achievementId, "achievement")) return;
+    AchievementState& a = achievements_[achievementId];
+    a.id = achievementId;
+    // Progress never goes back; what is sent is kept as it is, also above 100.
+    a.percent = std::max(a.percent, percent);
+    if (!a.unlocked && percent >= 100) {
+        a.unlocked = true;
+        a.unlockedAt = Now();
+    }
+    Store();
+}
+
+void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {
+    if (!initialized_) return;
+    viewRequested.Invoke(GameServicesView::Leaderboard, leaderboardId);
+}
+
+void LocalGameServices::ShowAchievements() {
+    if (!initialized_) return;
+    viewRequested.Invoke(GameServicesView::Achievements, std::string());
+}
+
+std::vector<AchievementState> LocalGameServices::Achievements() const {
+    std::vector<AchievementState> out;
+    if (!achievementIds_.empty()) {
+        for (const std::string& id : achievementIds_) {
+            auto it = achievements_.find(id);
+            out.push_back(it != achievements_.end() ? it->second : AchievementState{id, false, 0, {}});
+        }
+    } else {
+        for (auto& [id, a] : achievements_) out.push_back(a);
+    }
+    return out;
+}
+
+LeaderboardState LocalGameServices::Leaderboard(const std::string& leaderboardId) const {
+    LeaderboardState s{leaderboardId, {}};
+    if (auto it = boards_.find(leaderboardId); it != boards_.end()) s.entries = it->second;
+    return s;
+}
+
+void LocalGameServices::Load() {
+    AtomicFile::ReadResult r = AtomicFile::Read(file_);
+    if (!r.exists) return;
+    Json doc = r.ok() ? Json::parse(r.bytes.begin(), r.bytes.end(), nullptr, false) : Json();
+    try {
+        if (!doc.is_object()) throw std::runtime_error(r.error.empty() ? "not a JSON object" : r.error);
+        for (auto& [id, a] : doc.value("achievements", Json::object()).items())
+            achievements_[id] = {id, a.at("unlocked").get<bool>(), a.at("percent").get<double>(),
+                                 a.value("unlockedAt", "")};
+        for (auto& [id, list] : doc.value("leaderboards", Json::object()).items())
+            for (auto& e : list) boards_[id].push_back({e.at("score").get<int64_t>(), e.value("date", "")});
+    } catch (const std::exception& e) {
+        achievements_.clear();
+        boards_.clear();
+        fs::path aside = file_;
+        aside += ".corrupt-" + WallClock::Format("%Y%m%d-%H%M%S");
+        std::error_code ec;
+        fs::rename(file_, aside, ec);
+        Log(std::string(kTag) + "the store " + file_.string() + " cannot be read (" + e.what() + "); it was moved to " +
+                aside.string() + " and the services start empty",
+            LogLevel::Error);
+    }
+}
+
+void LocalGameServices::Store() const {
+    Json doc = {{"achievements", Json::object()}, {"leaderboards", Json::object()}};
+    for (auto& [id, a] : achievements_)
+        doc["achievements"][id] = {{"unlocked", a.unlocked}, {"percent", a.percent}, {"unlockedAt", a.unlockedAt}};
+    for (auto& [id, entries] : boards_) {
+        Json list = Json::array();
+        for (auto& e : entries) list.push_back({{"score", e.score}, {"date", e.date}});
+        doc["leaderboards"][id] = list;
+    }
+    if (std::string error = AtomicFile::Write(file_, doc.dump(2)); !error.empty())
+        Log(std::string(kTag) + "cannot store the game services: " + error, LogLevel::Error);
+}

@@ -1,0 +1,59 @@
+#include "platform/services/PlatformServices.h"
+
+#include "platform/services/DesktopMobileKit.h"
+#include "platform/services/DesktopNotifications.h"
+#include "platform/services/DesktopSocialSdk.h"
+#include "platform/services/FolderSavedGames.h"
+#include "platform/services/LocalGameServices.h"
+
+void PlatformServices::Configure(ServicesOptions options) {
+    options_ = std::move(options);
+    answers_.Clear();
+    gameServices_.reset();
+    savedGames_.reset();
+    notifications_.reset();
+    social_.reset();
+    mobileKit_.reset();
+}
+
+std::filesystem::path PlatformServices::DataFolder() const {
+    return options_.dataFolder.empty() ? std::filesystem::path(".") : options_.dataFolder;
+}
+
+GameServices& PlatformServices::gameServices() {
+    if (!gameServices_) {
+        auto local = std::make_unique<LocalGameServices>(DataFolder() / "game-services.json", answers_,
+                                                         options_.answerFrames);
+        local->signInFails = options_.signedOut;
+        gameServices_ = std::move(local);
+    }
+    return *gameServices_;
+}
+
+SavedGames& PlatformServices::savedGames() {
+    if (!savedGames_) {
+        auto folder = options_.cloudFolder.empty() ? DataFolder() / "cloud" : options_.cloudFolder;
+        savedGames_ = std::make_unique<FolderSavedGames>(folder, answers_, options_.answerFrames);
+    }
+    return *savedGames_;
+}
+
+LocalNotifications& PlatformServices::notifications() {
+    if (!notifications_)
+        notifications_ = std::make_unique<DesktopNotifications>(options_.desktopNotifications, options_.notificationIcons);
+    return *notifications_;
+}
+
+SocialSdk& PlatformServices::social() {
+    if (!social_) social_ = std::make_unique<DesktopSocialSdk>(answers_, options_.answerFrames);
+    return *social_;
+}
+
+MobileKit& PlatformServices::mobileKit() {
+    if (!mobileKit_) mobileKit_ = std::make_unique<DesktopMobileKit>();
+    return *mobileKit_;
+}
+
+void PlatformServices::RunPhase(FramePhase phase) {
+    if (phase == FramePhase::Input) answers_.Pump();
+}
