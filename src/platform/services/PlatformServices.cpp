@@ -1,5 +1,7 @@
 #include "platform/services/PlatformServices.h"
 
+#include "platform/core/DataFolder.h"
+
 #include "platform/services/DesktopMobileKit.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/DesktopSocialSdk.h"
@@ -16,13 +18,13 @@ void PlatformServices::Configure(ServicesOptions options) {
     mobileKit_.reset();
 }
 
-std::filesystem::path PlatformServices::DataFolder() const {
-    return options_.dataFolder.empty() ? std::filesystem::path(".") : options_.dataFolder;
+std::filesystem::path PlatformServices::Folder() const {
+    return options_.dataFolder.empty() ? DataFolder::Root() : options_.dataFolder;
 }
 
 GameServices& PlatformServices::gameServices() {
     if (!gameServices_) {
-        auto local = std::make_unique<LocalGameServices>(DataFolder() / "game-services.json", answers_,
+        auto local = std::make_unique<LocalGameServices>(Folder() / "game-services.json", answers_,
                                                          options_.answerFrames);
         local->signInFails = options_.signedOut;
         gameServices_ = std::move(local);
@@ -32,7 +34,7 @@ GameServices& PlatformServices::gameServices() {
 
 SavedGames& PlatformServices::savedGames() {
     if (!savedGames_) {
-        auto folder = options_.cloudFolder.empty() ? DataFolder() / "cloud" : options_.cloudFolder;
+        auto folder = options_.cloudFolder.empty() ? Folder() / "cloud" : options_.cloudFolder;
         savedGames_ = std::make_unique<FolderSavedGames>(folder, answers_, options_.answerFrames);
     }
     return *savedGames_;

@@ -16,7 +16,7 @@
 #include "platform/services/SocialSdk.h"
 
 struct ServicesOptions {
-    std::filesystem::path dataFolder;   // where the local game services keep their file; empty: "."
+    std::filesystem::path dataFolder;   // where the local game services keep their file; empty: the data folder
     std::filesystem::path cloudFolder;  // the saved games' folder; empty: "<dataFolder>/cloud"
     bool signedOut = false;             // sign-in fails (the program's --signed-out)
     int answerFrames = 3;               // frames between a request and its answer
@@ -48,7 +48,7 @@ public:
     void RunPhase(FramePhase phase) override;
 
 private:
-    std::filesystem::path DataFolder() const;
+    std::filesystem::path Folder() const;
 
     ServicesOptions options_;
     AnswerQueue answers_;

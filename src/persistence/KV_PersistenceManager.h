@@ -1,0 +1,106 @@
+#pragma once
+// Keeps the save record on the device and in the cloud and runs the game's real-time clocks: loads
+// the save once at start-up (the local file, or the cloud copy merged with it by a fixed rule),
+// writes it after every change that matters, applies the real time that passed while the game was
+// closed or in the background to the egg timers and the daily countdown, counts both down once a
+// second, and when the countdown runs out redraws the store offers and quests and moves the daily
+// bonus on.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "persistence/KV_PersistenceHooks.h"
+#include "persistence/KV_SaveData.h"
+#include "persistence/KV_SaveFile.h"
+#include "persistence/KV_SaveSettings.h"
+#include "platform/core/Singleton.h"
+#include "platform/services/SavedGames.h"
+
+class KV_Egg;
+class KV_Quest;
+class KV_ProgressTree;
+
+class KV_PersistenceManager : public Singleton<KV_PersistenceManager> {
+public:
+    static constexpr const char* kSavedGameName = "My_Saved_Game";
+    static constexpr int32_t kDailyRefreshSeconds = 86400;
+    static constexpr float kTickSeconds = 1;
+
+    // ---- fields ------------------------------------------------------------------------------
+    std::optional<SavedGame> mySavedGame;   // the cloud saved game last opened
+    KV_SaveData saveData;                   // the one save record
+    KV_SaveSettings settings;               // built once at creation
+    bool isSaving = false;                  // what the pending cloud open is for
+    std::vector<const KV_Egg*> dailyEggs;   // pool of the daily offers, quest egg and part of the free offers
+    std::vector<const KV_Quest*> quests;    // the quest pool
+    const KV_ProgressTree* progressTree = nullptr;
+    KV_PersistenceHooks hooks;
+
+    /// Registers the instance, builds the settings, takes the content pools from the loaded
+    /// content and gives the record its fresh-game values.
+    void Awake() override;
+
+    // ---- loading and saving ------------------------------------------------------------------
+    /// Start-up load (only in Boot): the local file when signed out, else the cloud copy.
+    void LoadSave();
+    /// The local file, then the cloud copy when signed in.
+    void SaveGame();
+    void SaveLocalSaveData();
+    void LoadLocalSaveData();
+    void GoToTitle();
+    void OpenSavedGame();
+    void OpenSavedGameCallback(const SavedGame& game, const std::string& error);
+    void ReadSavedGame(const SavedGame& game);
+    /// The cloud read's answer: picks the local or the cloud record, then loads the local file.
+    void ReadBinaryCallback(const SavedGame& game, const std::vector<uint8_t>& data, const std::string& error);
+    void WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data);
+
+    // ---- clocks ------------------------------------------------------------------------------
+    void LoadCurrentDragon();
+    /// Applies the real time since lastDate to the timers and restarts both ticks.
+    void LoadTimers();
+    /// The app went to the background (true) or came back (false).
+    void OnApplicationPause(bool paused);
+    void UpdateEggItemsRemainingTime();
+    void UpdateDailyRefreshRemainingTime();
+
+    // ---- daily refresh -----------------------------------------------------------------------
+    // Each acts on the manager's record, or on the record given (a fresh record being reset).
+    void RefreshFreeEggOffers() { RefreshFreeEggOffers(saveData); }
+    void RefreshFreeEggOffers(KV_SaveData& data);
+    void RefreshDailyEggOffers() { RefreshDailyEggOffers(saveData); }
+    void RefreshDailyEggOffers(KV_SaveData& data);
+    void RefreshDailyBonus();
+    int32_t GetWeightedEggID();
+    void GenerateNewQuests() { GenerateNewQuests(saveData); }
+    void GenerateNewQuests(KV_SaveData& data);
+    /// A random quest of the pool that is not already active in `data`; null when the pool has none.
+    const KV_Quest* GetUniqueQuest(const KV_SaveData& data);
+    const KV_Quest* GetQuest(int32_t questID) const;
+
+    void ResetSaveData();
+    void UnlockAllDragons();
+
+    /// The save file this manager reads and writes.
+    KV_SaveFile File() const { return KV_SaveFile(settings); }
+    /// True when the player is signed in to the game services.
+    bool IsLogged() const;
+
+private:
+    enum class LocalRead { Missing, Loaded, Unreadable };
+    /// Reads the local file into `into`; an unreadable file is moved aside (and logged).
+    LocalRead ReadLocal(KV_SaveData& into);
+    /// Moves an unreadable local file aside; false (logged) when it could not be moved.
+    bool SetAsideUnreadable(const std::string& reason);
+    int GameState() const;
+    int32_t RandomDailyEggID() const;
+    void ApplyElapsed(long long seconds);
+
+    /// Set once the start-up load has settled what the file holds; no save is written before,
+    /// so an early save can never replace the player's file with a fresh record.
+    bool loadedOnce_ = false;
+    /// The local file could not be read nor moved aside: it is never written over.
+    bool fileBlocked_ = false;
+};

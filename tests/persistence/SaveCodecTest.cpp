@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "persistence/IndependentCodec.h"
+#include "persistence/KV_SaveCodec.h"
+
+namespace {
+
+const std::string kPassword = BuildSettings::savePassword;
+
+std::string LongText() {
+    std::string s;
+    for (int i = 0; i < 20000; ++i) s += "{\"n\":" + std::to_string(i * 7919 % 1000) + ",\"ü\":\"ß\"},";
+    return s;
+}
+
+TEST(SaveCodec, RoundTripsTextsOfEverySize) {
+    for (const std::string& text : {std::string(), std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
+                                    std::string("{\"SaveData\":{}}"), LongText()}) {
+        std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kPassword);
+        EXPECT_EQ(bytes.size() % 16, 0u) << "vector plus whole cipher blocks";
+        EXPECT_EQ(KV_SaveCodec::Decode(bytes, kPassword), text) << "length " << text.size();
+    }
+}
+
+TEST(SaveCodec, EveryEncodingDrawsAFreshVector) {
+    auto a = KV_SaveCodec::Encode("same text", kPassword);
+    auto b = KV_SaveCodec::Encode("same text", kPassword);
+    EXPECT_NE(std::vector<uint8_t>(a.begin(), a.begin() + 16), std::vector<uint8_t>(b.begin(), b.begin() + 16));
+    EXPECT_NE(a, b);
+}
+
+TEST(SaveCodec, BytesFollowTheFileLayoutOnBothSides) {
+    const std::string text = LongText();
+    bool ok = false;
+    EXPECT_EQ(independent::Decode(KV_SaveCodec::Encode(text, kPassword), kPassword, ok), text);
+    EXPECT_TRUE(ok) << "IV, AES-128-CBC with PBKDF2-HMAC-SHA1 (IV as salt, 100 rounds), gzip inside";
+    EXPECT_EQ(KV_SaveCodec::Decode(independent::Encode(text, kPassword), kPassword), text)
+        << "a file framed the same way by other code reads back";
+}
+
+TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
+    std::vector<uint8_t> good = KV_SaveCodec::Encode(LongText(), kPassword);
+    auto tampered = good;
+    tampered.back() ^= 0x5a;
+    auto flippedInside = good;
+    flippedInside[good.size() / 2] ^= 0x01;
+    auto truncatedBlock = std::vector<uint8_t>(good.begin(), good.end() - 16);
+    auto truncatedOdd = std::vector<uint8_t>(good.begin(), good.end() - 5);
+    const std::string json = "{\"SaveData\":{}}";
+    auto notGzip = independent::Encrypt(std::vector<uint8_t>(json.begin(), json.end()), kPassword);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string password;
+        std::vector<std::string> acceptable;  // the error names one of these
+    };
+    const std::vector<Case> cases = {
+        {"empty file", {}, kPassword, {"empty"}},
+        {"shorter than a vector and a block", std::vector<uint8_t>(good.begin(), good.begin() + 20), kPassword, {"too short"}},
+        {"cut inside a block", truncatedOdd, kPassword, {"16-byte blocks"}},
+        {"last block missing", truncatedBlock, kPassword, {"padding", "gzip", "truncated"}},
+        {"last byte changed", tampered, kPassword, {"padding", "gzip"}},
+        {"a byte in the middle changed", flippedInside, kPassword, {"gzip", "padding"}},
+        {"wrong password", good, "0123456789abcdef", {"padding", "gzip"}},
+        {"encrypted text that is not gzip", notGzip, kPassword, {"not a gzip stream"}},
+    };
+    for (const Case& c : cases) {
+        try {
+            KV_SaveCodec::Decode(c.bytes, c.password);
+            ADD_FAILURE() << c.name << ": decoded without complaint";
+        } catch (const KV_SaveCodecError& e) {
+            bool named = false;
+            for (auto& part : c.acceptable) named |= std::string(e.what()).find(part) != std::string::npos;
+            EXPECT_TRUE(named) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(SaveCodec, GunzipRefusesDamagedStreams) {
+    std::vector<uint8_t> gz = KV_SaveCodec::Gzip(LongText());
+    auto truncated = std::vector<uint8_t>(gz.begin(), gz.begin() + long(gz.size() / 2));
+    auto trailing = gz;
+    trailing.push_back(0);
+    std::vector<uint8_t> bareZlib = {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01};
+    EXPECT_THROW(KV_SaveCodec::Gunzip(truncated), KV_SaveCodecError);
+    EXPECT_THROW(KV_SaveCodec::Gunzip(trailing), KV_SaveCodecError);
+    EXPECT_THROW(KV_SaveCodec::Gunzip(bareZlib), KV_SaveCodecError);
+}
+
+}  // namespace
