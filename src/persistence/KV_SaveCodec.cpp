@@ -30,8 +30,9 @@ CipherCtx NewContext() {
 
 std::vector<uint8_t> KV_SaveCodec::Gzip(std::string_view text) {
     z_stream zs{};
-    // 15 window bits plus 16: a gzip wrapper rather than a bare zlib one.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    // 15 window bits plus 16: a gzip wrapper rather than a bare zlib one. The fastest level: the
+    // save is written after every change that matters, and a few hundred bytes more cost nothing.
+    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw KV_SaveCodecError("the compressor could not be set up");
     std::vector<uint8_t> out(deflateBound(&zs, uLong(text.size())));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));

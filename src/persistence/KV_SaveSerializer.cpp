@@ -1,10 +1,12 @@
 #include "persistence/KV_SaveSerializer.h"
 
+#include <bitset>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
-using OrderedJson = nlohmann::ordered_json;
-using Json = nlohmann::json;
+#include "persistence/KV_JsonCursor.h"
 
 namespace {
 
@@ -12,169 +14,278 @@ namespace {
 template <typename T>
 concept Entry = std::is_class_v<T> && requires(T& t) { T::VisitFields(t, [](const char*, auto&) {}); };
 
-// ---- writing -------------------------------------------------------------------------------
+// ---- writing: straight into the text ----------------------------------------------------------
 
 struct Writer {
-    OrderedJson& out;
+    std::string& out;
 
     template <typename T>
-    void operator()(const char* name, const T& field) {
-        out[name] = Value(field);
+    void Object(const T& entry) {
+        out += '{';
+        bool first = true;
+        T::VisitFields(entry, [&](const char* name, const auto& field) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += name;
+            out += "\":";
+            Value(field);
+        });
+        out += '}';
     }
 
-    template <typename T>
-    static OrderedJson Value(const T& field) {
-        if constexpr (std::is_enum_v<T>) {
-            return OrderedJson(static_cast<std::underlying_type_t<T>>(field));
-        } else if constexpr (Entry<T>) {
-            OrderedJson obj = OrderedJson::object();
-            Writer w{obj};
-            T::VisitFields(field, w);
-            return obj;
-        } else if constexpr (requires { field.begin(); } && !std::is_same_v<T, std::string>) {
-            OrderedJson arr = OrderedJson::array();
-            for (const auto& e : field) arr.push_back(Value(e));
-            return arr;
-        } else {
-            return OrderedJson(field);
+    void Value(int32_t v) {
+        char buf[16];
+        out.append(buf, size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+    }
+    void Value(bool v) { out += v ? "true" : "false"; }
+    void Value(float v) {
+        if (!std::isfinite(v)) v = 0;  // JSON has no infinity; a timer never holds one
+        char buf[32];
+        size_t n = size_t(std::to_chars(buf, buf + sizeof buf, v).ptr - buf);
+        out.append(buf, n);
+        if (std::string_view(buf, n).find_first_of(".e") == std::string_view::npos) out += ".0";
+    }
+    void Value(QuestDifficulty v) { Value(static_cast<int32_t>(v)); }
+    void Value(const std::string& s) {
+        out += '"';
+        for (char c : s) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
         }
+        out += '"';
+    }
+    template <typename Range>
+        requires requires(const Range& r) { r.begin(); }
+    void Value(const Range& list) {
+        out += '[';
+        bool first = true;
+        for (const auto& e : list) {
+            if (!first) out += ',';
+            first = false;
+            if constexpr (Entry<std::decay_t<decltype(e)>>) Object(e);
+            else Value(static_cast<std::decay_t<decltype(e)>>(e));
+        }
+        out += ']';
     }
 };
 
-// ---- reading -------------------------------------------------------------------------------
+// ---- reading: from the text straight into the record ------------------------------------------
+
+using Kind = KV_JsonCursor::Kind;
+
+/// Where a value sits, spelled out only when it is needed for a message.
+struct Place {
+    const Place* parent = nullptr;
+    const char* name = nullptr;  // a field, or null for a list element
+    int index = -1;
+
+    /// "crowns", "eggItems[2].notified"; the record itself is "".
+    std::string Str() const {
+        if (!parent && !name) return "";
+        std::string s = parent ? parent->Str() : "";
+        if (name) s += (s.empty() ? "" : ".") + std::string(name);
+        else s += "[" + std::to_string(index) + "]";
+        return s;
+    }
+};
 
 struct Reader {
-    const Json& in;
-    std::string path;                    // "" at the top, "eggItems[2]." inside entries
+    KV_JsonCursor& c;
     std::vector<std::string>& missing;
 
-    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-        throw KV_SaveReadError("field \"" + where + "\": " + what);
+    [[noreturn]] void Fail(const Place& at, const std::string& what) const {
+        throw KV_SaveReadError("field \"" + at.Str() + "\": " + what);
+    }
+    void Want(const Place& at, Kind kind, const char* expected) {
+        Kind found = c.Peek();
+        if (found == kind) return;
+        if (found == Kind::End) c.SkipValue();  // a text cut short is a syntax error first
+        Fail(at, std::string("expected ") + expected + ", found " + KV_JsonCursor::KindName(found));
     }
 
     template <typename T>
-    void operator()(const char* name, T& field) {
-        auto it = in.find(name);
-        std::string where = path + name;
-        if (it == in.end()) {
-            missing.push_back(where);
-            return;
+    void Object(T& target, const Place& at) {
+        Want(at, Kind::Object, "an object");
+        std::bitset<128> seen;
+        c.BeginObject();
+        std::string key;
+        while (c.NextKey(key)) {
+            bool matched = false;
+            size_t index = 0;
+            T::VisitFields(target, [&](const char* name, auto& field) {
+                if (!matched && key == name) {
+                    matched = true;
+                    seen[index] = true;
+                    Value(field, Place{&at, name});
+                }
+                ++index;
+            });
+            if (!matched) c.SkipValue();  // a field this build does not know
         }
-        Read(*it, field, where);
+        size_t index = 0;
+        T::VisitFields(target, [&](const char* name, auto&) {
+            if (!seen[index++]) missing.push_back(Place{&at, name}.Str());
+        });
     }
 
-    void Read(const Json& j, int32_t& field, const std::string& where) const {
-        if (!j.is_number_integer()) Fail(where, "expected a whole number, found " + std::string(j.type_name()));
-        if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())
-                                   : (j.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-                                      j.get<int64_t>() > std::numeric_limits<int32_t>::max()))
-            Fail(where, "the number " + j.dump() + " does not fit in 32 bits");
-        field = int32_t(j.get<int64_t>());
+    void Value(int32_t& field, const Place& at) {
+        if (c.Peek() != Kind::Number) Want(at, Kind::Number, "a whole number");
+        KV_JsonCursor::Number n = c.ReadNumber();
+        if (!n.integral) Fail(at, "expected a whole number, found " + std::string(n.text));
+        if (!n.fitsInt64 || n.integer < std::numeric_limits<int32_t>::min() ||
+            n.integer > std::numeric_limits<int32_t>::max())
+            Fail(at, "the number " + std::string(n.text) + " does not fit in 32 bits");
+        field = int32_t(n.integer);
     }
-    void Read(const Json& j, bool& field, const std::string& where) const {
-        if (!j.is_boolean()) Fail(where, "expected true or false, found " + std::string(j.type_name()));
-        field = j.get<bool>();
+    void Value(bool& field, const Place& at) {
+        Want(at, Kind::Bool, "true or false");
+        field = c.ReadBool();
     }
-    void Read(const Json& j, float& field, const std::string& where) const {
-        if (!j.is_number()) Fail(where, "expected a number, found " + std::string(j.type_name()));
-        field = j.get<float>();
+    void Value(float& field, const Place& at) {
+        Want(at, Kind::Number, "a number");
+        KV_JsonCursor::Number n = c.ReadNumber();
+        float v = float(n.real);
+        if (!std::isfinite(v)) Fail(at, "the number " + std::string(n.text) + " is out of range");
+        field = v;
     }
-    void Read(const Json& j, std::string& field, const std::string& where) const {
-        if (!j.is_string()) Fail(where, "expected a text, found " + std::string(j.type_name()));
-        field = j.get<std::string>();
+    void Value(std::string& field, const Place& at) {
+        Want(at, Kind::String, "a text");
+        field = c.ReadString();
     }
-    void Read(const Json& j, QuestDifficulty& field, const std::string& where) const {
+    void Value(QuestDifficulty& field, const Place& at) {
         int32_t v = 0;
-        Read(j, v, where);
-        if (v < 0 || v > 2) Fail(where, "a quest difficulty is 0, 1 or 2, not " + std::to_string(v));
+        Value(v, at);
+        if (v < 0 || v > 2) Fail(at, "a quest difficulty is 0, 1 or 2, not " + std::to_string(v));
         field = QuestDifficulty(v);
     }
 
     template <typename T>
-    void ReadEntry(const Json& j, T& entry, const std::string& where) const {
-        if (!j.is_object()) Fail(where, "expected an object, found " + std::string(j.type_name()));
-        Reader nested{j, where + ".", missing};
-        T::VisitFields(entry, nested);
+    void Element(T& element, const Place& at) {
+        if constexpr (Entry<T>) Object(element, at);
+        else Value(element, at);
     }
 
-    /// Fixed-size arrays: entries the text lacks keep the fallback values; extra entries are dropped.
+    /// Fixed-size lists: entries the text lacks keep their fallback values; extra ones are dropped.
     template <typename T, size_t N>
-    void Read(const Json& j, std::array<T, N>& field, const std::string& where) const {
-        if (!j.is_array()) Fail(where, "expected a list, found " + std::string(j.type_name()));
-        size_t n = std::min(j.size(), N);
-        for (size_t i = 0; i < n; ++i) ReadElement(j[i], field[i], where + "[" + std::to_string(i) + "]");
-        if (j.size() < N)
-            missing.push_back(where + "[" + std::to_string(j.size()) + ".." + std::to_string(N - 1) + "]");
+    void Value(std::array<T, N>& field, const Place& at) {
+        Want(at, Kind::Array, "a list");
+        c.BeginArray();
+        size_t i = 0;
+        for (; c.NextElement(); ++i) {
+            if (i < N) Element(field[i], Place{&at, nullptr, int(i)});
+            else c.SkipValue();
+        }
+        if (i < N) missing.push_back(at.Str() + "[" + std::to_string(i) + ".." + std::to_string(N - 1) + "]");
     }
 
     template <typename T>
-    void Read(const Json& j, std::list<T>& field, const std::string& where) const {
-        if (!j.is_array()) Fail(where, "expected a list, found " + std::string(j.type_name()));
+    void Value(std::list<T>& field, const Place& at) {
+        Want(at, Kind::Array, "a list");
+        c.BeginArray();
         std::list<T> out;
-        for (size_t i = 0; i < j.size(); ++i) ReadElement(j[i], out.emplace_back(), where + "[" + std::to_string(i) + "]");
+        for (int i = 0; c.NextElement(); ++i) Element(out.emplace_back(), Place{&at, nullptr, i});
         field = std::move(out);
-    }
-
-    template <typename T>
-    void ReadElement(const Json& j, T& element, const std::string& where) const {
-        if constexpr (Entry<T>) ReadEntry(j, element, where);
-        else Read(j, element, where);
     }
 };
 
-const Json& FramedValue(const Json& doc) {
-    if (!doc.is_object()) throw KV_SaveReadError("the save text is not a JSON object");
-    auto key = doc.find(KV_SaveSerializer::kKey);
-    if (key == doc.end()) throw KV_SaveReadError("the save text has no \"SaveData\" entry");
-    if (!key->is_object()) throw KV_SaveReadError("\"SaveData\" is not an object");
-    auto type = key->find("__type");
-    if (type == key->end() || !type->is_string())
-        throw KV_SaveReadError("\"SaveData\" does not name its type in \"__type\"");
-    if (*type != KV_SaveSerializer::kTypeName)
-        throw KV_SaveReadError("\"SaveData\" holds a " + type->get<std::string>() + ", not a KV_SaveData");
-    auto value = key->find("value");
-    if (value == key->end() || !value->is_object()) throw KV_SaveReadError("\"SaveData\" has no \"value\" object");
-    return *value;
+/// Reads a whole keyed text; the record's fields go into `record`.
+void ReadFramed(std::string_view text, KV_SaveData& record, std::vector<std::string>& missing) {
+    KV_JsonCursor c(text);
+    Reader reader{c, missing};
+    if (c.Peek() != Kind::Object) {
+        if (c.Peek() == Kind::End) throw KV_SaveReadError("the save text is empty");
+        c.SkipValue();  // a syntax error is reported before the wrong shape
+        throw KV_SaveReadError("the save text is not a JSON object");
+    }
+    bool haveKey = false, haveValue = false;
+    std::string type;
+    c.BeginObject();
+    std::string key;
+    while (c.NextKey(key)) {
+        if (key != KV_SaveSerializer::kKey || haveKey) {
+            c.SkipValue();
+            continue;
+        }
+        haveKey = true;
+        if (c.Peek() != Kind::Object) {
+            c.SkipValue();  // a syntax error is reported before the wrong shape
+            throw KV_SaveReadError("\"SaveData\" is not an object");
+        }
+        c.BeginObject();
+        std::string inner;
+        while (c.NextKey(inner)) {
+            if (inner == "__type") {
+                if (c.Peek() != Kind::String) {
+                    c.SkipValue();
+                    throw KV_SaveReadError("\"SaveData\" does not name its type in \"__type\"");
+                }
+                type = c.ReadString();
+            } else if (inner == "value") {
+                if (c.Peek() != Kind::Object) {
+                    c.SkipValue();
+                    throw KV_SaveReadError("\"SaveData\" has no \"value\" object");
+                }
+                haveValue = true;
+                reader.Object(record, Place{});
+            } else {
+                c.SkipValue();
+            }
+        }
+    }
+    c.ExpectEnd();
+    if (!haveKey) throw KV_SaveReadError("the save text has no \"SaveData\" entry");
+    if (type.empty()) throw KV_SaveReadError("\"SaveData\" does not name its type in \"__type\"");
+    if (type != KV_SaveSerializer::kTypeName)
+        throw KV_SaveReadError("\"SaveData\" holds a " + type + ", not a " + KV_SaveSerializer::kTypeName);
+    if (!haveValue) throw KV_SaveReadError("\"SaveData\" has no \"value\" object");
 }
 
 }  // namespace
 
-OrderedJson KV_SaveSerializer::ToJson(const KV_SaveData& record) {
-    OrderedJson value = OrderedJson::object();
-    Writer w{value};
-    KV_SaveData::VisitFields(record, w);
-    return value;
-}
-
 std::string KV_SaveSerializer::ToText(const KV_SaveData& record) {
-    OrderedJson doc;
-    doc[kKey]["__type"] = kTypeName;
-    doc[kKey]["value"] = ToJson(record);
-    return doc.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(32 * 1024);
+    out += "{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":";
+    Writer{out}.Object(record);
+    out += "}}";
+    return out;
 }
 
-KV_SaveSerializer::ReadReport KV_SaveSerializer::FromJson(const Json& value, KV_SaveData& into,
+nlohmann::ordered_json KV_SaveSerializer::ToJson(const KV_SaveData& record) {
+    std::string value;
+    Writer{value}.Object(record);
+    return nlohmann::ordered_json::parse(value);
+}
+
+KV_SaveSerializer::ReadReport KV_SaveSerializer::FromText(std::string_view text, KV_SaveData& into,
                                                           const ResetBase& resetBase) {
-    if (!value.is_object()) throw KV_SaveReadError("the record is not a JSON object");
     ReadReport report;
     KV_SaveData loaded = into;
-    Reader reader{value, "", report.missing};
-    KV_SaveData::VisitFields(loaded, reader);
+    ReadFramed(text, loaded, report.missing);
     if (!report.missing.empty() && resetBase) {
-        // An older save: read it again over fresh-game values so what it lacks starts fresh.
+        // An older save: read it again over fresh-game values, so what it lacks starts fresh.
         loaded = into;
         resetBase(loaded);
         std::vector<std::string> again;
-        Reader second{value, "", again};
-        KV_SaveData::VisitFields(loaded, second);
+        ReadFramed(text, loaded, again);
     }
     into = std::move(loaded);
     return report;
 }
 
-KV_SaveSerializer::ReadReport KV_SaveSerializer::FromText(std::string_view text, KV_SaveData& into,
+KV_SaveSerializer::ReadReport KV_SaveSerializer::FromJson(const nlohmann::json& value, KV_SaveData& into,
                                                           const ResetBase& resetBase) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw KV_SaveReadError("the save text is not valid JSON");
-    return FromJson(FramedValue(doc), into, resetBase);
+    if (!value.is_object()) throw KV_SaveReadError("the record is not a JSON object");
+    nlohmann::json framed = {{kKey, {{"__type", kTypeName}, {"value", value}}}};
+    return FromText(framed.dump(), into, resetBase);
 }

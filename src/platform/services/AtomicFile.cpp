@@ -39,6 +39,10 @@ AtomicFile::ReadResult AtomicFile::Read(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return r;
     r.exists = true;
+    if (!fs::is_regular_file(file, ec)) {
+        r.error = file.string() + " is not a file";
+        return r;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         r.error = Errno("cannot open", file);

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "persistence/KV_SaveCodec.h"
+#include "persistence/PersistenceWorld.h"
+
+namespace {
+
+const std::string kPassword = BuildSettings::savePassword;
+
+KV_SaveData SomeProgress() {
+    KV_SaveData r;
+    r.crowns = 4321;
+    r.currentDragonID = 12;
+    r.dragonPersistence[11].dragonShards = 3;
+    r.eggItems.push_back({7, 600, 2, 14, false});
+    r.misteryEggs = 2;
+    r.hasPlayed = true;
+    return r;
+}
+
+TEST(PersistenceLoad, FirstStartPlaysTheFreshRecordAndGoesToTitle) {
+    PersistenceWorld w;
+    w.StartUp(false);
+    auto log = TakeLog();
+    EXPECT_TRUE(Contains(log, "User login failed..."));
+    EXPECT_TRUE(Contains(log, "PERSISTENCE: NO KEY FOUNDED! Creating new SAVE!"));
+    EXPECT_EQ(w.titleCalls, 1);
+    EXPECT_EQ(w.pm->saveData.crowns, 100);
+    EXPECT_EQ(w.pm->saveData.activeQuests.size(), 3u) << "a first start's record is the reset values";
+    EXPECT_FALSE(std::filesystem::exists(w.SaveFile())) << "nothing is written until the game saves";
+}
+
+TEST(PersistenceLoad, ASavedFileIsFramedAsTheGameExpects) {
+    PersistenceWorld w;
+    w.StartUp(false);
+    w.pm->saveData.crowns = 777;
+    w.pm->SaveGame();
+    EXPECT_TRUE(Contains(TakeLog(), "PERSITENCE: Save LOCAL data"));
+    EXPECT_EQ(w.SaveFile().parent_path(), w.folder.path()) << "the file lives in the data folder";
+    EXPECT_FALSE(std::filesystem::exists(w.SaveFile().string() + ".tmp"));
+
+    bool ok = false;
+    std::string text = independent::Decode(ReadBytes(w.SaveFile()), kPassword, ok);
+    ASSERT_TRUE(ok);
+    auto doc = nlohmann::json::parse(text);
+    EXPECT_EQ(doc["SaveData"]["__type"], "KV_SaveData");
+    EXPECT_EQ(doc["SaveData"]["value"]["crowns"], 777);
+    EXPECT_EQ(doc["SaveData"]["value"]["lastDate"], w.pm->saveData.lastDate) << "a save stamps the date";
+    EXPECT_EQ(text.find(kPassword), std::string::npos);
+}
+
+TEST(PersistenceLoad, AStoredRecordIsLoadedInPlace) {
+    PersistenceWorld w;
+    w.WriteLocal(SomeProgress());
+    const KV_SaveData* record = &w.pm->saveData;
+    w.StartUp(false);
+    EXPECT_TRUE(Contains(TakeLog(), "PERSISTENCE: Loading LOCAL data"));
+    EXPECT_EQ(&w.pm->saveData, record);
+    EXPECT_EQ(w.pm->saveData.crowns, 4321);
+    EXPECT_EQ(w.pm->saveData.eggItems.size(), 1u);
+    EXPECT_EQ(w.currentDragon, 12);
+    EXPECT_EQ(w.titleCalls, 1);
+}
+
+TEST(PersistenceLoad, LoadingHappensOnlyInBoot) {
+    PersistenceWorld w;
+    w.WriteLocal(SomeProgress());
+    w.state = 2;  // Home
+    w.pm->LoadSave();
+    EXPECT_EQ(w.pm->saveData.crowns, 100);
+    EXPECT_EQ(w.titleCalls, 0);
+}
+
+TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
+    const std::string good = KV_SaveSerializer::ToText(SomeProgress());
+    const auto goodBytes = KV_SaveCodec::Encode(good, kPassword);
+    auto tampered = goodBytes;
+    tampered[tampered.size() - 3] ^= 0x40;
+    const std::string wrongType = nlohmann::json{{"SaveData", {{"__type", "KV_Other"}, {"value", nlohmann::json::object()}}}}.dump();
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", {}, "empty"},
+        {"truncated", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 37), "blocks"},
+        {"tampered", tampered, "padding"},
+        {"wrong password", KV_SaveCodec::Encode(good, "another password"), "wrong password"},
+        {"not gzip inside", independent::Encrypt(std::vector<uint8_t>(good.begin(), good.end()), kPassword), "gzip"},
+        {"not JSON", KV_SaveCodec::Encode("{\"SaveData\":", kPassword), "JSON"},
+        {"wrong type", KV_SaveCodec::Encode(wrongType, kPassword), "KV_Other"},
+        {"wrong field type", KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"), kPassword), "crowns"},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        WriteBytes(w.SaveFile(), c.bytes);
+        w.StartUp(false);
+        auto log = TakeLog();
+        auto aside = w.folder.Names(w.SaveFile().filename().string() + ".unreadable-");
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(ReadBytes(w.folder / aside[0]), c.bytes) << c.name << ": the unreadable bytes are kept as they were";
+        EXPECT_TRUE(Contains(log, "cannot be read")) << c.name;
+        EXPECT_TRUE(Contains(log, c.reason)) << c.name;
+        EXPECT_TRUE(Contains(log, aside[0])) << c.name << ": the log says where it went";
+        EXPECT_TRUE(Contains(log, "NO KEY FOUNDED")) << c.name << ": the game starts as with no save";
+        EXPECT_EQ(w.pm->saveData.crowns, 100) << c.name;
+        EXPECT_EQ(w.titleCalls, 1) << c.name;
+
+        w.pm->SaveGame();
+        EXPECT_EQ(ReadBytes(w.folder / aside[0]), c.bytes) << c.name << ": a later save leaves it alone";
+        EXPECT_EQ(w.ReadLocal().crowns, 100) << c.name;
+    }
+}
+
+TEST(PersistenceLoad, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    PersistenceWorld w;
+    // A file that reads as empty and sits where nothing can be renamed or created.
+    w.pm->settings.folder = "/proc/self";
+    w.pm->settings.fileName = "status";
+    w.StartUp(false);
+    EXPECT_TRUE(Contains(TakeLog(), "cannot be moved aside"));
+    w.pm->saveData.crowns = 1;
+    w.pm->SaveGame();
+    auto log = TakeLog();
+    EXPECT_TRUE(Contains(log, "is not written, to keep the unreadable save file"));
+    EXPECT_FALSE(Contains(log, "could not be written")) << "no write is even tried";
+}
+
+TEST(PersistenceLoad, AnOlderFileLoadsWithTheMissingFieldsFresh) {
+    PersistenceWorld w;
+    nlohmann::json doc = nlohmann::json::parse(KV_SaveSerializer::ToText(SomeProgress()));
+    auto& value = doc["SaveData"]["value"];
+    for (const char* field : {"hasWatchedRateUsPopup", "totalPlayTime", "activeQuests", "questEggID", "lastDate"})
+        value.erase(field);
+    value["eggItems"][0].erase("notified");
+    WriteBytes(w.SaveFile(), KV_SaveCodec::Encode(doc.dump(), kPassword));
+    w.StartUp(false);
+    auto log = TakeLog();
+    EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data"));
+    EXPECT_TRUE(Contains(log, "older version"));
+    const KV_SaveData& r = w.pm->saveData;
+    EXPECT_EQ(r.crowns, 4321) << "what the file holds is kept";
+    EXPECT_EQ(r.activeQuests.size(), 3u) << "missing quests are drawn as for a fresh game";
+    EXPECT_NE(r.questEggID, 0);
+    EXPECT_EQ(r.eggItems.front().remainingTime, 600) << "no date: no time counted as passed";
+    EXPECT_FALSE(r.eggItems.front().notified);
+    EXPECT_EQ(w.titleCalls, 1);
+}
+
+TEST(PersistenceLoad, NoSaveIsWrittenBeforeTheStartUpLoad) {
+    PersistenceWorld w;
+    w.WriteLocal(SomeProgress());
+    const auto before = ReadBytes(w.SaveFile());
+    w.pm->SaveGame();  // too early: the record still holds the fresh game
+    EXPECT_EQ(ReadBytes(w.SaveFile()), before);
+    EXPECT_TRUE(Contains(TakeLog(), "not been loaded yet"));
+}
+
+TEST(PersistenceLoad, CurrentDragonBeyondTheRegistryFliesTheFirstDragon) {
+    struct Case {
+        int32_t stored, flies;
+        bool logged;
+    };
+    for (const Case& c : {Case{80, 1, true}, Case{67, 67, false}, Case{5, 5, false}}) {
+        PersistenceWorld w;
+        KV_SaveData r = SomeProgress();
+        r.currentDragonID = c.stored;
+        w.WriteLocal(r);
+        w.StartUp(false);
+        EXPECT_EQ(w.currentDragon, c.flies) << c.stored;
+        EXPECT_EQ(w.pm->saveData.currentDragonID, c.stored) << "the stored id is not changed";
+        EXPECT_EQ(Contains(TakeLog(), "DRAGON ID > DRAGON COUNT -> Dragon ID will be zero."), c.logged) << c.stored;
+    }
+}
+
+}  // namespace
