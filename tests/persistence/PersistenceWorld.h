@@ -81,7 +81,11 @@ public:
 
     /// Writes `record` as the local save file.
     void WriteLocal(const KV_SaveData& record) const { pm->File().SaveRecord(record); }
-    void WriteCloud(const KV_SaveData& record) const { WriteText(CloudFile(), KV_SaveSerializer::ToText(record)); }
+    void WriteCloud(const KV_SaveData& record) const { WriteCloudText(KV_SaveSerializer::ToText(record)); }
+    void WriteCloudText(const std::string& text) const {
+        std::filesystem::create_directories(CloudFile().parent_path());
+        WriteText(CloudFile(), text);
+    }
 
     /// The record in the local file, decoded without the game's codec.
     KV_SaveData ReadLocal() const {

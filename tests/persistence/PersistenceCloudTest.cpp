@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "persistence/PersistenceWorld.h"
+
+namespace {
+
+// A record with the given total dragon levels, egg count and crowns; `marker` tells the copies apart.
+KV_SaveData Copy(int levels, int eggs, int crowns, int marker) {
+    KV_SaveData r;
+    r.dragonPersistence[0].dragonShards = 0;
+    for (int i = 0; levels > 0; ++i, levels -= 10) r.dragonPersistence[size_t(i)].dragonShards = std::min(levels, 10);
+    for (int i = 0; i < eggs; ++i) r.eggItems.push_back({1, 3600, -1, 1, false});
+    r.crowns = crowns;
+    r.gamesPlayed = marker;
+    r.hasPlayed = true;
+    return r;
+}
+
+const int kLocal = 1, kCloud = 2;
+const char* kMergeLines[] = {"LOCAL had more dragons", "CLOUD had more dragons", "LOCAL had more eggs",
+                             "CLOUD had more eggs", "LOCAL had more crowns", "CLOUD had more crowns",
+                             "LOCAL didnt exist"};
+
+int MergeLinesIn(const std::vector<std::string>& log) {
+    int n = 0;
+    for (const char* line : kMergeLines) n += Contains(log, line) ? 1 : 0;
+    return n;
+}
+
+TEST(PersistenceCloud, TheMergeKeepsTheWholeRecordThatWinsByLevelsThenEggsThenCrowns) {
+    struct Side {
+        int levels, eggs, crowns;
+    };
+    struct Case {
+        const char* name;
+        Side local, cloud;
+        int winner;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"more levels win over eggs and crowns", {12, 1, 10}, {11, 9, 900}, kLocal, "READING: LOCAL had more dragons. LOADING LOCAL SAVE"},
+        {"the cloud with more levels", {11, 9, 900}, {12, 1, 10}, kCloud, "READING: CLOUD had more dragons. LOADING CLOUD SAVE"},
+        {"equal levels, local more eggs", {12, 5, 10}, {12, 4, 900}, kLocal, "READING: LOCAL had more eggs. LOADING LOCAL SAVE"},
+        {"equal levels, cloud more eggs despite fewer crowns", {12, 4, 900}, {12, 5, 10}, kCloud, "READING: CLOUD had more eggs. LOADING CLOUD SAVE"},
+        {"equal crowns keep the local copy", {12, 4, 300}, {12, 4, 300}, kLocal, "READING: LOCAL had more crowns. LOADING LOCAL SAVE"},
+        {"the cloud with more crowns", {12, 4, 200}, {12, 4, 300}, kCloud, "READING: CLOUD had more crowns. LOADING CLOUD SAVE"},
+        {"the local copy with more crowns", {12, 4, 300}, {12, 4, 200}, kLocal, "READING: LOCAL had more crowns. LOADING LOCAL SAVE"},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        w.WriteLocal(Copy(c.local.levels, c.local.eggs, c.local.crowns, kLocal));
+        w.WriteCloud(Copy(c.cloud.levels, c.cloud.eggs, c.cloud.crowns, kCloud));
+        w.StartUp(true);
+        auto log = TakeLog();
+        EXPECT_TRUE(Contains(log, "User logged in succesfully!")) << c.name;
+        EXPECT_TRUE(Contains(log, "PERSISTENCE ►  Saved game opened successfully!")) << c.name;
+        EXPECT_TRUE(Contains(log, c.line)) << c.name;
+        EXPECT_EQ(MergeLinesIn(log), 1) << c.name;
+        EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data")) << c.name;
+        const KV_SaveData winner = c.winner == kLocal ? Copy(c.local.levels, c.local.eggs, c.local.crowns, kLocal)
+                                                      : Copy(c.cloud.levels, c.cloud.eggs, c.cloud.crowns, kCloud);
+        EXPECT_EQ(w.pm->saveData.gamesPlayed, c.winner) << c.name;
+        EXPECT_EQ(w.pm->saveData.crowns, winner.crowns) << c.name << ": fields are never mixed";
+        EXPECT_EQ(w.pm->saveData.eggItems.size(), winner.eggItems.size()) << c.name;
+        EXPECT_EQ(w.ReadLocal().gamesPlayed, c.winner) << c.name << ": the file holds the chosen copy";
+        EXPECT_EQ(w.titleCalls, 1) << c.name;
+    }
+}
+
+TEST(PersistenceCloud, AnEmptyCloudCopyLoadsTheLocalFileUnchanged) {
+    PersistenceWorld w;
+    w.WriteLocal(Copy(5, 2, 300, kLocal));
+    const auto before = ReadBytes(w.SaveFile());
+    w.WriteCloudText("");
+    w.StartUp(true);
+    auto log = TakeLog();
+    EXPECT_EQ(ReadBytes(w.SaveFile()), before);
+    EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal);
+    EXPECT_EQ(MergeLinesIn(log), 0);
+    EXPECT_FALSE(Contains(log, "READING:"));
+}
+
+TEST(PersistenceCloud, WithoutALocalSaveTheCloudCopyIsTaken) {
+    PersistenceWorld w;
+    w.WriteCloud(Copy(20, 3, 50, kCloud));
+    w.StartUp(true);
+    EXPECT_TRUE(Contains(TakeLog(), "READING: LOCAL didnt exist, but there was a CLOUD save. LOADING CLOUD SAVE"));
+    EXPECT_EQ(w.pm->saveData.gamesPlayed, kCloud);
+    EXPECT_EQ(w.ReadLocal().gamesPlayed, kCloud);
+}
+
+TEST(PersistenceCloud, AnUnreadableLocalFileIsKeptAsideWhenTheCloudCopyIsTaken) {
+    PersistenceWorld w;
+    WriteBytes(w.SaveFile(), {1, 2, 3, 4, 5});
+    w.WriteCloud(Copy(20, 3, 50, kCloud));
+    w.StartUp(true);
+    EXPECT_EQ(w.folder.Names(w.SaveFile().filename().string() + ".unreadable-").size(), 1u);
+    EXPECT_EQ(w.pm->saveData.gamesPlayed, kCloud);
+}
+
+TEST(PersistenceCloud, ACloudCopyThatCannotBeReadNeverReplacesTheLocalFile) {
+    const std::string texts[] = {
+        "not a save at all",
+        "{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":{\"crowns\":",
+        nlohmann::json{{"SaveData", {{"__type", "KV_Settings"}, {"value", nlohmann::json::object()}}}}.dump(),
+        nlohmann::json{{"SaveData", {{"__type", "KV_SaveData"}, {"value", {{"crowns", "many"}}}}}}.dump(),
+    };
+    for (const std::string& text : texts) {
+        PersistenceWorld w;
+        w.WriteLocal(Copy(1, 0, 10, kLocal));  // a cloud copy that read would win on every count
+        const auto before = ReadBytes(w.SaveFile());
+        w.WriteCloudText(text);
+        w.StartUp(true);
+        auto log = TakeLog();
+        EXPECT_TRUE(Contains(log, "KEEPING LOCAL SAVE")) << text;
+        EXPECT_EQ(ReadBytes(w.SaveFile()), before) << text << ": the local file is as it was";
+        EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal) << text;
+        EXPECT_EQ(w.titleCalls, 1) << text;
+    }
+
+    PersistenceWorld w;
+    w.WriteCloudText(texts[0]);
+    w.StartUp(true);
+    EXPECT_TRUE(Contains(TakeLog(), "CLOUD data cannot be read"));
+    EXPECT_FALSE(std::filesystem::exists(w.SaveFile())) << "no local save and a broken cloud copy: a fresh game";
+    EXPECT_EQ(w.pm->saveData.crowns, 100);
+}
+
+TEST(PersistenceCloud, FailedCloudStepsFallBackToTheLocalFile) {
+    struct Case {
+        const char* name;
+        std::string FolderSavedGames::*fail;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"open", &FolderSavedGames::failOpen, "PERSISTENCE ►  Open saved game failed with error: no network"},
+        {"read", &FolderSavedGames::failRead, "READING: COULD NOT READ CLOUD DATA, LOADING LOCAL"},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        w.WriteLocal(Copy(3, 1, 70, kLocal));
+        w.WriteCloud(Copy(30, 1, 70, kCloud));
+        (w.cloud->*c.fail) = "no network";
+        w.StartUp(true);
+        auto log = TakeLog();
+        EXPECT_TRUE(Contains(log, c.line)) << c.name;
+        EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data")) << c.name;
+        EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal) << c.name;
+        EXPECT_EQ(w.titleCalls, 1) << c.name;
+    }
+
+    PersistenceWorld w;
+    w.WriteLocal(Copy(3, 1, 70, kLocal));
+    w.pm->ReadSavedGame(SavedGame{KV_PersistenceManager::kSavedGameName, false});
+    EXPECT_TRUE(Contains(TakeLog(), "READING: COULD NOT OPEN CLOUD DATA, LOADING LOCAL"));
+    EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal);
+}
+
+TEST(PersistenceCloud, ASignedInSaveWritesTheLocalFileThenTheSaveTextToTheCloud) {
+    PersistenceWorld w;
+    w.StartUp(true);
+    w.pm->saveData.crowns = 999;
+    TakeLog();
+    w.pm->SaveGame();
+    EXPECT_TRUE(w.pm->isSaving);
+    w.Frames(5);
+    auto log = TakeLog();
+    int localWrites = 0;
+    for (auto& line : log) localWrites += line.find("PERSITENCE: Save LOCAL data") != std::string::npos;
+    EXPECT_EQ(localWrites, 2) << "once in SaveGame, once before the cloud write";
+    EXPECT_TRUE(Contains(log, "PERSISTENCE ►  Cloud Saved Game Data has been written successfully!"));
+    KV_SaveFile::RawRead local = w.pm->File().ReadText();
+    ASSERT_EQ(local.status, KV_SaveFile::Status::Readable);
+    auto cloud = ReadBytes(w.CloudFile());
+    EXPECT_EQ(std::string(cloud.begin(), cloud.end()), local.text) << "the cloud holds the plain save text";
+    EXPECT_EQ(w.ReadLocal().crowns, 999);
+}
+
+TEST(PersistenceCloud, FailedCloudSavesKeepTheLocalSave) {
+    {
+        PersistenceWorld w;
+        w.StartUp(true);
+        w.cloud->failOpen = "offline";
+        w.pm->saveData.crowns = 555;
+        w.pm->SaveGame();
+        w.Frames(5);
+        EXPECT_TRUE(Contains(TakeLog(), "Open saved game failed with error: offline"));
+        EXPECT_EQ(w.ReadLocal().crowns, 555);
+        EXPECT_FALSE(std::filesystem::exists(w.CloudFile()));
+    }
+    {
+        PersistenceWorld w;
+        w.StartUp(true);
+        w.cloud->failWrite = "quota exceeded";
+        w.pm->SaveGame();
+        w.Frames(5);
+        EXPECT_TRUE(Contains(TakeLog(), "PERSISTENCE ►  Writing saved game data failed with error: quota exceeded"));
+        EXPECT_FALSE(std::filesystem::exists(w.CloudFile()));
+    }
+    {
+        PersistenceWorld w;
+        w.StartUp(true);
+        w.pm->WriteSavedGame(SavedGame{KV_PersistenceManager::kSavedGameName, false}, {'x'});
+        w.Frames(5);
+        EXPECT_TRUE(Contains(TakeLog(), "PERSISTENCE ►  The Saved Game is not open, trying to opening it again and save."));
+        EXPECT_FALSE(std::filesystem::exists(w.CloudFile()));
+    }
+}
+
+TEST(PersistenceCloud, SignedOutTheCloudIsNeverTouched) {
+    PersistenceWorld w;
+    w.WriteCloud(Copy(30, 1, 70, kCloud));
+    const auto cloudBefore = ReadBytes(w.CloudFile());
+    w.StartUp(false);
+    w.pm->SaveGame();
+    w.Frames(5);
+    EXPECT_EQ(w.pm->saveData.crowns, 100);
+    EXPECT_EQ(ReadBytes(w.CloudFile()), cloudBefore);
+    EXPECT_FALSE(Contains(TakeLog(), "Saved game opened"));
+}
+
+}  // namespace
