@@ -124,10 +124,12 @@ void LocalGameServices::Load() {
     Json doc = r.ok() ? Json::parse(r.bytes.begin(), r.bytes.end(), nullptr, false) : Json();
     try {
         if (!doc.is_object()) throw std::runtime_error(r.error.empty() ? "not a JSON object" : r.error);
-        for (auto& [id, a] : doc.value("achievements", Json::object()).items())
+        const Json achievements = doc.value("achievements", Json::object());
+        const Json leaderboards = doc.value("leaderboards", Json::object());
+        for (auto& [id, a] : achievements.items())
             achievements_[id] = {id, a.at("unlocked").get<bool>(), a.at("percent").get<double>(),
                                  a.value("unlockedAt", "")};
-        for (auto& [id, list] : doc.value("leaderboards", Json::object()).items())
+        for (auto& [id, list] : leaderboards.items())
             for (auto& e : list) boards_[id].push_back({e.at("score").get<int64_t>(), e.value("date", "")});
     } catch (const std::exception& e) {
         achievements_.clear();

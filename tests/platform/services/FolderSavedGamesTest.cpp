@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "persistence/TestFolder.h"
+#include "platform/services/FolderSavedGames.h"
+
+namespace {
+
+class FolderSavedGamesTest : public ::testing::Test {
+protected:
+    void Pump(int frames) {
+        for (int i = 0; i < frames; ++i) answers.Pump();
+    }
+    SavedGame Open(const std::string& name) {
+        SavedGame got;
+        cloud.Open(name, [&](const SavedGame& g, const std::string& e) {
+            got = g;
+            error = e;
+        });
+        Pump(3);
+        return got;
+    }
+    TestFolder folder{"korvalen-cloud"};
+    AnswerQueue answers;
+    FolderSavedGames cloud{folder / "cloud", answers, 3};
+    std::string error;
+};
+
+TEST_F(FolderSavedGamesTest, WrittenBytesReadBackAFewFramesLater) {
+    SavedGame game = Open("My_Saved_Game");
+    ASSERT_TRUE(game.isOpen);
+    EXPECT_TRUE(error.empty());
+    bool written = false;
+    cloud.Write(game, {'s', 'a', 'v', 'e'}, [&](const SavedGame&, const std::string& e) {
+        written = true;
+        error = e;
+    });
+    Pump(2);
+    EXPECT_FALSE(written) << "answers take their frames";
+    Pump(1);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(error.empty());
+    std::vector<uint8_t> data;
+    cloud.Read(game, [&](const SavedGame&, const std::vector<uint8_t>& d, const std::string&) { data = d; });
+    Pump(3);
+    EXPECT_EQ(data, (std::vector<uint8_t>{'s', 'a', 'v', 'e'}));
+    EXPECT_TRUE(std::filesystem::exists(cloud.FileOf("My_Saved_Game")));
+}
+
+TEST_F(FolderSavedGamesTest, ANewSavedGameReadsAsNoBytes) {
+    SavedGame game = Open("Fresh");
+    std::vector<uint8_t> data{1};
+    cloud.Read(game, [&](const SavedGame&, const std::vector<uint8_t>& d, const std::string& e) {
+        data = d;
+        error = e;
+    });
+    Pump(3);
+    EXPECT_TRUE(data.empty());
+    EXPECT_TRUE(error.empty());
+}
+
+TEST_F(FolderSavedGamesTest, EachStepCanBeMadeToFail) {
+    cloud.failOpen = "no network";
+    EXPECT_FALSE(Open("My_Saved_Game").isOpen);
+    EXPECT_EQ(error, "no network");
+    cloud.failOpen.clear();
+    SavedGame game = Open("My_Saved_Game");
+
+    cloud.failRead = "timeout";
+    cloud.Read(game, [&](const SavedGame&, const std::vector<uint8_t>&, const std::string& e) { error = e; });
+    Pump(3);
+    EXPECT_EQ(error, "timeout");
+
+    cloud.failWrite = "quota";
+    cloud.Write(game, {1}, [&](const SavedGame&, const std::string& e) { error = e; });
+    Pump(3);
+    EXPECT_EQ(error, "quota");
+    EXPECT_FALSE(std::filesystem::exists(cloud.FileOf("My_Saved_Game")));
+
+    cloud.failWrite.clear();
+    cloud.Write(SavedGame{"My_Saved_Game", false}, {1}, [&](const SavedGame&, const std::string& e) { error = e; });
+    Pump(3);
+    EXPECT_EQ(error, "the saved game is not open");
+    EXPECT_FALSE(Open("../escape").isOpen) << "names stay inside the folder";
+}
+
+}  // namespace
