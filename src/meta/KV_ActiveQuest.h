@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-enum class QuestDifficulty : int32_t;  // Easy 0, Medium 1, Hard 2 (defined with the quest records)
+#include "meta/QuestDifficulty.h"
 
 struct KV_ActiveQuest {
-    int32_t questID = 0;                      // id of the quest record (KV_Quest)
-    QuestDifficulty difficulty{};             // stored as its integer value
-    int32_t progress = 0;                     // progress so far
-    bool completed = false;                   // objective reached
-    int32_t aux = -1;                         // qualifier a report must match; -1 = any
+    int32_t questID = 0;                                 // id of the quest record (KV_Quest)
+    QuestDifficulty difficulty = QuestDifficulty::Easy;  // stored as its integer value
+    int32_t progress = 0;                                // progress so far
+    bool completed = false;                              // objective reached
+    int32_t aux = -1;                                    // qualifier a report must match; -1 = any
 
     bool operator==(const KV_ActiveQuest&) const = default;
 

@@ -4,8 +4,9 @@
 
 #include <functional>
 
+#include "meta/QuestType.h"
+
 class KV_Dragon;
-enum class QuestType : int32_t;
 
 struct KV_PersistenceHooks {
     // The integer values of the game states the manager asks about.
