@@ -1,38 +1,24 @@
+// The local half of the persistence manager: start-up load, local load and save, and the clocks.
 #include "persistence/KV_PersistenceManager.h"
 
 #include <algorithm>
-#include <set>
 
 #include "BuildSettings.h"
-#include "collection/KV_Egg.h"
 #include "collection/KV_NotificationsManager.h"
 #include "dragon/KV_Dragon.h"
-#include "meta/KV_Quest.h"
 #include "persistence/KV_Database.h"
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_SaveSerializer.h"
 #include "platform/core/DataFolder.h"
 #include "platform/log/Log.h"
-#include "platform/services/PlatformServices.h"
-#include "platform/time/Random.h"
 #include "platform/time/WallClock.h"
 #include "services/KV_GameServicesManager.h"
 
 namespace {
 
 const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
-const std::string kWrittenTag = "<b><color=green>PERSISTENCE ► </color></b>";
 const char* kEggTick = "UpdateEggItemsRemainingTime";
 const char* kDailyTick = "UpdateDailyRefreshRemainingTime";
-
-size_t DistinctIds(const std::vector<const KV_Egg*>& eggs) {
-    std::set<int32_t> ids;
-    for (const KV_Egg* e : eggs)
-        if (e) ids.insert(e->id);
-    return ids.size();
-}
-
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 }  // namespace
 
@@ -157,122 +143,6 @@ void KV_PersistenceManager::GoToTitle() {
     if (GameState() == KV_PersistenceHooks::kBoot && hooks.title) hooks.title();
 }
 
-void KV_PersistenceManager::OpenSavedGame() {
-    Ref<KV_PersistenceManager> self(this);
-    PlatformServices::Get().savedGames().Open(kSavedGameName, [self](const SavedGame& game, const std::string& error) {
-        if (self) self->OpenSavedGameCallback(game, error);
-    });
-}
-
-void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const std::string& error) {
-    if (!error.empty()) {
-        Log(kTag + " Open saved game failed with error: " + error);
-        if (isSaving) SaveLocalSaveData();
-        else LoadLocalSaveData();
-        return;
-    }
-    Log(kTag + " Saved game opened successfully!");
-    mySavedGame = game;
-    if (!isSaving) {
-        ReadSavedGame(game);
-        return;
-    }
-    SaveLocalSaveData();
-    KV_SaveFile::RawRead raw = File().ReadText();
-    if (raw.status != KV_SaveFile::Status::Readable) {
-        Log(kTag + " the local save cannot be read back, so the cloud copy is not written: " +
-                (raw.error.empty() ? "no save file" : raw.error),
-            LogLevel::Error);
-        return;
-    }
-    WriteSavedGame(game, Bytes(raw.text));
-}
-
-void KV_PersistenceManager::ReadSavedGame(const SavedGame& game) {
-    if (!game.isOpen) {
-        Log("READING: COULD NOT OPEN CLOUD DATA, LOADING LOCAL");
-        LoadLocalSaveData();
-        return;
-    }
-    Ref<KV_PersistenceManager> self(this);
-    PlatformServices::Get().savedGames().Read(
-        game, [self](const SavedGame& g, const std::vector<uint8_t>& data, const std::string& error) {
-            if (self) self->ReadBinaryCallback(g, data, error);
-        });
-}
-
-void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vector<uint8_t>& data,
-                                               const std::string& error) {
-    if (!error.empty()) {
-        Log("READING: COULD NOT READ CLOUD DATA, LOADING LOCAL");
-    } else if (!data.empty()) {
-        const std::string cloudText(data.begin(), data.end());
-        KV_SaveData localCopy;
-        LocalRead local = ReadLocal(localCopy);
-        // The cloud copy is read before anything is written: a cloud text that is not a save
-        // never replaces the local file.
-        KV_SaveData cloudCopy;
-        std::string cloudError;
-        try {
-            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); });
-        } catch (const KV_SaveReadError& e) {
-            cloudError = e.what();
-        }
-        KV_SaveFile file = File();
-        auto writeCloud = [&] {
-            if (std::string e = file.WriteText(cloudText); !e.empty())
-                Log(kTag + "the cloud save could not be written to the local file: " + e, LogLevel::Error);
-        };
-        if (local == LocalRead::Loaded) {
-            if (!cloudError.empty()) {
-                Log("READING: CLOUD data cannot be read (" + cloudError + "). KEEPING LOCAL SAVE", LogLevel::Error);
-            } else {
-                const int localLevels = localCopy.TotalDragonLevels(), cloudLevels = cloudCopy.TotalDragonLevels();
-                const size_t localEggs = localCopy.eggItems.size(), cloudEggs = cloudCopy.eggItems.size();
-                bool cloudWins = false;
-                if (cloudLevels < localLevels) {
-                    Log("READING: LOCAL had more dragons. LOADING LOCAL SAVE");
-                } else if (localLevels < cloudLevels) {
-                    Log("READING: CLOUD had more dragons. LOADING CLOUD SAVE");
-                    cloudWins = true;
-                } else if (cloudEggs < localEggs) {
-                    Log("READING: LOCAL had more eggs. LOADING LOCAL SAVE");
-                } else if (localEggs < cloudEggs) {
-                    Log("READING: CLOUD had more eggs. LOADING CLOUD SAVE");
-                    cloudWins = true;
-                } else if (localCopy.crowns < cloudCopy.crowns) {
-                    Log("READING: CLOUD had more crowns. LOADING CLOUD SAVE");
-                    cloudWins = true;
-                } else {
-                    Log("READING: LOCAL had more crowns. LOADING LOCAL SAVE");
-                }
-                // The file already holds the local copy; only a winning cloud copy is written.
-                if (cloudWins) writeCloud();
-            }
-        } else if (fileBlocked_) {
-            Log("READING: the local save file cannot be read nor moved aside; the CLOUD save is not written over it",
-                LogLevel::Error);
-        } else if (!cloudError.empty()) {
-            Log("READING: LOCAL didnt exist and the CLOUD data cannot be read (" + cloudError + ")", LogLevel::Error);
-        } else {
-            writeCloud();
-            Log("READING: LOCAL didnt exist, but there was a CLOUD save. LOADING CLOUD SAVE");
-        }
-    }
-    LoadLocalSaveData();
-}
-
-void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data) {
-    if (!game.isOpen) {
-        Log(kTag + " The Saved Game is not open, trying to opening it again and save.");
-        return;
-    }
-    PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const std::string& error) {
-        if (error.empty()) Log(kWrittenTag + " Cloud Saved Game Data has been written successfully!");
-        else Log(kTag + " Writing saved game data failed with error: " + error);
-    });
-}
-
 // ---- clocks ----------------------------------------------------------------------------------
 
 void KV_PersistenceManager::LoadCurrentDragon() {
@@ -354,90 +224,6 @@ void KV_PersistenceManager::UpdateDailyRefreshRemainingTime() {
     RefreshDailyEggOffers();
     RefreshDailyBonus();
     GenerateNewQuests();
-}
-
-// ---- daily refresh ---------------------------------------------------------------------------
-
-int32_t KV_PersistenceManager::RandomDailyEggID() const {
-    if (dailyEggs.empty()) {
-        Log(kTag + "the daily egg pool is empty; the common egg is offered", LogLevel::Error);
-        return 1;
-    }
-    const KV_Egg* egg = dailyEggs[size_t(Random::Range(0, int(dailyEggs.size())))];
-    return egg ? egg->id : 1;
-}
-
-int32_t KV_PersistenceManager::GetWeightedEggID() {
-    int a = Random::Range(0, 101);
-    int b = Random::Range(0, 101);
-    if (a > 70) return RandomDailyEggID();
-    if (b <= 2) return 6;
-    if (b <= 7) return 5;
-    if (b <= 16) return 4;
-    if (b <= 34) return 3;
-    if (b <= 62) return 2;
-    return 1;
-}
-
-void KV_PersistenceManager::RefreshFreeEggOffers(KV_SaveData& data) {
-    data.freeOfferEgg1Claimed = false;
-    data.freeOfferEgg2Claimed = false;
-    data.freeOfferEgg3Claimed = false;
-    data.freeOfferEgg1ID = GetWeightedEggID();
-    data.freeOfferEgg2ID = GetWeightedEggID();
-    data.freeOfferEgg3ID = GetWeightedEggID();
-}
-
-void KV_PersistenceManager::RefreshDailyEggOffers(KV_SaveData& data) {
-    // Three pairwise different eggs need three different ids in the pool; with fewer the draw
-    // could never finish, so it is logged and repeats are allowed.
-    const bool canDiffer = DistinctIds(dailyEggs) >= 3;
-    if (!canDiffer) Log(kTag + "the daily egg pool needs at least three different eggs", LogLevel::Error);
-    data.dailyOfferEgg1ID = RandomDailyEggID();
-    do data.dailyOfferEgg2ID = RandomDailyEggID();
-    while (canDiffer && data.dailyOfferEgg2ID == data.dailyOfferEgg1ID);
-    do data.dailyOfferEgg3ID = RandomDailyEggID();
-    while (canDiffer && (data.dailyOfferEgg3ID == data.dailyOfferEgg1ID || data.dailyOfferEgg3ID == data.dailyOfferEgg2ID));
-}
-
-void KV_PersistenceManager::RefreshDailyBonus() {
-    saveData.dailyBonusDay = saveData.dailyBonusDay >= 6 ? 0 : saveData.dailyBonusDay + 1;
-    saveData.dailyBonusCollected = false;
-}
-
-void KV_PersistenceManager::GenerateNewQuests(KV_SaveData& data) {
-    data.activeQuests.clear();
-    for (QuestDifficulty d : {QuestDifficulty::Easy, QuestDifficulty::Medium, QuestDifficulty::Hard})
-        if (const KV_Quest* q = GetUniqueQuest(data)) data.AddActiveQuest(*q, d);
-    const bool canDiffer = DistinctIds(dailyEggs) >= 2;
-    if (!canDiffer) Log(kTag + "the daily egg pool needs at least two different eggs for the quest egg", LogLevel::Error);
-    const int32_t previous = data.questEggID;
-    do data.questEggID = RandomDailyEggID();
-    while (canDiffer && data.questEggID == previous);
-    data.questEggCollected = false;
-}
-
-const KV_Quest* KV_PersistenceManager::GetUniqueQuest(const KV_SaveData& data) {
-    std::set<int32_t> poolIds, activeIds;
-    for (const KV_Quest* q : quests)
-        if (q) poolIds.insert(q->id);
-    for (const KV_ActiveQuest& a : data.activeQuests) activeIds.insert(a.questID);
-    size_t free = 0;
-    for (int32_t id : poolIds) free += activeIds.count(id) ? 0 : 1;
-    if (free == 0) {
-        Log(kTag + "the quest pool has no quest left to draw (it needs at least three)", LogLevel::Error);
-        return nullptr;
-    }
-    const KV_Quest* q = nullptr;
-    do q = quests[size_t(Random::Range(0, int(quests.size())))];
-    while (!q || activeIds.count(q->id));
-    return q;
-}
-
-const KV_Quest* KV_PersistenceManager::GetQuest(int32_t questID) const {
-    for (const KV_Quest* q : quests)
-        if (q && q->id == questID) return q;
-    return nullptr;
 }
 
 void KV_PersistenceManager::ResetSaveData() { saveData.Reset(); }

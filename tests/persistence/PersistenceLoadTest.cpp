@@ -175,3 +175,27 @@ TEST(PersistenceLoad, CurrentDragonBeyondTheRegistryFliesTheFirstDragon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PersistenceLoad, TheAuthoredContentFeedsAFreshRecord) {
+    Logger::SetConsole(false);
+    TestFolder folder("korvalen-authored");
+    Runtime rt;
+    ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok);
+    DataFolder::Open(folder.path());
+    PlatformServices::Get().Configure({folder.path(), {}, true, 1, false, {}});
+    auto& pm = GameObject::Create("Persistence").AddComponent<KV_PersistenceManager>();
+    const KV_SaveData& r = pm.saveData;
+    EXPECT_EQ(r.activeQuests.size(), 3u);
+    for (const KV_ActiveQuest& q : r.activeQuests) EXPECT_NE(pm.GetQuest(q.questID), nullptr);
+    EXPECT_NE(KV_Database::Get().FindEgg(r.questEggID), nullptr);
+    for (int32_t id : {r.dailyOfferEgg1ID, r.dailyOfferEgg2ID, r.dailyOfferEgg3ID, r.freeOfferEgg1ID})
+        EXPECT_NE(KV_Database::Get().FindEgg(id), nullptr) << id;
+    EXPECT_TRUE(r.dailyOfferEgg1ID != r.dailyOfferEgg2ID && r.dailyOfferEgg2ID != r.dailyOfferEgg3ID &&
+                r.dailyOfferEgg1ID != r.dailyOfferEgg3ID);
+    KV_Database::Reset();
+    DataFolder::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The cloud half of the persistence manager: opening, reading and writing the saved game, and the
+// merge of the cloud copy with the local file at start-up.
+#include "persistence/KV_PersistenceManager.h"
+
+#include "persistence/KV_SaveSerializer.h"
+#include "platform/log/Log.h"
+#include "platform/services/PlatformServices.h"
+
+namespace {
+
+const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
+const std::string kWrittenTag = "<b><color=green>PERSISTENCE ► </color></b>";
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+}  // namespace
+
+void KV_PersistenceManager::OpenSavedGame() {
+    Ref<KV_PersistenceManager> self(this);
+    PlatformServices::Get().savedGames().Open(kSavedGameName, [self](const SavedGame& game, const std::string& error) {
+        if (self) self->OpenSavedGameCallback(game, error);
+    });
+}
+
+void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const std::string& error) {
+    if (!error.empty()) {
+        Log(kTag + " Open saved game failed with error: " + error);
+        if (isSaving) SaveLocalSaveData();
+        else LoadLocalSaveData();
+        return;
+    }
+    Log(kTag + " Saved game opened successfully!");
+    mySavedGame = game;
+    if (!isSaving) {
+        ReadSavedGame(game);
+        return;
+    }
+    SaveLocalSaveData();
+    KV_SaveFile::RawRead raw = File().ReadText();
+    if (raw.status != KV_SaveFile::Status::Readable) {
+        Log(kTag + " the local save cannot be read back, so the cloud copy is not written: " +
+                (raw.error.empty() ? "no save file" : raw.error),
+            LogLevel::Error);
+        return;
+    }
+    WriteSavedGame(game, Bytes(raw.text));
+}
+
+void KV_PersistenceManager::ReadSavedGame(const SavedGame& game) {
+    if (!game.isOpen) {
+        Log("READING: COULD NOT OPEN CLOUD DATA, LOADING LOCAL");
+        LoadLocalSaveData();
+        return;
+    }
+    Ref<KV_PersistenceManager> self(this);
+    PlatformServices::Get().savedGames().Read(
+        game, [self](const SavedGame& g, const std::vector<uint8_t>& data, const std::string& error) {
+            if (self) self->ReadBinaryCallback(g, data, error);
+        });
+}
+
+void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vector<uint8_t>& data,
+                                               const std::string& error) {
+    if (!error.empty()) {
+        Log("READING: COULD NOT READ CLOUD DATA, LOADING LOCAL");
+    } else if (!data.empty()) {
+        const std::string cloudText(data.begin(), data.end());
+        KV_SaveData localCopy;
+        LocalRead local = ReadLocal(localCopy);
+        // The cloud copy is read before anything is written: a cloud text that is not a save
+        // never replaces the local file.
+        KV_SaveData cloudCopy;
+        std::string cloudError;
+        try {
+            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); });
+        } catch (const KV_SaveReadError& e) {
+            cloudError = e.what();
+        }
+        KV_SaveFile file = File();
+        auto writeCloud = [&] {
+            if (std::string e = file.WriteText(cloudText); !e.empty())
+                Log(kTag + "the cloud save could not be written to the local file: " + e, LogLevel::Error);
+        };
+        if (local == LocalRead::Loaded) {
+            if (!cloudError.empty()) {
+                Log("READING: CLOUD data cannot be read (" + cloudError + "). KEEPING LOCAL SAVE", LogLevel::Error);
+            } else {
+                const int localLevels = localCopy.TotalDragonLevels(), cloudLevels = cloudCopy.TotalDragonLevels();
+                const size_t localEggs = localCopy.eggItems.size(), cloudEggs = cloudCopy.eggItems.size();
+                bool cloudWins = false;
+                if (cloudLevels < localLevels) {
+                    Log("READING: LOCAL had more dragons. LOADING LOCAL SAVE");
+                } else if (localLevels < cloudLevels) {
+                    Log("READING: CLOUD had more dragons. LOADING CLOUD SAVE");
+                    cloudWins = true;
+                } else if (cloudEggs < localEggs) {
+                    Log("READING: LOCAL had more eggs. LOADING LOCAL SAVE");
+                } else if (localEggs < cloudEggs) {
+                    Log("READING: CLOUD had more eggs. LOADING CLOUD SAVE");
+                    cloudWins = true;
+                } else if (localCopy.crowns < cloudCopy.crowns) {
+                    Log("READING: CLOUD had more crowns. LOADING CLOUD SAVE");
+                    cloudWins = true;
+                } else {
+                    Log("READING: LOCAL had more crowns. LOADING LOCAL SAVE");
+                }
+                // The file already holds the local copy; only a winning cloud copy is written.
+                if (cloudWins) writeCloud();
+            }
+        } else if (fileBlocked_) {
+            Log("READING: the local save file cannot be read nor moved aside; the CLOUD save is not written over it",
+                LogLevel::Error);
+        } else if (!cloudError.empty()) {
+            Log("READING: LOCAL didnt exist and the CLOUD data cannot be read (" + cloudError + ")", LogLevel::Error);
+        } else {
+            writeCloud();
+            Log("READING: LOCAL didnt exist, but there was a CLOUD save. LOADING CLOUD SAVE");
+        }
+    }
+    LoadLocalSaveData();
+}
+
+void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data) {
+    if (!game.isOpen) {
+        Log(kTag + " The Saved Game is not open, trying to opening it again and save.");
+        return;
+    }
+    PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const std::string& error) {
+        if (error.empty()) Log(kWrittenTag + " Cloud Saved Game Data has been written successfully!");
+        else Log(kTag + " Writing saved game data failed with error: " + error);
+    });
+}
