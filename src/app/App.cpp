@@ -6,6 +6,7 @@
 
 #include "persistence/KV_ContentValidator.h"
 #include "persistence/KV_Database.h"
+#include "persistence/KV_PersistenceDriverCommands.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/Driver.h"
@@ -14,6 +15,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiDriverCommands.h"
@@ -53,6 +55,12 @@ int App::Run() {
     Runtime runtime;
     Time::SetFixedStep(options_.fixedStep);
     if (options_.seed) Random::InitState(*options_.seed);
+
+    ServicesOptions services;
+    services.cloudFolder = options_.cloudDir;
+    services.signedOut = options_.signedOut;
+    services.desktopNotifications = !options_.headless;
+    PlatformServices::Get().Configure(services);
 
     Renderer& renderer = runtime.Module<Renderer>();
     if (!renderer.Open(options_.headless)) {
@@ -101,6 +109,9 @@ int App::RunWindowOrHeadless() {
 int App::RunDriven() {
     Driver driver;
     driver.RegisterEngineCommands();
+    RegisterPersistenceDriverCommands([&driver](std::string name, Driver::Handler handler) {
+        driver.Register(name, std::move(handler));
+    });
     RegisterUiDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {

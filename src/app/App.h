@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::filesystem::path dataDir;  // empty = the user's data folder
     std::filesystem::path screenshot;
+    std::filesystem::path cloudDir;  // empty = "cloud/" in the data folder
+    bool signedOut = false;
     /// Set: only check the content folder (empty = the game's own) and exit.
     std::optional<std::filesystem::path> validateContent;
 };

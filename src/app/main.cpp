@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--data-dir", dataDir, "folder for saves, preferences and logs");
     cli.add_option("--screenshot", screenshot, "write the last frame as PNG");
+    std::string cloudDir;
+    cli.add_option("--cloud-dir", cloudDir, "folder of the saved games (default: cloud/ in the data folder)");
+    cli.add_flag("--signed-out", o.signedOut, "the game services sign-in fails");
     std::string validateDir;
     auto* validateOpt = cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
                             ->expected(0, 1);
@@ -22,5 +25,6 @@ int main(int argc, char** argv) {
     if (*seedOpt) o.seed = seed;
     o.dataDir = dataDir;
     o.screenshot = screenshot;
+    o.cloudDir = cloudDir;
     return App(std::move(o)).Run();
 }
