@@ -79,6 +79,10 @@ void Camera::OnEnable() {
         if (!clearBackground || main_.Get() != this) return;
         const Color& c = backgroundColor;
         SDL_SetRenderDrawColor(r, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255));
+        if (c.a >= 1.0f) {
+            SDL_RenderClear(r);  // an opaque background needs no blending: far cheaper in software
+            return;
+        }
         SDL_FRect all{0, 0, float(Renderer::kCanvasWidth), float(Renderer::kCanvasHeight)};
         SDL_RenderFillRectF(r, &all);
     });

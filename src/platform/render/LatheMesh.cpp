@@ -125,7 +125,9 @@ void LatheMesh::MakeCracks() {
     constexpr int kTrunks = 8, kSteps = 10;
     const float circumference = 2.0f * Math::Pi * 0.36f;  // u units are this much longer than v units
     for (int c = 0; c < kTrunks; ++c) {
-        Vector2 p{(float(c) + rng.Range(0.1f, 0.9f)) / kTrunks, rng.Range(0.42f, 0.68f)};
+        // The first cracks open on the side that faces the viewer, later ones further round.
+        const float side = (c % 2 ? -1.0f : 1.0f) * float((c + 1) / 2);
+        Vector2 p{0.5f + (side + rng.Range(-0.3f, 0.3f)) / kTrunks, rng.Range(0.42f, 0.68f)};
         float heading = rng.Next() < 0.5f ? 0.0f : Math::Pi;
         heading += rng.Range(-0.6f, 0.6f);
         const float start = 0.01f + 0.05f * float(c);

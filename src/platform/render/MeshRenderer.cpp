@@ -18,8 +18,8 @@ float Winding(Vector2 a, Vector2 b, Vector2 c) {
     return ab.x * ac.y - ab.y * ac.x;
 }
 
-constexpr float kFadeBand = 0.04f;     // noise range over which a dissolving corner fades out
-constexpr float kRimBand = 0.12f;      // noise range that glows along the dissolve edge
+constexpr float kFadeBand = 0.12f;     // noise range over which a dissolving corner fades out
+constexpr float kRimBand = 0.2f;       // noise range that glows along the dissolve edge
 constexpr float kInsideShade = 0.35f;  // brightness of the shell's inside
 constexpr float kCrackWidth = 0.014f;  // mesh units
 

@@ -6,15 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 
-namespace {
-
-SDL_Color ToSdl(const Color& c) {
-    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-}  // namespace
-
 Vector2 SpriteRenderer::size() {
     if (sizeOf_ != sprite) {
         sizeOf_ = sprite;
@@ -70,13 +61,44 @@ void SpriteRenderer::Draw(SDL_Renderer* renderer, const CameraView& view) {
     SDL_Texture* texture = Texture(renderer, w, h);
     if (!texture) return;
 
+    auto channel = [](float c) { return Uint8(std::lround(Math::Clamp01(c) * 255.0f)); };
+    const SDL_Color c{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)};
+
+    // Upright art is a plain copy, which the software renderer does several times faster than
+    // triangles (and faster still untinted); turned or skewed art is drawn as two triangles.
+    const Vector2 ex = corners_[1] - corners_[0], ey = corners_[3] - corners_[0];
+    const float lx = glm::length(ex), ly = glm::length(ey);
+    const bool upright = std::abs(ex.y) <= 1e-3f * lx && std::abs(ey.x) <= 1e-3f * ly;
+    if (upright) {
+        // A transform that mirrors the art turns ex to the left or ey downwards.
+        int flip = SDL_FLIP_NONE;
+        if (flipX != (ex.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+        if (flipY != (ey.y > 0)) flip |= SDL_FLIP_VERTICAL;
+        SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        // Within a pixel of the texture's own size: copy it pixel for pixel (much cheaper in
+        // software, and sharper), centred where it should be.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (std::abs(float(tw) - dst.w * scaleX) <= 1.0f && std::abs(float(th) - dst.h * scaleY) <= 1.0f) {
+            const float cw = float(tw) / scaleX, ch = float(th) / scaleY;
+            dst = {std::round((lo.x + hi.x - cw) * 0.5f * scaleX) / scaleX,
+                   std::round((lo.y + hi.y - ch) * 0.5f * scaleY) / scaleY, cw, ch};
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     const float vTop = flipY ? 1.0f : 0.0f, vBottom = 1.0f - vTop;
     const Vector2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    const SDL_Color c = ToSdl(tint);
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {{corners_[size_t(i)].x, corners_[size_t(i)].y}, c, {uv[i].x, uv[i].y}};
+    for (int i = 0; i < 4; ++i) v[i] = {{corners_[size_t(i)].x, corners_[size_t(i)].y}, c, {uv[i].x, uv[i].y}};
     static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
     SDL_RenderGeometry(renderer, texture, v, 4, kQuad, 6);
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -127,6 +128,13 @@ SDL_Texture* Placeholder(SDL_Renderer* renderer) {
     return t;
 }
 
+/// Cache keys start with the renderer they belong to.
+std::string RendererPrefix(SDL_Renderer* renderer) {
+    char head[32];
+    std::snprintf(head, sizeof head, "%p|", static_cast<void*>(renderer));
+    return head;
+}
+
 SDL_Surface* Rasterise(const std::string& svg, int w, int h) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) return nullptr;
@@ -143,13 +151,16 @@ std::filesystem::path Sprites::Resolve(const std::string& path) {
 }
 
 int Sprites::SizeBucket(int pixels) {
-    constexpr int kMin = 8, kMax = 4096;
-    if (pixels <= kMin) return kMin;
-    if (pixels >= kMax) return kMax;
-    // Steps of 2^(1/8): at most about 9% more pixels than asked for.
-    int step = int(std::ceil(8.0 * std::log2(double(pixels) / kMin) - 1e-9));
-    int size = int(std::ceil(kMin * std::exp2(step / 8.0) - 1e-6));
-    return std::clamp(std::max(size, pixels), kMin, kMax);
+    // Sizes growing by 2^(1/8) (at least one pixel) from 8 to 4096: at most about 9% more pixels
+    // than asked for, and a bucket is its own bucket.
+    static const std::vector<int> buckets = [] {
+        std::vector<int> b{8};
+        for (int k = 1; b.back() < 4096; ++k)
+            b.push_back(std::min(4096, std::max(b.back() + 1, int(std::ceil(8.0 * std::exp2(k / 8.0) - 1e-9)))));
+        return b;
+    }();
+    auto it = std::lower_bound(buckets.begin(), buckets.end(), pixels);
+    return it == buckets.end() ? buckets.back() : *it;
 }
 
 std::string Sprites::ReplaceKeyColours(std::string_view svg, const KeyColours& keys) {
@@ -207,18 +218,16 @@ SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w
     if (!text || TheCache().broken.count(path)) return Placeholder(renderer);
     w = std::max(1, w);
     h = std::max(1, h);
-    const int longest = std::max(w, h), bucket = SizeBucket(longest);
-    const int bw = std::max(1, int(std::ceil(double(w) * bucket / longest)));
-    const int bh = std::max(1, int(std::ceil(double(h) * bucket / longest)));
-    char head[64];
-    std::snprintf(head, sizeof head, "%p|", static_cast<void*>(renderer));
-    std::string key = head + path + "|" + std::to_string(bw) + "x" + std::to_string(bh);
-    if (keys.set) key += "|" + Hex(keys.primary) + Hex(keys.secondary);
+    // The key holds the bucket; the texture is made at the size first asked for, so art that
+    // keeps its size is copied pixel for pixel, and other sizes in the bucket scale a little.
+    std::string key = RendererPrefix(renderer);
+    key.append(path).append("|").append(std::to_string(SizeBucket(std::max(w, h))));
+    if (keys.set) key.append("|").append(Hex(keys.primary)).append(Hex(keys.secondary));
     Cache& c = TheCache();
     if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
 
     ++c.rasterCount;
-    SDL_Surface* surface = Rasterise(ReplaceKeyColours(*text, keys), bw, bh);
+    SDL_Surface* surface = Rasterise(ReplaceKeyColours(*text, keys), w, h);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         if (surface) SDL_FreeSurface(surface);
         ReportOnce(path, std::string("Cannot draw sprite (") + IMG_GetError() + ")");
@@ -244,9 +253,7 @@ SDL_Texture* Sprites::Get(const std::string& path, int w, int h, const KeyColour
 
 void Sprites::ForgetRenderer(SDL_Renderer* renderer) {
     Cache& c = TheCache();
-    char head[64];
-    std::snprintf(head, sizeof head, "%p|", static_cast<void*>(renderer));
-    const std::string prefix = head;
+    const std::string prefix = RendererPrefix(renderer);
     for (auto it = c.textures.begin(); it != c.textures.end();) {
         if (it->first.compare(0, prefix.size(), prefix) == 0) {
             SDL_DestroyTexture(it->second);

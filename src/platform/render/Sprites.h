@@ -1,8 +1,8 @@
 #pragma once
 // The sprite cache: SVG art rasterised once, at the size it is drawn, into a texture of the
-// renderer that draws it. Sizes are rounded up to buckets (steps of about 9%), so a sprite whose
-// scale wobbles by a few percent reuses one texture; the caller draws the texture into its own
-// destination rectangle.
+// renderer that draws it. Textures are cached by size bucket (steps of about 9%): the first request
+// in a bucket fixes the texture's size, later ones of a slightly different size (a sprite whose
+// scale wobbles) reuse it, and the caller draws the texture into its own destination rectangle.
 //
 // Recolourable art carries key colours that are replaced in the file text before rasterising:
 // #ff00ff becomes the primary colour, #00ffff the secondary one (case-insensitive).
@@ -32,8 +32,8 @@ struct KeyColours {
 
 class Sprites {
 public:
-    /// The texture of `path` rasterised for a `w` x `h` pixel destination (aspect kept), owned by the
-    /// cache. Never null while `renderer` is valid: missing art gives the placeholder.
+    /// The texture of `path` for a `w` x `h` pixel destination (the art's aspect kept inside it),
+    /// owned by the cache. Never null while `renderer` is valid: missing art gives the placeholder.
     static SDL_Texture* Get(SDL_Renderer* renderer, const std::string& path, int w, int h,
                             const KeyColours& keys = {});
     /// The same on the game's renderer; null when no renderer is open.

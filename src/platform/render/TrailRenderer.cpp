@@ -22,8 +22,13 @@ void TrailRenderer::LateUpdate() {
     if (!emitting) return;
     Vector3 p = transform().position();
     Vector2 here{p.x, p.y};
-    if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance)
+    if (points_.empty()) {
         points_.push_back({here, now});
+        return;
+    }
+    // A trail that stands still keeps its last point, whatever the minimum distance.
+    const float moved = glm::distance(points_.back().position, here);
+    if (moved > 0.0f && moved >= minVertexDistance) points_.push_back({here, now});
 }
 
 void TrailRenderer::Draw(SDL_Renderer* renderer, const CameraView& view) {
