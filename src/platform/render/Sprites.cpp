@@ -136,6 +136,12 @@ std::string RendererPrefix(SDL_Renderer* renderer) {
 }
 
 SDL_Surface* Rasterise(const std::string& svg, int w, int h) {
+    // Text without an <svg> element is refused here: the loader would fail on it anyway and
+    // keep a little memory each time.
+    if (svg.find("<svg") == std::string::npos) {
+        SDL_SetError("not an SVG picture");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

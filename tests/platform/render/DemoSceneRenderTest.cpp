@@ -1,7 +1,9 @@
 // The engine demo scene, built and drawn headless the way the program starts it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <SDL_image.h>
@@ -76,6 +78,26 @@ TEST_F(DemoSceneTest, RibbonFollowsThePointer) {
     const Vector2 want = CanvasToWorld(Camera::CurrentView(), {300, 700});
     EXPECT_NEAR(at.x, want.x, 1e-3f);
     EXPECT_NEAR(at.y, want.y, 1e-3f);
+}
+
+// The program itself, headless: its --screenshot shows the demo, not an empty canvas.
+TEST(DemoSceneProgram, HeadlessScreenshotShowsTheScene) {
+    const auto dir = std::filesystem::temp_directory_path() / ("korvalen-demo-run-" + std::to_string(::getpid()));
+    const auto png = dir / "shot.png";
+    const std::string cmd = std::string(KORVALEN_BINARY) + " --headless --fixed-step --frames 40 --data-dir " +
+                            dir.string() + " --screenshot " + png.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    // Count distinct colours on a coarse grid: a blank or single-colour frame has one or two.
+    std::set<Uint32> colours;
+    for (int y = 0; y < s->h; y += 8)
+        for (int x = 0; x < s->w; x += 8) colours.insert(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x]);
+    SDL_FreeSurface(s);
+    EXPECT_GT(colours.size(), 50u);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ protected:
 
 TEST_P(RenderScreenshotTest, KnownSceneShowsWhereItShould) {
     // A red unit square at (1, 2); a yellow one half overlapping it but sorted below it.
-    AddSprite("test/square.svg", {1, 2}, Color(1, 0, 0, 1), 1);
-    AddSprite("test/square.svg", {1.6f, 2}, Color(1, 1, 0, 1), 0);
+    SpriteRenderer& red = AddSprite("test/square.svg", {1, 2}, Color(1, 0, 0, 1), 1);
+    SpriteRenderer& yellow = AddSprite("test/square.svg", {1.6f, 2}, Color(1, 1, 0, 1), 0);
     // A green square turned 45 degrees at (-1, 2): its corner reaches 0.7 units along x.
     SpriteRenderer& turned = AddSprite("test/square.svg", {-1, 2}, Color(0, 1, 0, 1), 0);
     turned.transform().SetLocalEulerAngles({0, 0, 45});
@@ -137,6 +137,16 @@ TEST_P(RenderScreenshotTest, KnownSceneShowsWhereItShould) {
     EXPECT_EQ(photo.At({5, 5}), kBlack) << "the wipe covers the corners";
     EXPECT_EQ(photo.At({1075, 1915}), kBlack);
     EXPECT_EQ(photo.At(C(0, 0)), kBlue) << "and leaves its hole open";
+
+    // Re-sorted, the yellow square comes on top; a destroyed sprite is drawn no more.
+    yellow.SetSortingOrder(2);
+    Object::Destroy(&red.gameObject());
+    rt.Frame(1.0 / 60);
+    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+    Photo after(shot);
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(after.At(C(1.4f, 2)), kYellow);
+    EXPECT_EQ(after.At(C(0.8f, 2)), kBlue);
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderScales, RenderScreenshotTest, ::testing::Values(1.0f, 0.5f));
