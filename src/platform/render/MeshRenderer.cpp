@@ -67,11 +67,12 @@ void MeshRenderer::Draw(SDL_Renderer* renderer, const CameraView& view) {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     SDL_Texture* tex = nullptr;
-    if (!texture.empty()) {
+    const SpriteRef* authored = material && texture.empty() ? material->GetTexture("_MainTex") : nullptr;
+    if (!texture.empty() || (authored && !authored->empty())) {
         // About as many texels across the egg as it covers pixels: its height, twice around.
         const float height = glm::length(Vector3(model[1])) * view.PixelsPerUnit() * scaleY;
         const int h = std::clamp(int(height), 32, 1024);
-        tex = Sprites::Get(renderer, texture, 2 * h, h, keys);
+        tex = authored ? Sprites::Get(renderer, *authored, 2 * h, h) : Sprites::Get(renderer, texture, 2 * h, h, keys);
     }
     const Color rimColor = material ? material->GetColor("_EggColor", Color(1.0f)) : Color(1.0f);
     const auto& vertexNoise = mesh->vertexNoise();

@@ -26,7 +26,8 @@ public:
     MeshRenderer() : mesh(LatheMesh::Egg()) {}
 
     std::shared_ptr<const LatheMesh> mesh;
-    /// Wrapped texture (u around, v bottom to top), a sprite path; empty = plain `color`.
+    /// Wrapped texture (u around, v bottom to top), a sprite path; when empty, the material's
+    /// "_MainTex" texture, and without that plain `color`.
     std::string texture;
     KeyColours keys;
     Color color{1.0f};

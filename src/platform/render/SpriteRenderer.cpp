@@ -19,8 +19,12 @@ Vector2 SpriteRenderer::size() {
 SDL_Texture* SpriteRenderer::Texture(SDL_Renderer* renderer, int w, int h) {
     int bucket = Sprites::SizeBucket(std::max(w, h));
     if (!texture_ || renderer != textureRenderer_ || bucket != textureBucket_ || keys != textureKeys_ ||
-        sprite != textureSprite_ || Sprites::generation() != textureGeneration_) {
-        texture_ = Sprites::Get(renderer, sprite, w, h, keys);
+        sprite != textureSprite_ || replacements != textureReplacements_ ||
+        Sprites::generation() != textureGeneration_) {
+        SpriteRef ref{sprite, Sprites::Replacements(keys)};
+        ref.replacements.insert(ref.replacements.end(), replacements.begin(), replacements.end());
+        texture_ = Sprites::Get(renderer, ref, w, h);
+        textureReplacements_ = replacements;
         textureRenderer_ = renderer;
         textureBucket_ = bucket;
         textureKeys_ = keys;

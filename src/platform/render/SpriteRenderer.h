@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/render/Sprites.h"
 #include "platform/render/WorldRenderer.h"
@@ -19,6 +20,8 @@ public:
     /// Path under assets/sprites/ (or registered text); empty draws nothing.
     std::string sprite;
     KeyColours keys;
+    /// Further colour replacements (a content SpriteRef's), applied after the key colours.
+    std::vector<ColorReplacement> replacements;
     /// Multiplies the art's colours; alpha fades it.
     Color color{1.0f};
     bool flipX = false;
@@ -46,6 +49,7 @@ private:
     SDL_Renderer* textureRenderer_ = nullptr;
     std::string textureSprite_;
     KeyColours textureKeys_;
+    std::vector<ColorReplacement> textureReplacements_;
     int textureBucket_ = 0;
     uint32_t textureGeneration_ = 0;
 };

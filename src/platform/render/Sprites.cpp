@@ -149,6 +149,12 @@ SDL_Surface* Rasterise(const std::string& svg, int w, int h) {
     return s;
 }
 
+SDL_Renderer* GameRenderer() {
+    if (!Runtime::Exists()) return nullptr;
+    Renderer* r = Runtime::Current().FindModule<Renderer>();
+    return r ? r->sdl() : nullptr;
+}
+
 }  // namespace
 
 std::filesystem::path Sprites::Resolve(const std::string& path) {
@@ -169,21 +175,36 @@ int Sprites::SizeBucket(int pixels) {
     return it == buckets.end() ? buckets.back() : *it;
 }
 
-std::string Sprites::ReplaceKeyColours(std::string_view svg, const KeyColours& keys) {
+std::vector<ColorReplacement> Sprites::Replacements(const KeyColours& keys) {
+    if (!keys.set) return {};
+    return {{"#ff00ff", keys.primary}, {"#00ffff", keys.secondary}};
+}
+
+std::string Sprites::ReplaceColours(std::string_view svg, const std::vector<ColorReplacement>& replacements) {
     std::string out(svg);
-    if (!keys.set) return out;
-    const std::string primary = Hex(keys.primary), secondary = Hex(keys.secondary);
+    if (replacements.empty()) return out;
+    std::vector<std::pair<std::string, std::string>> table;  // key digits (lower case) -> new digits
+    for (const ColorReplacement& r : replacements) {
+        std::string key = r.key.size() == 7 && r.key[0] == '#' ? r.key.substr(1) : r.key;
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+        if (key.size() == 6) table.emplace_back(key, Hex(r.color));
+    }
     for (size_t at = out.find('#'); at != std::string::npos; at = out.find('#', at + 1)) {
-        const std::string* with = nullptr;
-        if (SameHex(out, at + 1, "ff00ff")) with = &primary;
-        else if (SameHex(out, at + 1, "00ffff")) with = &secondary;
         // A colour is 6 hex digits, or 8 with alpha (kept); longer runs are some other token.
         size_t run = 0;
         while (at + 1 + run < out.size() && IsHex(out[at + 1 + run])) ++run;
-        bool endsToken = run == 6 || run == 8;
-        if (with && endsToken) out.replace(at + 1, 6, *with);
+        if (run != 6 && run != 8) continue;
+        for (const auto& [key, with] : table)
+            if (SameHex(out, at + 1, key)) {
+                out.replace(at + 1, 6, with);
+                break;
+            }
     }
     return out;
+}
+
+std::string Sprites::ReplaceKeyColours(std::string_view svg, const KeyColours& keys) {
+    return ReplaceColours(svg, Replacements(keys));
 }
 
 void Sprites::RegisterText(const std::string& name, std::string svgText) {
@@ -219,7 +240,12 @@ Vector2 Sprites::ArtSize(const std::string& path) {
 }
 
 SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w, int h, const KeyColours& keys) {
+    return Get(renderer, SpriteRef{path, Replacements(keys)}, w, h);
+}
+
+SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h) {
     if (!renderer) return nullptr;
+    const std::string& path = sprite.path;
     const std::string* text = SourceText(path);
     if (!text || TheCache().broken.count(path)) return Placeholder(renderer);
     w = std::max(1, w);
@@ -228,12 +254,12 @@ SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w
     // keeps its size is copied pixel for pixel, and other sizes in the bucket scale a little.
     std::string key = RendererPrefix(renderer);
     key.append(path).append("|").append(std::to_string(SizeBucket(std::max(w, h))));
-    if (keys.set) key.append("|").append(Hex(keys.primary)).append(Hex(keys.secondary));
+    for (const ColorReplacement& r : sprite.replacements) key.append("|").append(r.key).append(Hex(r.color));
     Cache& c = TheCache();
     if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
 
     ++c.rasterCount;
-    SDL_Surface* surface = Rasterise(ReplaceKeyColours(*text, keys), w, h);
+    SDL_Surface* surface = Rasterise(ReplaceColours(*text, sprite.replacements), w, h);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         if (surface) SDL_FreeSurface(surface);
         ReportOnce(path, std::string("Cannot draw sprite (") + IMG_GetError() + ")");
@@ -252,9 +278,13 @@ SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w
 }
 
 SDL_Texture* Sprites::Get(const std::string& path, int w, int h, const KeyColours& keys) {
-    if (!Runtime::Exists()) return nullptr;
-    Renderer* r = Runtime::Current().FindModule<Renderer>();
-    return r && r->sdl() ? Get(r->sdl(), path, w, h, keys) : nullptr;
+    SDL_Renderer* r = GameRenderer();
+    return r ? Get(r, path, w, h, keys) : nullptr;
+}
+
+SDL_Texture* Sprites::Get(const SpriteRef& sprite, int w, int h) {
+    SDL_Renderer* r = GameRenderer();
+    return r ? Get(r, sprite, w, h) : nullptr;
 }
 
 void Sprites::ForgetRenderer(SDL_Renderer* renderer) {

@@ -5,7 +5,8 @@
 // scale wobbles) reuse it, and the caller draws the texture into its own destination rectangle.
 //
 // Recolourable art carries key colours that are replaced in the file text before rasterising:
-// #ff00ff becomes the primary colour, #00ffff the secondary one (case-insensitive).
+// #ff00ff becomes the primary colour, #00ffff the secondary one (case-insensitive); a SpriteRef
+// may name any keys it likes.
 //
 // A path is relative to assets/sprites/ ("dragons/western_1_up.svg") unless it is absolute. Art
 // can also be registered from text under a name (drawn-in-code fallbacks, tests). A file that
@@ -15,10 +16,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
 #include "platform/core/Math.h"
+#include "platform/core/SpriteRef.h"
 
 /// Replacement colours for the key colours of recolourable art; ignored unless `set`.
 struct KeyColours {
@@ -38,6 +41,9 @@ public:
                             const KeyColours& keys = {});
     /// The same on the game's renderer; null when no renderer is open.
     static SDL_Texture* Get(const std::string& path, int w, int h, const KeyColours& keys = {});
+    /// The same for a content sprite reference with its own colour replacements.
+    static SDL_Texture* Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h);
+    static SDL_Texture* Get(const SpriteRef& sprite, int w, int h);
 
     /// Makes `svgText` available under `name`, as if it were a file (replaces an earlier text).
     static void RegisterText(const std::string& name, std::string svgText);
@@ -51,6 +57,10 @@ public:
     static int SizeBucket(int pixels);
     /// `svg` with the key colours replaced (unchanged when `keys` is not set).
     static std::string ReplaceKeyColours(std::string_view svg, const KeyColours& keys);
+    /// `svg` with every "#rrggbb" key of `replacements` replaced (case-insensitive).
+    static std::string ReplaceColours(std::string_view svg, const std::vector<ColorReplacement>& replacements);
+    /// The two key-colour replacements (none when `keys` is not set).
+    static std::vector<ColorReplacement> Replacements(const KeyColours& keys);
     /// The file a relative path names.
     static std::filesystem::path Resolve(const std::string& path);
 

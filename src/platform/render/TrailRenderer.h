@@ -9,17 +9,17 @@
 
 #include <vector>
 
-#include "platform/render/Curve.h"
-#include "platform/render/Gradient.h"
+#include "platform/core/AnimationCurve.h"
+#include "platform/core/Gradient.h"
 #include "platform/render/WorldRenderer.h"
 
 class TrailRenderer : public WorldRenderer {
 public:
     float time = 0.5f;
     float minVertexDistance = 0.1f;
-    Curve widthCurve = Curve::Linear(1.0f, 0.0f);
+    AnimationCurve widthCurve = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
     float widthMultiplier = 0.25f;
-    Gradient colorGradient = Gradient::Between(Color(1.0f), Color(1.0f, 1.0f, 1.0f, 0.0f));
+    Gradient colorGradient = Gradient::TwoColor(Color(1.0f), Color(1.0f), 1.0f, 0.0f);
     /// Off: no new points; the ribbon fades as its points expire.
     bool emitting = true;
 

@@ -9,32 +9,39 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "scenes/demo/DemoArt.h"
-#include "scenes/demo/DemoCameraShaker.h"
-#include "scenes/demo/DemoDissolver.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Sprites.h"
+#include "platform/tween/TransformTween.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/demo/DemoEggSpinner.h"
 #include "scenes/demo/DemoFlyer.h"
 #include "scenes/demo/DemoPointerFollower.h"
+#include "scenes/demo/DemoTapBurst.h"
 #include "scenes/demo/DemoTwinkle.h"
 #include "scenes/demo/DemoWipe.h"
 
 namespace {
 
 // Sorting orders, back to front.
-enum Order { Backdrop = -100, Stars = -50, Nests = -10, Eggs = 0, PointerTrail = 5, TailTrail = 9, Dragon = 10 };
+enum Order { Backdrop = -100, Stars = -50, Nests = -10, Eggs = 0, PointerTrail = 5, TailTrail = 9, Dragon = 10, Sparks = 20 };
 
-void AddBackground(Scene& scene) {
+Camera& AddBackground(Scene& scene) {
     GameObject& camera = scene.CreateGameObject("Main Camera");
     camera.tag = "MainCamera";
     Camera& cam = camera.AddComponent<Camera>();
     cam.backgroundColor = Math::Rgba(30, 38, 84);
-    camera.AddComponent<DemoCameraShaker>();
 
     const std::string backdrop = "sky/ronoka_backdrop.svg";
     if (Sprites::Exists(backdrop)) {
         GameObject& sky = scene.CreateGameObject("Backdrop");
         auto& s = sky.AddComponent<SpriteRenderer>();
         s.sprite = backdrop;
-        s.keys = KeyColours::Of(Math::Rgba(86, 70, 150), Math::Rgba(60, 150, 200));
+        s.keys = KeyColours::Of(Math::Rgba(72, 60, 130), Math::Rgba(60, 150, 200));
         s.pixelsPerUnit = 192.0f;  // 1080 x 1920 art fills the default view
         s.SetSortingOrder(Backdrop);
     }
@@ -55,6 +62,7 @@ void AddBackground(Scene& scene) {
         t.turnSpeed = (i % 2 ? 1.0f : -1.0f) * (15.0f + 4.0f * float(i));
         ++i;
     }
+    return cam;
 }
 
 void AddDragon(Scene& scene) {
@@ -75,9 +83,8 @@ void AddDragon(Scene& scene) {
     trail.time = 0.6f;
     trail.minVertexDistance = 0.05f;
     trail.widthMultiplier = 0.22f;
-    trail.widthCurve = Curve({{0.0f, 1.0f}, {0.3f, 0.7f}, {1.0f, 0.0f}});
-    trail.colorGradient = Gradient({{0.0f, Math::Rgba(70, 170, 90)}, {1.0f, Math::Rgba(250, 205, 80)}},
-                                   {{0.0f, 0.9f}, {1.0f, 0.0f}});
+    trail.widthCurve = AnimationCurve::Flat({{0.0f, 1.0f}, {1.0f, 0.0f}});
+    trail.colorGradient = Gradient::TwoColor(Math::Rgba(70, 170, 90), Math::Rgba(250, 205, 80), 0.9f, 0.0f);
     trail.SetSortingOrder(TailTrail);
 }
 
@@ -88,7 +95,7 @@ void AddPointerTrail(Scene& scene) {
     trail.time = 0.8f;
     trail.minVertexDistance = 0.04f;
     trail.widthMultiplier = 0.32f;
-    trail.widthCurve = Curve({{0.0f, 0.5f}, {0.12f, 1.0f}, {1.0f, 0.0f}});
+    trail.widthCurve = AnimationCurve::Flat({{0.0f, 0.5f}, {0.12f, 1.0f}, {1.0f, 0.0f}});
     trail.colorGradient = Gradient({{0.0f, Math::Rgba(255, 250, 220)}, {0.35f, Math::Rgba(255, 150, 60)},
                                     {1.0f, Math::Rgba(230, 60, 140)}},
                                    {{0.0f, 1.0f}, {0.6f, 0.7f}, {1.0f, 0.0f}});
@@ -114,13 +121,90 @@ MeshRenderer& AddEgg(Scene& scene, const char* name, Vector3 at, const KeyColour
     return mesh;
 }
 
+/// Sparks thrown by taps on the sky.
+ParticleSystem& AddSparks(Scene& scene) {
+    GameObject& go = scene.CreateGameObject("Sparks");
+    auto& p = go.AddComponent<ParticleSystem>(400);
+    p.looping = false;
+    p.rateOverTime = 0;
+    p.simulationSpace = ParticleSpace::World;
+    p.startLifetime = {0.5f, 0.9f};
+    p.startSpeed = {1.5f, 4.0f};
+    p.startSize = {0.12f, 0.28f};
+    p.angularVelocity = {-180.0f, 180.0f};
+    p.startColor = ColorRange(Math::Rgba(255, 240, 170), Math::Rgba(255, 140, 60));
+    p.gravityModifier = 0.35f;
+    p.shapeRadius = 0.1f;
+    p.colorOverLifetime = true;
+    p.endColor = Color(1.0f, 0.5f, 0.3f, 0.0f);
+    p.endSizeMultiplier = 0.3f;
+    const std::string spark = DemoArt::Pick("misc/spark.svg", "demo/star.svg");
+    p.look = ParticleLook::Sprite;
+    p.spriteSource = [spark](SDL_Renderer* r) { return Sprites::Get(r, spark, 48, 48); };
+    p.SetSortingOrder(Sparks);
+    return p;
+}
+
+RectTransform& Place(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform& rt = RectTransform::Create(name, &parent);
+    rt.SetAnchor(anchor);
+    rt.sizeDelta = size;
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+/// A title in rich text and a button that replays the wipe.
+void AddInterface(Scene& scene, DemoWipe& wipe) {
+    GameObject& root = scene.CreateGameObject("Interface");
+    root.AddComponent<Canvas>();
+    Text& title = Place("Title", root.transform, {0.5f, 1.0f}, {0, -90}, {1000, 90}).gameObject().AddComponent<Text>();
+    title.text = "<b>Korvalen</b> <color=#ffd54a>engine</color> demo";
+    title.fontSize = 58;
+    Text& hint = Place("Hint", root.transform, {0.5f, 1.0f}, {0, -165}, {1000, 60}).gameObject().AddComponent<Text>();
+    hint.text = "tap the sky for <color=#ffb060>sparks</color>, drag low to <color=#7fd0ff>spin the egg</color>";
+    hint.fontSize = 32;
+    hint.color = Color(1, 1, 1, 0.8f);
+
+    RectTransform& panel = Place("Wipe Button", root.transform, {0.5f, 0.0f}, {0, 150}, {420, 110});
+    Image& back = panel.gameObject().AddComponent<Image>();
+    back.sprite = "ui/button.svg";
+    back.color = Math::Rgba(90, 70, 170);
+    Button& button = panel.gameObject().AddComponent<Button>();
+    Text& label = Place("Label", panel.transform(), {0.5f, 0.5f}, {0, 0}, {400, 100}).gameObject().AddComponent<Text>();
+    label.text = "<b>Replay wipe</b>";
+    label.fontSize = 44;
+    Ref<DemoWipe> target = &wipe;
+    Transform* face = &panel.transform();
+    button.AddListener([target, face] {
+        TransformTween::PunchScale(*face, Vector3(0.15f, 0.15f, 0.15f), 0.35f, 10, 1.0f);
+        if (target) target->Replay();
+    });
+}
+
+/// "_Dissolve" of the second egg goes 0 -> 1 -> 0 for ever, after a short solid start; the egg
+/// keeps turning about its own up axis.
+void Dissolve(MeshRenderer& egg) {
+    std::shared_ptr<Material> m = egg.material;
+    Tween::Value(0.0f, 1.0f, 2.5f, [m](float d) { m->SetFloat("_Dissolve", d); })
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDelay(0.6f)
+        .SetTarget(egg.gameObject());
+    Transform* t = &egg.transform();
+    const Quaternion start = t->localRotation;
+    Tween::Value(0.0f, -360.0f, 12.0f, [t, start](float a) { t->localRotation = start * Math::AngleAxis(a, {0, 1, 0}); })
+        .SetEase(Ease::Linear)
+        .SetLoops(-1)
+        .SetTarget(*t);
+}
+
 }  // namespace
 
 namespace DemoScene {
 
 void Build(Scene& scene) {
     DemoArt::Register();
-    AddBackground(scene);
+    Camera& camera = AddBackground(scene);
 
     MeshRenderer& cracking = AddEgg(scene, "Cracking Egg", {-1.3f, -2.3f, 0.0f},
                                     KeyColours::Of(Math::Rgba(80, 150, 230), Math::Rgba(240, 120, 60)));
@@ -130,12 +214,18 @@ void Build(Scene& scene) {
     MeshRenderer& dissolving = AddEgg(scene, "Dissolving Egg", {1.3f, -2.3f, 0.0f},
                                       KeyColours::Of(Math::Rgba(170, 90, 210), Math::Rgba(120, 230, 190)));
     dissolving.material->SetColor("_EggColor", Math::Rgba(255, 200, 90));
-    auto& dissolver = dissolving.gameObject().AddComponent<DemoDissolver>();
-    dissolver.material = dissolving.material;
+    Dissolve(dissolving);
 
     AddPointerTrail(scene);
     AddDragon(scene);
-    scene.CreateGameObject("Wipe").AddComponent<DemoWipe>();
+    ParticleSystem& sparks = AddSparks(scene);
+    GameObject& tapper = scene.CreateGameObject("Tap Burst");
+    auto& burst = tapper.AddComponent<DemoTapBurst>();
+    burst.sparks = &sparks;
+    burst.camera = &camera;
+
+    DemoWipe& wipe = scene.CreateGameObject("Wipe").AddComponent<DemoWipe>();
+    AddInterface(scene, wipe);
 }
 
 }  // namespace DemoScene

@@ -1,17 +1,22 @@
 #include "scenes/demo/DemoWipe.h"
 
-#include <cmath>
-
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/CircleWipe.h"
 #include "platform/render/Renderer.h"
-#include "platform/time/Time.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenManager.h"
+
+namespace {
+const char* const kTag = "DemoWipe";
+}
 
 void DemoWipe::Awake() {
     material->SetFloat("_Cutoff", 0.0f);
     material->SetColor("_Color", Color(0.04f, 0.03f, 0.08f, 1.0f));
 }
+
+void DemoWipe::Start() { Open(); }
 
 void DemoWipe::OnEnable() {
     std::shared_ptr<Material> m = material;
@@ -25,20 +30,25 @@ void DemoWipe::OnDisable() {
 }
 
 void DemoWipe::Update() {
-    if (Input::GetKeyDown(SDLK_w) && !closing_) {
-        closing_ = true;
-        clock_ = 0;
-    }
-    clock_ += Time::unscaledDeltaTime();
-    if (closing_) {
-        const float t = Math::Clamp01(clock_ / closeSeconds);
-        material->SetFloat("_Cutoff", 1.0f - t * t * t);  // ease in
-        if (t >= 1.0f) {
-            closing_ = false;
-            clock_ = 0;
-        }
-        return;
-    }
-    const float t = Math::Clamp01(clock_ / openSeconds);
-    material->SetFloat("_Cutoff", 1.0f - std::pow(1.0f - t, 3.0f));  // ease out
+    if (Input::GetKeyDown(SDLK_w)) Replay();
+}
+
+void DemoWipe::Open() {
+    std::shared_ptr<Material> m = material;
+    Tween::To([m] { return m->GetFloat("_Cutoff"); }, [m](float v) { m->SetFloat("_Cutoff", v); }, 1.0f, openSeconds)
+        .SetEase(Ease::OutCubic)
+        .SetUpdate(true)
+        .SetId(kTag)
+        .SetTarget(*this);
+}
+
+void DemoWipe::Replay() {
+    TweenManager::Get().Kill(kTag);
+    std::shared_ptr<Material> m = material;
+    Tween::To([m] { return m->GetFloat("_Cutoff"); }, [m](float v) { m->SetFloat("_Cutoff", v); }, 0.0f, closeSeconds)
+        .SetEase(Ease::InCubic)
+        .SetUpdate(true)
+        .SetId(kTag)
+        .SetTarget(*this)
+        .OnComplete([this] { Open(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The demo's circular wipe: opens the screen when the scene starts and, on the W key, closes and
-// opens it again. Drives "_Cutoff" of its material on real time and draws it on the overlay.
+// The demo's circular wipe: opens the screen when the scene starts; Replay() (the W key or the
+// demo's button) closes it and opens it again. Tweens "_Cutoff" of its material on real time and
+// draws it on the overlay.
 
 #include <memory>
 
@@ -13,13 +14,16 @@ public:
     float openSeconds = 0.6f;
     float closeSeconds = 0.25f;
 
+    /// Closes the screen, then opens it again.
+    void Replay();
+
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
+    void Open();
     int drawerId_ = 0;
-    float clock_ = 0.0f;
-    bool closing_ = false;
 };

@@ -15,7 +15,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/demo/DemoWipe.h"
 
 namespace {
 
@@ -68,6 +71,29 @@ TEST_F(DemoSceneTest, DrawsItsPiecesWithoutComplaint) {
     SDL_FreeSurface(s);
     auto* egg = GameObject::Find("Cracking Egg")->GetComponent<MeshRenderer>();
     EXPECT_GT(egg->drawnTriangles(), 0);
+}
+
+TEST_F(DemoSceneTest, TapOnTheSkyThrowsSparksAndTheButtonReplaysTheWipe) {
+    Frames(60);
+    auto* sparks = GameObject::Find("Sparks")->GetComponent<ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->particleCount(), 0);
+    Input::QueuePointerDown({540, 500});
+    Frames(1);
+    Input::QueuePointerUp({540, 500});
+    Frames(1);
+    EXPECT_GT(sparks->particleCount(), 0);
+
+    const Vector2 button = RectTransform::Of(*GameObject::Find("Wipe Button"))->canvasRect().center();
+    auto* wipe = GameObject::Find("Wipe")->GetComponent<DemoWipe>();
+    EXPECT_FLOAT_EQ(wipe->material->GetFloat("_Cutoff"), 1.0f) << "open before";
+    Input::QueuePointerDown(button);
+    Frames(1);
+    Input::QueuePointerUp(button);
+    Frames(8);
+    EXPECT_LT(wipe->material->GetFloat("_Cutoff"), 0.9f) << "closing";
+    Frames(60);
+    EXPECT_FLOAT_EQ(wipe->material->GetFloat("_Cutoff"), 1.0f) << "open again";
 }
 
 TEST_F(DemoSceneTest, RibbonFollowsThePointer) {

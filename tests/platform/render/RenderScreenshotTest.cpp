@@ -105,9 +105,9 @@ TEST_P(RenderScreenshotTest, KnownSceneShowsWhereItShould) {
     auto& trail = mover.AddComponent<TrailRenderer>();
     trail.time = 10;
     trail.minVertexDistance = 0.05f;
-    trail.widthCurve = Curve::Constant(1);
+    trail.widthCurve = AnimationCurve::Flat({{0.0f, 1.0f}});
     trail.widthMultiplier = 0.5f;
-    trail.colorGradient = Gradient::Between(Color(1), Color(1));
+    trail.colorGradient = Gradient::TwoColor(Color(1), Color(1), 1, 1);
     // A black wipe, half closed around the canvas centre.
     Material wipe;
     wipe.SetFloat("_Cutoff", 0.5f);

@@ -108,6 +108,19 @@ TEST(SpriteKeys, KeyColoursAreReplacedInTheText) {
     EXPECT_EQ(Sprites::ReplaceKeyColours(R"(fill="#ff00ff")", KeyColours{}), R"(fill="#ff00ff")") << "keys not set";
 }
 
+TEST(SpriteKeys, ContentReplacementsMayNameAnyKey) {
+    const std::vector<ColorReplacement> r = {{"#123ABC", Color(1, 1, 1, 1)}, {"#ff00ff", Color(0, 0, 0, 1)}};
+    EXPECT_EQ(Sprites::ReplaceColours(R"(a="#123abc" b="#FF00FF" c="#00ffff")", r),
+              R"(a="#ffffff" b="#000000" c="#00ffff")");
+}
+
+TEST_F(SpritesTest, ContentReferenceAndKeyColoursShareOneTexture) {
+    const KeyColours keys = KeyColours::Of(Color(1, 0, 0, 1), Color(0, 0, 1, 1));
+    SDL_Texture* byKeys = Sprites::Get(renderer, "test/square.svg", 100, 50, keys);
+    SDL_Texture* byRef = Sprites::Get(renderer, SpriteRef{"test/square.svg", Sprites::Replacements(keys)}, 100, 50);
+    EXPECT_EQ(byKeys, byRef);
+}
+
 TEST(SpriteKeys, SizeBucketsRoundUpByLessThanTenPercent) {
     int previous = 0;
     for (int p = 1; p <= 5000; ++p) {

@@ -83,21 +83,4 @@ TEST_F(TrailTest, PointsDoNotAgeWhileTheGameIsPaused) {
     EXPECT_EQ(trail.positionCount(), 1);
 }
 
-TEST(Curves, KeysJoinedByLinesAndHeldBeyondTheEnds) {
-    const Curve curve({{0.2f, 1.0f}, {0.6f, 3.0f}, {1.0f, 0.0f}});
-    const std::pair<float, float> cases[] = {{0.0f, 1.0f}, {0.2f, 1.0f}, {0.4f, 2.0f}, {0.6f, 3.0f},
-                                             {0.8f, 1.5f}, {1.0f, 0.0f}, {2.0f, 0.0f}};
-    for (auto [t, v] : cases) EXPECT_NEAR(curve.Evaluate(t), v, 1e-5f) << "t=" << t;
-}
-
-TEST(Curves, GradientMixesColourAndAlphaKeysSeparately) {
-    const Gradient g({{0.0f, Color(1, 0, 0, 1)}, {1.0f, Color(0, 0, 1, 1)}}, {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
-    const Color mid = g.Evaluate(0.5f), late = g.Evaluate(0.75f);
-    EXPECT_NEAR(mid.r, 0.5f, 1e-5f);
-    EXPECT_NEAR(mid.b, 0.5f, 1e-5f);
-    EXPECT_NEAR(mid.a, 1.0f, 1e-5f);
-    EXPECT_NEAR(late.b, 0.75f, 1e-5f);
-    EXPECT_NEAR(late.a, 0.5f, 1e-5f);
-}
-
 }  // namespace
