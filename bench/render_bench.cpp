@@ -1,11 +1,12 @@
-// Cost of drawing one frame on the headless software renderer: a crowd of sprites with trails,
-// and a 3D egg, at full and at half render scale.
+// Cost of drawing one frame on the headless software renderer: a crowd of sprites with trails
+// (and, for the full scene, 2,000 particles), and a 3D egg, at full and at half render scale.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
@@ -43,7 +44,24 @@ void SetUpView(Runtime& rt, float scale) {
     Sprites::RegisterText("bench/art.svg", kArt);
 }
 
-// Arguments: render scale in percent, sprites, trails.
+/// A looping fountain that keeps `count` particles alive (as the particle benchmark's).
+void AddFountain(int count) {
+    if (count <= 0) return;
+    auto& ps = GameObject::Create("Fountain").AddComponent<ParticleSystem>(count);
+    ps.rateOverTime = float(count) / 2.5f;
+    ps.startLifetime = 2.5f;
+    ps.startSpeed = FloatRange(0.5f, 2.0f);
+    ps.startSize = FloatRange(0.05f, 0.2f);
+    ps.startColor = ColorRange(Color(1, 0.8f, 0.2f, 1), Color(1, 0.3f, 0.1f, 1));
+    ps.shapeRadius = 1.5f;
+    ps.colorOverLifetime = true;
+    ps.simulationSpace = ParticleSpace::World;
+    ps.SetSortingOrder(10);
+    ps.Play();
+    for (int i = 0; i < 180; ++i) ps.Simulate(1.0f / 60.0f);
+}
+
+// Arguments: render scale in percent, sprites, trails, live particles.
 void BM_FrameOfSpritesAndTrails(benchmark::State& state) {
     Runtime rt;
     SetUpView(rt, float(state.range(0)) / 100.0f);
@@ -72,18 +90,21 @@ void BM_FrameOfSpritesAndTrails(benchmark::State& state) {
         o.phase = float(i);
         o.centre = {0, -3.0f + 1.5f * float(i)};
     }
+    AddFountain(int(state.range(3)));
     for (int i = 0; i < 60; ++i) rt.Frame(0);  // textures made, trails at full length
     const int rasters = Sprites::rasterCount();
     for (auto _ : state) rt.Frame(0);
     state.counters["rasters"] = Sprites::rasterCount() - rasters;  // 0: every texture came from the cache
 }
 BENCHMARK(BM_FrameOfSpritesAndTrails)
-    ->ArgNames({"scale%", "sprites", "trails"})
-    ->Args({100, 300, 5})
-    ->Args({50, 300, 5})
-    ->Args({50, 300, 0})
-    ->Args({50, 0, 5})
-    ->Args({50, 0, 0})
+    ->ArgNames({"scale%", "sprites", "trails", "particles"})
+    ->Args({100, 300, 5, 0})
+    ->Args({50, 300, 5, 0})
+    ->Args({50, 300, 0, 0})
+    ->Args({50, 0, 5, 0})
+    ->Args({50, 0, 0, 0})
+    ->Args({100, 300, 5, 2000})  // the full scene
+    ->Args({50, 300, 5, 2000})
     ->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithOneEgg(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -75,22 +74,9 @@ void Camera::LateUpdate() {
 
 void Camera::OnEnable() {
     if (!main_) main_ = this;
-    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(DrawLayer::World, INT_MIN, [this](SDL_Renderer* r) {
-        if (!clearBackground || main_.Get() != this) return;
-        const Color& c = backgroundColor;
-        SDL_SetRenderDrawColor(r, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255));
-        if (c.a >= 1.0f) {
-            SDL_RenderClear(r);  // an opaque background needs no blending: far cheaper in software
-            return;
-        }
-        SDL_FRect all{0, 0, float(Renderer::kCanvasWidth), float(Renderer::kCanvasHeight)};
-        SDL_RenderFillRectF(r, &all);
-    });
 }
 
 void Camera::OnDisable() {
-    if (Renderer* r = Runtime::Current().FindModule<Renderer>()) r->RemoveDrawer(drawerId_);
-    drawerId_ = 0;
     if (main_.Get() != this) return;
     main_ = nullptr;
     for (Camera* other : FindObjectsOfType<Camera>())

@@ -44,7 +44,8 @@ public:
     /// Shake offsets on top of the position (world units) and rotation (degrees; z = roll).
     Vector3 positionShake{0.0f};
     Vector3 rotationShake{0.0f};
-    /// Filled behind every world drawing when `clearBackground`.
+    /// What the canvas is cleared to before each frame while this is the main camera (and
+    /// `clearBackground`); otherwise the renderer's own clear colour. Alpha is ignored.
     Color backgroundColor{0.08f, 0.07f, 0.15f, 1.0f};
     bool clearBackground = true;
 
@@ -65,6 +66,5 @@ public:
 
 private:
     Vector3 FollowPosition() const;
-    int drawerId_ = 0;
     static inline Ref<Camera> main_;
 };

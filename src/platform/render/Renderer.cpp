@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprites.h"
 
 Renderer::~Renderer() {
@@ -156,7 +157,10 @@ void Renderer::DrawFrame() {
     }
     if (!headless_) SDL_SetRenderTarget(sdl_, canvas_);
     SDL_RenderSetScale(sdl_, renderScale_, renderScale_);
-    SDL_SetRenderDrawColor(sdl_, Uint8(clearColor.r * 255), Uint8(clearColor.g * 255), Uint8(clearColor.b * 255), 255);
+    // The main camera's background, when it has one, is the clear colour: one clear, no fill.
+    Color background = clearColor;
+    if (const Camera* cam = Camera::main(); cam && cam->clearBackground) background = cam->backgroundColor;
+    SDL_SetRenderDrawColor(sdl_, Uint8(background.r * 255), Uint8(background.g * 255), Uint8(background.b * 255), 255);
     SDL_RenderClear(sdl_);
     // Index loop: a drawer may register or remove drawers.
     for (size_t i = 0; i < drawers_.size(); ++i) {

@@ -45,6 +45,7 @@ public:
 
     int AddDrawer(DrawLayer layer, int sortOrder, Drawer drawer);
     void RemoveDrawer(int id);
+    /// The canvas's colour before drawing when no main camera gives its background.
     Color clearColor{0.08f, 0.07f, 0.15f, 1.0f};
 
     /// Window pixels to canvas coordinates, through the letterbox.
