@@ -11,7 +11,7 @@
 class DemoEggSpinner : public Component {
 public:
     std::shared_ptr<Material> material;
-    float idleSpeed = 45.0f;      // degrees per second
+    float idleSpeed = 20.0f;  // degrees per second
     float dragDegreesPerPixel = 0.6f;
     float crackCycle = 8.0f;
     float maxBreakingLevel = 0.55f;
@@ -19,6 +19,6 @@ public:
     void Update() override;
 
 private:
-    float speed_ = 45.0f;  // degrees per second about the up axis
+    float speed_ = 20.0f;  // degrees per second about the up axis
     float clock_ = 0.0f;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
 
 void DemoFlyer::Start() {
@@ -22,7 +23,12 @@ void DemoFlyer::Update() {
     const bool facingLeft = v.x < 0;
     const float climb = std::atan2(v.y, std::abs(v.x)) * Math::Rad2Deg;
     transform().SetLocalEulerAngles({0.0f, 0.0f, (facingLeft ? -1.0f : 1.0f) * 0.6f * climb});
-    if (tail_) tail_->localPosition.x = facingLeft ? 1.28f : -1.28f;
+    if (tail_ && facingLeft != facingLeft_) {
+        // The tail root jumps to the other side: start its ribbon afresh rather than across the body.
+        tail_->localPosition.x = facingLeft ? 1.28f : -1.28f;
+        if (auto* ribbon = tail_->gameObject().GetComponent<TrailRenderer>()) ribbon->Clear();
+    }
+    facingLeft_ = facingLeft;
 
     flapClock_ += dt;
     if (flapClock_ >= flapInterval) {

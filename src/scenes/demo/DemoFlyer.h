@@ -26,4 +26,5 @@ private:
     Transform* tail_ = nullptr;         // a child: destroyed with this object
     float clock_ = 0.0f, flapClock_ = 0.0f;
     bool up_ = true;
+    bool facingLeft_ = false;
 };

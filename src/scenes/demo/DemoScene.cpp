@@ -82,7 +82,7 @@ void AddDragon(Scene& scene) {
     auto& trail = tail.AddComponent<TrailRenderer>();
     trail.time = 0.6f;
     trail.minVertexDistance = 0.05f;
-    trail.widthMultiplier = 0.22f;
+    trail.widthMultiplier = 0.14f;
     trail.widthCurve = AnimationCurve::Flat({{0.0f, 1.0f}, {1.0f, 0.0f}});
     trail.colorGradient = Gradient::TwoColor(Math::Rgba(70, 170, 90), Math::Rgba(250, 205, 80), 0.9f, 0.0f);
     trail.SetSortingOrder(TailTrail);
