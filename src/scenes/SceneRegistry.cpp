@@ -2,12 +2,13 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
 
 void RegisterAll(Runtime& runtime) {
     // The engine demonstration scene until the game's own screens exist.
-    runtime.RegisterScene("S_Demo", [](Scene& scene) { scene.CreateGameObject("Demo"); });
+    runtime.RegisterScene("S_Demo", DemoScene::Build);
 }
 
 void BuildBase(Runtime&) {}

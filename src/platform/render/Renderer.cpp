@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprites.h"
 
 Renderer::~Renderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
-    if (sdl_) SDL_DestroyRenderer(sdl_);
+    DestroyRenderer();
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,7 +48,7 @@ bool Renderer::EnsureCanvas() {
     int h = std::max(1, int(kCanvasHeight * renderScale_ + 0.5f));
     if (headless_) {
         if (surface_ && surface_->w == w && surface_->h == h) return true;
-        if (sdl_) SDL_DestroyRenderer(sdl_);
+        DestroyRenderer();
         if (surface_) SDL_FreeSurface(surface_);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -94,28 +96,51 @@ void Renderer::RemoveDrawer(int id) {
     std::erase_if(drawers_, [id](const Entry& e) { return e.id == id; });
 }
 
+void Renderer::DestroyRenderer() {
+    if (!sdl_) return;
+    Sprites::ForgetRenderer(sdl_);
+    SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+}
+
+SDL_Rect Renderer::FitCanvas(int outW, int outH) {
+    float s = std::min(float(outW) / kCanvasWidth, float(outH) / kCanvasHeight);
+    int w = int(kCanvasWidth * s + 0.5f), h = int(kCanvasHeight * s + 0.5f);
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+Vector2 Renderer::OutputToCanvas(const SDL_Rect& box, Vector2 output) {
+    return {(output.x - float(box.x)) * kCanvasWidth / float(box.w),
+            (output.y - float(box.y)) * kCanvasHeight / float(box.h)};
+}
+
+Vector2 Renderer::CanvasToOutput(const SDL_Rect& box, Vector2 canvas) {
+    return {float(box.x) + canvas.x * float(box.w) / kCanvasWidth,
+            float(box.y) + canvas.y * float(box.h) / kCanvasHeight};
+}
+
 SDL_Rect Renderer::LetterboxRect() const {
-    int ww = kCanvasWidth, wh = kCanvasHeight;
-    if (window_) SDL_GetRendererOutputSize(sdl_, &ww, &wh);
-    float s = std::min(float(ww) / kCanvasWidth, float(wh) / kCanvasHeight);
-    int w = int(kCanvasWidth * s), h = int(kCanvasHeight * s);
-    return {(ww - w) / 2, (wh - h) / 2, w, h};
+    int ow = kCanvasWidth, oh = kCanvasHeight;
+    if (window_) SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    return FitCanvas(ow, oh);
+}
+
+Vector2 Renderer::WindowPointsPerPixel() const {
+    if (!window_) return {1, 1};
+    int ww, wh, ow, oh;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return {1, 1};
+    return {float(ww) / float(ow), float(wh) / float(oh)};
 }
 
 Vector2 Renderer::WindowToCanvas(float x, float y) const {
-    // Window coordinates may differ from output pixels on high-density displays.
-    float px = x, py = y;
-    if (window_) {
-        int ww, wh, ow, oh;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-        if (ww > 0 && wh > 0) {
-            px = x * float(ow) / float(ww);
-            py = y * float(oh) / float(wh);
-        }
-    }
-    SDL_Rect r = LetterboxRect();
-    return {(px - float(r.x)) * kCanvasWidth / float(r.w), (py - float(r.y)) * kCanvasHeight / float(r.h)};
+    Vector2 pointsPerPixel = WindowPointsPerPixel();
+    return OutputToCanvas(LetterboxRect(), {x / pointsPerPixel.x, y / pointsPerPixel.y});
+}
+
+Vector2 Renderer::CanvasToWindow(Vector2 canvas) const {
+    return CanvasToOutput(LetterboxRect(), canvas) * WindowPointsPerPixel();
 }
 
 void Renderer::RunPhase(FramePhase phase) {
@@ -132,7 +157,10 @@ void Renderer::DrawFrame() {
     }
     if (!headless_) SDL_SetRenderTarget(sdl_, canvas_);
     SDL_RenderSetScale(sdl_, renderScale_, renderScale_);
-    SDL_SetRenderDrawColor(sdl_, Uint8(clearColor.r * 255), Uint8(clearColor.g * 255), Uint8(clearColor.b * 255), 255);
+    // The main camera's background, when it has one, is the clear colour: one clear, no fill.
+    Color background = clearColor;
+    if (const Camera* cam = Camera::main(); cam && cam->clearBackground) background = cam->backgroundColor;
+    SDL_SetRenderDrawColor(sdl_, Uint8(background.r * 255), Uint8(background.g * 255), Uint8(background.b * 255), 255);
     SDL_RenderClear(sdl_);
     // Index loop: a drawer may register or remove drawers.
     for (size_t i = 0; i < drawers_.size(); ++i) {

@@ -45,12 +45,22 @@ public:
 
     int AddDrawer(DrawLayer layer, int sortOrder, Drawer drawer);
     void RemoveDrawer(int id);
+    /// The canvas's colour before drawing when no main camera gives its background.
     Color clearColor{0.08f, 0.07f, 0.15f, 1.0f};
 
     /// Window pixels to canvas coordinates, through the letterbox.
     Vector2 WindowToCanvas(float x, float y) const;
-    /// The canvas rectangle inside the window, in window pixels.
+    /// Canvas coordinates to window pixels (inverse of WindowToCanvas).
+    Vector2 CanvasToWindow(Vector2 canvas) const;
+    /// The canvas rectangle inside the window, in output pixels.
     SDL_Rect LetterboxRect() const;
+
+    /// Where the canvas sits in an output of `outW` x `outH` pixels: as large as fits, centred,
+    /// bars left and right (wide outputs) or above and below (tall ones).
+    static SDL_Rect FitCanvas(int outW, int outH);
+    /// An output pixel to a canvas point through the letterbox `box`, and back.
+    static Vector2 OutputToCanvas(const SDL_Rect& box, Vector2 output);
+    static Vector2 CanvasToOutput(const SDL_Rect& box, Vector2 canvas);
 
     /// Writes the last drawn frame as PNG. Returns false (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -68,6 +78,9 @@ private:
     };
     void DrawFrame();
     bool EnsureCanvas();
+    void DestroyRenderer();
+    /// Window points per output pixel (high-density displays have fewer points than pixels).
+    Vector2 WindowPointsPerPixel() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;

@@ -1,0 +1,76 @@
+#pragma once
+// The sprite cache: SVG art rasterised once, at the size it is drawn, into a texture of the
+// renderer that draws it. Textures are cached by size bucket (steps of about 9%): the first request
+// in a bucket fixes the texture's size, later ones of a slightly different size (a sprite whose
+// scale wobbles) reuse it, and the caller draws the texture into its own destination rectangle.
+//
+// Recolourable art carries key colours that are replaced in the file text before rasterising:
+// #ff00ff becomes the primary colour, #00ffff the secondary one (case-insensitive); a SpriteRef
+// may name any keys it likes.
+//
+// A path is relative to assets/sprites/ ("dragons/western_1_up.svg") unless it is absolute. Art
+// can also be registered from text under a name (drawn-in-code fallbacks, tests). A file that
+// cannot be read or parsed is logged once and drawn as a magenta placeholder.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/core/Math.h"
+#include "platform/core/SpriteRef.h"
+
+/// Replacement colours for the key colours of recolourable art; ignored unless `set`.
+struct KeyColours {
+    Color primary{1, 0, 1, 1};
+    Color secondary{0, 1, 1, 1};
+    bool set = false;
+
+    static KeyColours Of(Color primary, Color secondary) { return {primary, secondary, true}; }
+    bool operator==(const KeyColours&) const = default;
+};
+
+class Sprites {
+public:
+    /// The texture of `path` for a `w` x `h` pixel destination (the art's aspect kept inside it),
+    /// owned by the cache. Never null while `renderer` is valid: missing art gives the placeholder.
+    static SDL_Texture* Get(SDL_Renderer* renderer, const std::string& path, int w, int h,
+                            const KeyColours& keys = {});
+    /// The same on the game's renderer; null when no renderer is open.
+    static SDL_Texture* Get(const std::string& path, int w, int h, const KeyColours& keys = {});
+    /// The same for a content sprite reference with its own colour replacements.
+    static SDL_Texture* Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h);
+    static SDL_Texture* Get(const SpriteRef& sprite, int w, int h);
+
+    /// Makes `svgText` available under `name`, as if it were a file (replaces an earlier text).
+    static void RegisterText(const std::string& name, std::string svgText);
+    /// Whether `path` names registered text or a readable file.
+    static bool Exists(const std::string& path);
+    /// Size of the art in its own pixels (the SVG's width/height, else its viewBox); (0, 0) when
+    /// the art is missing or gives no size.
+    static Vector2 ArtSize(const std::string& path);
+
+    /// The pixel size a request of `pixels` is rounded up to (at least 8, at most 4096).
+    static int SizeBucket(int pixels);
+    /// `svg` with the key colours replaced (unchanged when `keys` is not set).
+    static std::string ReplaceKeyColours(std::string_view svg, const KeyColours& keys);
+    /// `svg` with every "#rrggbb" key of `replacements` replaced (case-insensitive).
+    static std::string ReplaceColours(std::string_view svg, const std::vector<ColorReplacement>& replacements);
+    /// The two key-colour replacements (none when `keys` is not set).
+    static std::vector<ColorReplacement> Replacements(const KeyColours& keys);
+    /// The file a relative path names.
+    static std::filesystem::path Resolve(const std::string& path);
+
+    /// Drops the textures of `renderer` (call before destroying it).
+    static void ForgetRenderer(SDL_Renderer* renderer);
+    /// Drops every texture, registered text and remembered failure.
+    static void Clear();
+    /// Changes whenever textures are dropped; holders of a texture fetch it again when it changes.
+    static uint32_t generation();
+    /// Rasterisations done so far (each is a cache miss).
+    static int rasterCount();
+    static size_t cachedCount();
+};
