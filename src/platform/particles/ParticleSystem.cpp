@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/particles/ParticleTextures.h"
-#include "platform/particles/ParticleView.h"
+#include "platform/render/Camera.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
@@ -213,7 +213,8 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Draw(SDL_Renderer* renderer) {
     if (count_ == 0 || !renderer) return;
     RefreshFrame();
-    const ParticleView view = ParticleView::Current();
+    const CameraView view = Camera::CurrentView();
+    const float pixelsPerUnit = view.PixelsPerUnit();
     mesh_.Clear();
     for (int i = 0; i < count_; ++i) {
         const Particle& p = pool_[size_t(i)];
@@ -221,7 +222,7 @@ void ParticleSystem::Draw(SDL_Renderer* renderer) {
         Color c = p.color;
         if (colorOverLifetime) c *= glm::mix(Color(1.0f), endColor, t);
         float size = p.size * Math::LerpUnclamped(1.0f, endSizeMultiplier, t);
-        mesh_.AddQuad(view.ToCanvas(WorldPosition(p)), size * 0.5f * view.pixelsPerUnit, p.rotation, c);
+        mesh_.AddQuad(WorldToCanvas(view, WorldPosition(p)), size * 0.5f * pixelsPerUnit, p.rotation, c);
     }
     SDL_Texture* texture = look == ParticleLook::Sprite && spriteSource ? spriteSource(renderer) : nullptr;
     if (!texture) texture = Runtime::Current().Module<ParticleTextures>().Disc(renderer);

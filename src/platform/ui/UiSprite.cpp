@@ -1,5 +1,7 @@
 #include "platform/ui/UiSprite.h"
 
-// Sprites come from the render layer's sprite cache once it is available; until then interface
-// images are flat colour rectangles.
-SDL_Texture* UiSpriteTexture(SDL_Renderer*, const std::string&, int, int) { return nullptr; }
+#include "platform/render/Sprites.h"
+
+SDL_Texture* UiSpriteTexture(SDL_Renderer* renderer, const std::string& path, int w, int h) {
+    return Sprites::Get(renderer, path, w, h);
+}
