@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/Gallery.h"
 #include "persistence/KV_ContentValidator.h"
 #include "persistence/KV_Database.h"
 #include "persistence/KV_PersistenceDriverCommands.h"
@@ -53,6 +54,7 @@ int App::Run() {
         return 1;
     }
     Runtime runtime;
+    if (!options_.gallery.empty()) return Gallery().Run(options_.gallery);
     Time::SetFixedStep(options_.fixedStep);
     if (options_.seed) Random::InitState(*options_.seed);
 

@@ -17,6 +17,8 @@ struct AppOptions {
     std::filesystem::path screenshot;
     std::filesystem::path cloudDir;  // empty = "cloud/" in the data folder
     bool signedOut = false;
+    /// Set: write the art gallery's contact sheets into this folder and exit.
+    std::filesystem::path gallery;
     /// Set: only check the content folder (empty = the game's own) and exit.
     std::optional<std::filesystem::path> validateContent;
 };

@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Korvalen — fly a dragon through an endless course of towers"};
     AppOptions o;
     uint64_t seed = 0;
-    std::string dataDir, screenshot;
+    std::string dataDir, screenshot, gallery;
     cli.add_flag("--headless", o.headless, "no window and no sound device");
     cli.add_flag("--fixed-step", o.fixedStep, "every frame advances exactly 1/60 s");
     cli.add_flag("--drive", o.drive, "read one JSON command per line on stdin, answer on stdout");
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     std::string cloudDir;
     cli.add_option("--cloud-dir", cloudDir, "folder of the saved games (default: cloud/ in the data folder)");
     cli.add_flag("--signed-out", o.signedOut, "the game services sign-in fails");
+    cli.add_option("--gallery", gallery, "write contact sheets of all art as PNG into DIR and exit");
     std::string validateDir;
     auto* validateOpt = cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
                             ->expected(0, 1);
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     o.dataDir = dataDir;
     o.screenshot = screenshot;
     o.cloudDir = cloudDir;
+    o.gallery = gallery;
     return App(std::move(o)).Run();
 }
