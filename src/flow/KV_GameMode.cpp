@@ -1,0 +1,60 @@
+#include "flow/KV_GameMode.h"
+
+#include "meta/QuestType.h"
+#include "persistence/KV_PersistenceManager.h"
+#include "platform/core/Runtime.h"
+#include "platform/time/Time.h"
+#include "powerups/KV_PowerUpManager.h"
+#include "presentation/KV_AudioManager.h"
+#include "world/KV_TileManager.h"
+#include "world/KV_WorldManager.h"
+#include "world/KV_World.h"
+
+void KV_GameMode::Awake() { RegisterSingleton(); }
+
+void KV_GameMode::Update() {
+    // Slow motion lowers the pitch of music and sounds alike.
+    if (isPaused || !KV_AudioManager::instance) return;
+    KV_AudioManager::instance->SetPitch(Time::timeScale());
+}
+
+void KV_GameMode::AddCurrentScore(int scoreToAdd) {
+    if (auto* pm = KV_PersistenceManager::instance) {
+        pm->UpdateQuestsProgressByType(QuestType::GetTowers, -1, 1);
+        pm->UpdateQuestsProgressByType(QuestType::GetTowersSingleGame, -1, 1);
+    }
+    currentScore += scoreToAdd;
+    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip("Score");
+    OnCurrentScoreChange.Invoke(currentScore);
+}
+
+void KV_GameMode::AddCurrentCrowns(int crownsToAdd) {
+    currentCrowns += crownsToAdd;
+    OnCurrentCrownsChange.Invoke(currentCrowns);
+}
+
+void KV_GameMode::ResetCurrentCurrencies() {
+    currentScore = currentCrowns = currentRoyals = currentDestroyedTowers = 0;
+}
+
+void KV_GameMode::RandomWorld() {
+    auto* worlds = FindObjectOfType<KV_WorldManager>();
+    if (!worlds) return;
+    currentWorld = worlds->RandomWorld();
+    if (currentWorld && KV_AudioManager::instance) KV_AudioManager::instance->CrossFadeClip(currentWorld->audioClip);
+    currentTheme = worlds->RandomTheme();
+    if (auto* tiles = FindObjectOfType<KV_TileManager>()) tiles->ChangeWorld();
+}
+
+void KV_GameMode::Pause() {
+    if (KV_AudioManager::instance) KV_AudioManager::instance->TransitionToMuffedSnapshot();
+    if (auto* powerUps = FindObjectOfType<KV_PowerUpManager>()) powerUps->CompleteTimeScaleTween();
+    currentTimeScale = Time::timeScale();
+    Time::SetTimeScale(0);
+    isPaused = true;
+}
+
+void KV_GameMode::Unpause() {
+    Time::SetTimeScale(currentTimeScale);
+    isPaused = false;
+}

@@ -1,0 +1,72 @@
+#include "platform/services/Haptics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/log/Log.h"
+
+namespace {
+
+std::vector<HapticKind>& Played() {
+    static std::vector<HapticKind> played;
+    return played;
+}
+
+struct Rumble {
+    float strength;  // 0..1
+    Uint32 ms;
+};
+
+Rumble RumbleOf(HapticKind kind, float intensity) {
+    switch (kind) {
+        case HapticKind::Selection: return {0.15f, 15};
+        case HapticKind::Success: return {0.4f, 60};
+        case HapticKind::Warning: return {0.5f, 80};
+        case HapticKind::Failure: return {0.7f, 120};
+        case HapticKind::LightImpact: return {0.3f, 25};
+        case HapticKind::MediumImpact: return {0.55f, 35};
+        case HapticKind::HeavyImpact: return {0.9f, 50};
+        case HapticKind::RigidImpact: return {0.7f, 20};
+        case HapticKind::SoftImpact: return {0.35f, 40};
+        case HapticKind::Transient: return {std::clamp(intensity, 0.0f, 1.0f), 20};
+    }
+    return {0, 0};
+}
+
+SDL_GameController* OpenController() {
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i))
+            if (SDL_GameController* c = SDL_GameControllerOpen(i)) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* Haptics::Name(HapticKind kind) {
+    static const char* names[] = {"Selection",    "Success",     "Warning",     "Failure",    "LightImpact",
+                                  "MediumImpact", "HeavyImpact", "RigidImpact", "SoftImpact", "Transient"};
+    return names[int(kind)];
+}
+
+void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
+    (void)sharpness;  // a rumble motor has no sharpness
+    auto& played = Played();
+    played.push_back(kind);
+    if (played.size() > 256) played.erase(played.begin());
+    static SDL_GameController* controller = OpenController();
+    Rumble r = RumbleOf(kind, intensity);
+    if (controller && SDL_GameControllerHasRumble(controller)) {
+        Uint16 s = Uint16(r.strength * 0xFFFF);
+        SDL_GameControllerRumble(controller, s, s, r.ms);
+        return;
+    }
+    Log(std::string("<b><color=purple>HAPTIC ► </color></b>") + Name(kind));
+}
+
+std::vector<HapticKind> Haptics::TakePlayed() {
+    auto out = std::move(Played());
+    Played().clear();
+    return out;
+}

@@ -1,0 +1,19 @@
+#include "presentation/KV_ButtonFeedback.h"
+
+#include "platform/core/Transform.h"
+#include "platform/tween/TransformTween.h"
+#include "platform/tween/TweenManager.h"
+#include "presentation/KV_AudioManager.h"
+#include "presentation/KV_VibrationManager.h"
+
+namespace KV_ButtonFeedback {
+
+void Play(Transform& button, bool isBack) {
+    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(isBack ? "Cancel" : "Click");
+    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback("Selection");
+    TweenManager::Get().Kill(button);
+    button.localScale = Vector3(1.0f);
+    TransformTween::PunchScale(button, Vector3(0.15f), 0.35f, 10, 1.0f);
+}
+
+}  // namespace KV_ButtonFeedback
