@@ -1,18 +1,45 @@
 #include "scenes/SceneRegistry.h"
 
+#include "flow/GameState.h"
+#include "flow/KV_GameManager.h"
+#include "flow/KV_GameMode.h"
+#include "flow/KV_TransitionManager.h"
+#include "persistence/KV_PersistenceManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "presentation/KV_AudioManager.h"
+#include "presentation/KV_VibrationManager.h"
+#include "scenes/HomeScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/PlaceholderScreen.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
 
 void RegisterAll(Runtime& runtime) {
-    // The engine demonstration scene until the game's own screens exist.
+    runtime.RegisterScene("S_Loading", LoadingScene::Build);
+    runtime.RegisterScene("S_Home", HomeScene::Build);
+    // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
+    // Every other screen of the state table; each gets its real builder with its own work.
+    for (int i = 0; i < kGameStateCount; ++i) {
+        std::string scene(GameStateScene(GameState(i)));
+        if (!runtime.HasSceneBuilder(scene)) runtime.RegisterScene(scene, PlaceholderScreen::Build);
+    }
 }
 
-void BuildBase(Runtime&) {}
+void BuildBase(Runtime& runtime) {
+    Scene& base = runtime.BaseScene();
+    // Order matters: the managers that others find in their Awake come first.
+    base.CreateGameObject("GameMode").AddComponent<KV_GameMode>();
+    base.CreateGameObject("AudioManager").AddComponent<KV_AudioManager>();
+    base.CreateGameObject("VibrationManager").AddComponent<KV_VibrationManager>();
+    base.CreateGameObject("TransitionManager").AddComponent<KV_TransitionManager>();
+    base.CreateGameObject("PersistenceManager").AddComponent<KV_PersistenceManager>();
+    base.CreateGameObject("GameManager").AddComponent<KV_GameManager>();
+}
 
-std::string FirstScene() { return "S_Demo"; }
+std::string FirstScene() { return {}; }
 
 }  // namespace SceneRegistry
