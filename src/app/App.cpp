@@ -70,8 +70,16 @@ int App::Run() {
         return 1;
     }
     SceneRegistry::RegisterAll(runtime);
-    SceneRegistry::BuildBase(runtime);
-    runtime.LoadSceneAdditive(SceneRegistry::FirstScene());
+    if (!options_.scene.empty()) {
+        if (!runtime.HasSceneBuilder(options_.scene)) {
+            std::cerr << "korvalen: no scene is called " << options_.scene << "\n";
+            return 2;
+        }
+        runtime.LoadSceneAdditive(options_.scene);
+    } else {
+        // The game manager loads the first screen on its first frame.
+        SceneRegistry::BuildBase(runtime);
+    }
 
     int code = options_.drive ? RunDriven() : RunWindowOrHeadless();
     if (!options_.screenshot.empty() && !renderer.SaveScreenshot(options_.screenshot)) code = code ? code : 1;

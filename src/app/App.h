@@ -19,6 +19,8 @@ struct AppOptions {
     bool signedOut = false;
     /// Set: write the art gallery's contact sheets into this folder and exit.
     std::filesystem::path gallery;
+    /// Set: start in this scene alone, without the game ("S_Demo": the engine demonstration).
+    std::string scene;
     /// Set: only check the content folder (empty = the game's own) and exit.
     std::optional<std::filesystem::path> validateContent;
 };

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     cli.add_option("--cloud-dir", cloudDir, "folder of the saved games (default: cloud/ in the data folder)");
     cli.add_flag("--signed-out", o.signedOut, "the game services sign-in fails");
     cli.add_option("--gallery", gallery, "write contact sheets of all art as PNG into DIR and exit");
+    cli.add_option("--scene", o.scene, "start in this scene alone (S_Demo: the engine demonstration)");
     std::string validateDir;
     auto* validateOpt = cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
                             ->expected(0, 1);

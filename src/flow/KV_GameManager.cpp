@@ -40,6 +40,16 @@ void KV_GameManager::Awake() {
     gameVersion = std::string("V. ") + BuildSettings::version;
     Input::SetMultiTouchEnabled(false);
     InitializeSettings();
+    // The save's loading road reports back to the flow through these.
+    if (KV_PersistenceManager* pm = KV_PersistenceManager::instance) {
+        pm->hooks.gameState = [] { return KV_GameManager::instance ? int(KV_GameManager::instance->gameState) : 0; };
+        pm->hooks.title = [] {
+            if (KV_GameManager::instance) KV_GameManager::instance->Title();
+        };
+        pm->hooks.setCurrentDragon = [](const KV_Dragon& dragon) {
+            if (KV_GameMode::instance) KV_GameMode::instance->currentDragon = &dragon;
+        };
+    }
 }
 
 void KV_GameManager::Start() {

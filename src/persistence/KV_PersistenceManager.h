@@ -58,6 +58,11 @@ public:
     void WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data);
 
     // ---- clocks ------------------------------------------------------------------------------
+    // Quest bookkeeping. Hooks until the quests work gives them their bodies: the first forwards
+    // to hooks.updateQuestsProgressByType when set, the second does nothing yet.
+    void UpdateQuestsProgressByType(QuestType activeQuestType, int currentAux, int progressToAdd);
+    void ResetSingleGameQuestsProgress();
+
     void LoadCurrentDragon();
     /// Applies the real time since lastDate to the timers and restarts both ticks.
     void LoadTimers();

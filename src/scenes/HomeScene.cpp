@@ -22,6 +22,7 @@ const Color kWhite{1, 1, 1, 1};
 
 KV_UITitle& BuildTitle(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UITitle", 30);
+    canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UITitle& title = canvas.AddComponent<KV_UITitle>();
     title.UITitle = &canvas.AddComponent<CanvasGroup>();
     Image& logo = UiBuild::Panel(canvas.transform, "Logo", {0.5f, 0.5f}, {0, 420}, {900, 352}, kWhite);
@@ -36,7 +37,6 @@ KV_UITitle& BuildTitle(Scene& scene) {
     // The whole screen is the button; its image is fully transparent but catches the tap.
     Image& hit = UiBuild::Fill(canvas.transform, "TapArea", Color(0, 0, 0, 0));
     title.button = &hit.gameObject().AddComponent<Button>();
-    canvas.SetActive(false);
     return title;
 }
 

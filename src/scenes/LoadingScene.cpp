@@ -21,18 +21,19 @@ void Build(Scene& scene) {
     label.bold = true;
 
     GameObject& dragon = scene.CreateGameObject("Dragon");
+    dragon.SetActive(false);  // woken once wired
     dragon.transform.localPosition = {-4.0f, 0.5f, 0.0f};
     SpriteRenderer& sprite = dragon.AddComponent<SpriteRenderer>();
-    sprite.sortingOrder = 10;
+    sprite.SetSortingOrder(10);
     sprite.sprite = "dragons/western_1_up.svg";
     sprite.keys = KeyColours{Math::Rgba(232, 93, 58), Math::Rgba(255, 201, 92), true};
     GameObject& tail = scene.CreateGameObject("Tail", &dragon.transform);
     tail.transform.localPosition = {-0.9f, -0.1f, 0.0f};
     TrailRenderer& trail = tail.AddComponent<TrailRenderer>();
-    trail.colorGradient = Gradient::Between(Math::Rgba(232, 93, 58), Math::Rgba(255, 201, 92, 0));
+    trail.colorGradient = Gradient::TwoColor(Math::Rgba(232, 93, 58), Math::Rgba(255, 201, 92), 1.0f, 0.0f);
     trail.time = 0.35f;
     trail.widthMultiplier = 1.0f;
-    trail.widthCurve = Curve::Linear(0.17f, 0.0f);
+    trail.widthCurve = AnimationCurve::Linear(0.0f, 0.17f, 1.0f, 0.0f);
 
     KV_LoadingManager& loading = dragon.AddComponent<KV_LoadingManager>();
     loading.spriteRenderer = &sprite;
@@ -40,7 +41,7 @@ void Build(Scene& scene) {
     loading.dragonDownSprite = "dragons/western_1_down.svg";
     loading.tailTrail = &trail;
     loading.loadingTMP = &label;
-    loading.Awake();  // the label was attached after the manager's own wake-up
+    dragon.SetActive(true);
 }
 
 }  // namespace LoadingScene

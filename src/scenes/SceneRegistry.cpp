@@ -8,7 +8,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "collection/KV_NotificationsManager.h"
 #include "presentation/KV_AudioManager.h"
+#include "services/KV_AdvertisingManager.h"
+#include "services/KV_AnalyticsManager.h"
+#include "services/KV_FacebookManager.h"
+#include "services/KV_GameServicesManager.h"
+#include "services/KV_MobileKitManager.h"
 #include "presentation/KV_VibrationManager.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
@@ -37,9 +43,13 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("VibrationManager").AddComponent<KV_VibrationManager>();
     base.CreateGameObject("TransitionManager").AddComponent<KV_TransitionManager>();
     base.CreateGameObject("PersistenceManager").AddComponent<KV_PersistenceManager>();
+    base.CreateGameObject("NotificationsManager").AddComponent<KV_NotificationsManager>();
+    base.CreateGameObject("MobileKitManager").AddComponent<KV_MobileKitManager>();
+    base.CreateGameObject("GameServicesManager").AddComponent<KV_GameServicesManager>();
+    base.CreateGameObject("FacebookManager").AddComponent<KV_FacebookManager>();
+    base.CreateGameObject("AnalyticsManager").AddComponent<KV_AnalyticsManager>();
+    base.CreateGameObject("AdvertisingManager").AddComponent<KV_AdvertisingManager>();
     base.CreateGameObject("GameManager").AddComponent<KV_GameManager>();
 }
-
-std::string FirstScene() { return {}; }
 
 }  // namespace SceneRegistry

@@ -10,6 +10,4 @@ namespace SceneRegistry {
 void RegisterAll(Runtime& runtime);
 /// Fills the base scene (the managers that live for the whole process).
 void BuildBase(Runtime& runtime);
-/// The content scene loaded first.
-std::string FirstScene();
 }  // namespace SceneRegistry
