@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "app/Gallery.h"
+#include "flow/KV_FlowDriverCommands.h"
 #include "persistence/KV_ContentValidator.h"
 #include "persistence/KV_Database.h"
 #include "persistence/KV_PersistenceDriverCommands.h"
@@ -123,6 +124,7 @@ int App::RunDriven() {
         driver.Register(name, std::move(handler));
     });
     RegisterUiDriverCommands(driver);
+    RegisterFlowDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

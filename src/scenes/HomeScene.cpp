@@ -24,17 +24,20 @@ KV_UITitle& BuildTitle(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UITitle", 30);
     canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UITitle& title = canvas.AddComponent<KV_UITitle>();
-    title.UITitle = &canvas.AddComponent<CanvasGroup>();
-    Image& logo = UiBuild::Panel(canvas.transform, "Logo", {0.5f, 0.5f}, {0, 420}, {900, 352}, kWhite);
+    // The overlay (faded and made interactive on its own clock) and, beside it, the full-screen tap
+    // target, which takes the tap as soon as the title shows.
+    RectTransform& overlay = RectTransform::Create("Overlay", &canvas.transform);
+    overlay.Stretch();
+    title.UITitle = &overlay.gameObject().AddComponent<CanvasGroup>();
+    Image& logo = UiBuild::Panel(overlay.transform(), "Logo", {0.5f, 0.5f}, {0, 420}, {900, 352}, kWhite);
     logo.sprite = "misc/logo.svg";
     title.logo = &logo;
-    title.versionTMP = &UiBuild::Label(canvas.transform, "Version", "", 30, {0.5f, 0.0f}, {0, 60}, {600, 50});
-    title.creditsTMP = &UiBuild::Label(canvas.transform, "Credits", "A game by the Korvalen team", 30,
+    title.versionTMP = &UiBuild::Label(overlay.transform(), "Version", "", 30, {0.5f, 0.0f}, {0, 60}, {600, 50});
+    title.creditsTMP = &UiBuild::Label(overlay.transform(), "Credits", "A game by the Korvalen team", 30,
                                        {0.5f, 0.0f}, {0, 110}, {900, 50});
-    Text& tap = UiBuild::Label(canvas.transform, "TapToPlay", "", 64, {0.5f, 0.5f}, {0, -420}, {1000, 110});
+    Text& tap = UiBuild::Label(overlay.transform(), "TapToPlay", "", 64, {0.5f, 0.5f}, {0, -420}, {1000, 110});
     tap.bold = true;
     title.tapToPlayTMP = &tap;
-    // The whole screen is the button; its image is fully transparent but catches the tap.
     Image& hit = UiBuild::Fill(canvas.transform, "TapArea", Color(0, 0, 0, 0));
     title.button = &hit.gameObject().AddComponent<Button>();
     return title;

@@ -1,0 +1,9 @@
+#pragma once
+// Driver commands of the game flow:
+//   {"cmd":"state"}                                  the game state, scenes and run counters
+//   {"cmd":"call","op":"Store","isLight":true}        a screen entry operation of the game manager
+//   (also "Pause", "Unpause", "RandomWorld" of the game mode)
+
+class Driver;
+
+void RegisterFlowDriverCommands(Driver& driver);
