@@ -168,7 +168,7 @@ void KV_Tile::GenerateTileContent() {
     totalChance = 0;
     for (int32_t w : allChances) totalChance += w;
     randomNumber = Random::Range(0, totalChance + 1);
-    const int picked = PickContentIndex();
+    const int picked = ContentIndexFor(allChances, randomNumber);
 
     if (tileCounter == scoreFlagRequired) {
         tileContent = TileContent::None;
@@ -201,11 +201,11 @@ void KV_Tile::GenerateTileContent() {
     }
 }
 
-int KV_Tile::PickContentIndex() const {
-    int32_t remaining = randomNumber;
-    for (size_t i = 0; i < allChances.size(); ++i) {
-        if (allChances[i] >= remaining) return int(i);
-        remaining -= allChances[i];
+int KV_Tile::ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw) {
+    int32_t remaining = draw;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] >= remaining) return int(i);
+        remaining -= weights[i];
     }
     return kNormal;
 }

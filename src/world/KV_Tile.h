@@ -118,10 +118,10 @@ public:
     /// Which banner a new score shows: the overall one wins over the dragon's own.
     enum class ScoreBanner { None, DragonBest, Overall };
     ScoreBanner BannerFor(int32_t newScore) const;
+    /// The weighted walk: the first index whose weight is at least what remains of `draw`.
+    static int ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw);
 
 private:
-    /// Weighted walk over allChances with randomNumber: the first weight >= the remaining draw.
-    int PickContentIndex() const;
     void ShowTower(GameObject* part, GameObject* picture, GameObject* outline, bool shown);
     void PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale);
 };
