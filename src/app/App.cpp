@@ -21,6 +21,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiDriverCommands.h"
 #include "scenes/SceneRegistry.h"
+#include "world/KV_WorldDriverCommands.h"
 
 using Json = nlohmann::json;
 
@@ -115,6 +116,7 @@ int App::RunDriven() {
         driver.Register(name, std::move(handler));
     });
     RegisterUiDriverCommands(driver);
+    RegisterWorldDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;
