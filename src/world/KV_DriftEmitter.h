@@ -23,6 +23,7 @@ public:
 
     std::vector<std::string> sprites;  ///< pictures under assets/sprites, one drawn per particle
     Color startColor{1.0f};
+    float opacity = 1.0f;            ///< multiplies the start colour's alpha
     float startSize = 2.0f;          ///< width in world units (varied by sizeVariation)
     float sizeVariation = 0.3f;      ///< +- fraction of startSize
     float simulationSpeed = 1.0f;    ///< multiplies time for motion, ageing and emission

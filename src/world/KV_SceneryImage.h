@@ -14,5 +14,6 @@ public:
     Color color{1.0f};
     float alpha = 1.0f;   ///< the material's "_Alpha"
     float height = 0.0f;  ///< placement: 0 = picture's bottom on the screen's bottom, 1 = top on top
+    float scale = 1.0f;   ///< canvas pixels per pixel of the art (art is drawn for the 1080-wide canvas)
     int sortingOrder = -80;
 };

@@ -6,9 +6,14 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "world/KV_Tile.h"
 #include "world/KV_TileBuilder.h"
 #include "world/KV_World.h"
+
+void KV_TileManager::Start() {
+    if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
+}
 
 void KV_TileManager::Update() {
     if (!InGameplay()) return;

@@ -26,6 +26,8 @@ public:
     float progressionLimit = 35.0f;  ///< towers until the spacing curve's end
     int32_t tileCounter = 0;
 
+    /// Finds the dragon when the scene did not give one.
+    void Start() override;
     void Update() override;
 
     void SpawnTiles();
