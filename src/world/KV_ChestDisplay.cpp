@@ -11,6 +11,8 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
@@ -19,7 +21,7 @@
 #include "services/KV_GameServicesManager.h"
 #include "world/KV_Chest.h"
 #include "world/KV_LootParticlesSystem.h"
-#include "world/KV_TileVisuals.h"
+#include "world/KV_WorldArt.h"
 
 namespace {
 
@@ -37,19 +39,19 @@ void KV_ChestDisplay::Start() {
 }
 
 void KV_ChestDisplay::EnableChest() {
-    if (picture) picture->SetActive(true);
-    if (colliderObject) colliderObject->SetActive(true);
+    if (spriteRenderer) spriteRenderer->gameObject().SetActive(true);
+    if (chestCollider) chestCollider->gameObject().SetActive(true);
     Setup();
 }
 
 void KV_ChestDisplay::DisableChest() {
-    if (picture) picture->SetActive(false);
-    if (colliderObject) colliderObject->SetActive(false);
+    if (spriteRenderer) spriteRenderer->gameObject().SetActive(false);
+    if (chestCollider) chestCollider->gameObject().SetActive(false);
 }
 
 void KV_ChestDisplay::Setup() {
     chest = GetRandomChest();
-    KV_TileVisuals::ShowChest(*this);
+    if (spriteRenderer && chest) KV_WorldArt::Show(*spriteRenderer, chest->sprite);
     if (extraAtrezzo) extraAtrezzo->SetActive(chest && chest->hasExtraRunes);
 }
 

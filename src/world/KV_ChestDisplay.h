@@ -8,9 +8,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class BoxCollider2D;
 class GameObject;
 class KV_Chest;
 class KV_DragonController;
+class SpriteRenderer;
 
 class KV_ChestDisplay : public Component {
 public:
@@ -20,8 +22,8 @@ public:
 
     const KV_Chest* chest = nullptr;
     std::vector<const KV_Chest*> chests;  ///< the kinds this slot can show
-    Ref<GameObject> picture;          ///< the chest's picture object
-    Ref<GameObject> colliderObject;   ///< the solid box, tagged "Chest"
+    Ref<SpriteRenderer> spriteRenderer;  ///< the chest's picture (a child of the slot)
+    Ref<BoxCollider2D> chestCollider;    ///< the solid box; its object carries the tag "Chest"
     Ref<GameObject> extraAtrezzo;     ///< the rune decoration
     Ref<KV_DragonController> dragonController;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/Sprites.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 
@@ -62,4 +63,33 @@ void KV_DriftEmitter::Emit() {
                                     Random::Range(-velocityJitter.y, velocityJitter.y));
     p.size = startSize * Random::Range(1.0f - sizeVariation, 1.0f + sizeVariation);
     p.sprite = sprites.empty() ? 0 : Random::Range(0, int(sprites.size()));
+}
+
+void KV_DriftEmitter::OnEnable() {
+    drawer_.Attach(sortingOrder, [this](SDL_Renderer* r) { Draw(r); });
+}
+
+void KV_DriftEmitter::OnDisable() { drawer_.Detach(); }
+
+void KV_DriftEmitter::Draw(SDL_Renderer* renderer) const {
+    if (sprites.empty()) return;
+    const glm::mat4 m = transform().LocalToWorldMatrix();
+    const bool mirrored = m[0][0] < 0.0f;
+    const float pixels = KV_ViewDrawer::RenderScale(renderer);
+    for (const Particle& p : particles_) {
+        if (!p.alive) continue;
+        const std::string& path = sprites[size_t(p.sprite) % sprites.size()];
+        const Vector2 art = Sprites::ArtSize(path);
+        if (art.x <= 0) continue;
+        const float w = p.size * KV_ViewDrawer::kPixelsPerUnit, h = w * art.y / art.x;
+        const glm::vec4 world = m * glm::vec4(p.position, 0.0f, 1.0f);
+        const Vector2 c = KV_ViewDrawer::ToCanvas({world.x, world.y});
+        // Fade in over the first part of the life and out over the last.
+        const float life = std::max(p.lifetime, 0.01f);
+        const float fade = std::min({1.0f, p.age / (life * 0.15f), (life - p.age) / (life * 0.25f)});
+        Color tint = startColor;
+        tint.a *= opacity * std::max(fade, 0.0f);
+        SDL_Texture* texture = Sprites::Get(renderer, path, int(std::ceil(w * pixels)), int(std::ceil(h * pixels)));
+        KV_ViewDrawer::Blit(renderer, texture, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, tint, mirrored);
+    }
 }

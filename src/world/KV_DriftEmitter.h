@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "world/KV_ViewDrawer.h"
 
 class KV_DriftEmitter : public Component {
 public:
@@ -38,6 +41,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(SDL_Renderer* renderer) const;
 
     void Play();
     /// Stops emitting; with clear the live particles vanish too.
@@ -56,4 +62,5 @@ private:
     std::vector<Particle> particles_;
     float emitDebt_ = 0.0f;
     bool playing_ = false;
+    KV_ViewDrawer drawer_;
 };

@@ -2,11 +2,11 @@
 
 #include "flow/KV_GameMode.h"
 #include "world/KV_Theme.h"
-#include "world/KV_TileVisuals.h"
+#include "platform/render/SpriteRenderer.h"
 
 void KV_PineBushColorSwitcher::OnEnable() {
     if (bushColors.size() < 2) return;
     const KV_Theme* theme = KV_GameMode::instance ? KV_GameMode::instance->currentTheme : nullptr;
     shownColor = theme && theme->id == kSpecialTheme ? bushColors[1] : bushColors[0];
-    KV_TileVisuals::TintBush(*this);
+    if (bushSpriteRenderer) bushSpriteRenderer->color = shownColor;
 }

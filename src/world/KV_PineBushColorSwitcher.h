@@ -5,11 +5,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+class SpriteRenderer;
 
 class KV_PineBushColorSwitcher : public Component {
 public:
     static constexpr int kSpecialTheme = 49;
 
+    Ref<SpriteRenderer> bushSpriteRenderer;
     std::vector<Color> bushColors;  ///< [0] usually, [1] in the special theme
     Color shownColor{1.0f};         ///< what the bush picture is tinted with
 

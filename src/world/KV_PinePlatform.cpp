@@ -1,7 +1,7 @@
 #include "world/KV_PinePlatform.h"
 
 #include "world/KV_Tile.h"
-#include "world/KV_TileVisuals.h"
+#include "platform/render/SpriteRenderer.h"
 
 bool KV_PinePlatform::ShowsFor(const KV_Tile& tile, bool platformIsTop) {
     const TileContent c = tile.tileContent;
@@ -11,5 +11,5 @@ bool KV_PinePlatform::ShowsFor(const KV_Tile& tile, bool platformIsTop) {
 
 void KV_PinePlatform::Update() {
     drawn = tile && ShowsFor(*tile, isTop);
-    KV_TileVisuals::ShowPlatform(*this);
+    if (sprite && sprite->enabled() != drawn) sprite->SetEnabled(drawn);
 }

@@ -5,9 +5,11 @@
 #include "platform/core/Object.h"
 
 class KV_Tile;
+class SpriteRenderer;
 
 class KV_PinePlatform : public Component {
 public:
+    Ref<SpriteRenderer> sprite;  ///< the ledge picture
     Ref<KV_Tile> tile;
     bool isTop = false;
     bool drawn = false;  ///< whether the ledge picture shows this frame

@@ -2,12 +2,15 @@
 
 #include "flow/KV_GameMode.h"
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "world/KV_Royal.h"
 #include "world/KV_Theme.h"
-#include "world/KV_TileVisuals.h"
+#include "world/KV_WorldArt.h"
 #include "world/KV_World.h"
 
 void KV_RoyalDisplay::EnableRoyal() {
@@ -20,19 +23,23 @@ void KV_RoyalDisplay::DisableRoyal() { gameObject().SetActive(false); }
 void KV_RoyalDisplay::Setup() {
     TweenManager::Get().Kill(gameObject());
     StopAllCoroutines();
-    mirrored = false;
+    Mirror(false);
     lastBehaviourDraw = -1;
     const KV_GameMode* mode = KV_GameMode::instance;
     const KV_World* world = mode ? mode->currentWorld : nullptr;
     if (!world || world->royals.empty()) return;
     royal = world->royals[size_t(Random::Range(0, int(world->royals.size())))];
 
-    if (picture) {
-        picture->transform.localPosition = royal->transformOffset;
-        picture->transform.localScale = royal->transformScale;
+    if (SpriteRenderer* picture = spriteRenderer.Get()) {
+        picture->transform().localPosition = royal->transformOffset;
+        picture->transform().localScale = royal->transformScale;
+        picture->SetSortingOrder(royal->layer);
     }
     Show(royal->idle);
-    KV_TileVisuals::SetupRoyal(*this);
+    if (BoxCollider2D* box = boxCollider2D.Get()) {
+        box->SetOffset(royal->offset);
+        box->SetSize(royal->size);
+    }
     initialY = transform().localPosition.y;
     StopSleepParticleSystem();
 
@@ -91,8 +98,7 @@ void KV_RoyalDisplay::PlayPanicAnimation(float tileEdges, float speed) { MoveToR
 void KV_RoyalDisplay::PlayVerticalAnimation(float speed) { MoveDown(speed); }
 
 void KV_RoyalDisplay::MoveToRightEdge(float left, float right, float duration) {
-    mirrored = true;
-    KV_TileVisuals::MirrorRoyal(*this);
+    Mirror(true);
     if (royal && royal->hasExtraAtrezzo) PlaceDecoration(-1.0f);
     TransformTween::LocalMoveX(transform(), right, duration)
         .SetEase(Ease::Linear)
@@ -100,8 +106,7 @@ void KV_RoyalDisplay::MoveToRightEdge(float left, float right, float duration) {
 }
 
 void KV_RoyalDisplay::MoveToLeftEdge(float left, float right, float duration) {
-    mirrored = false;
-    KV_TileVisuals::MirrorRoyal(*this);
+    Mirror(false);
     if (royal && royal->hasExtraAtrezzo) PlaceDecoration(1.0f);
     TransformTween::LocalMoveX(transform(), left, duration)
         .SetEase(Ease::Linear)
@@ -138,15 +143,20 @@ void KV_RoyalDisplay::PlaceDecoration(float xSign) {
 
 void KV_RoyalDisplay::PlaySleepParticleSystem() {
     sleepParticlesPlaying = true;
-    KV_TileVisuals::PlaySleep(*this, true);
+    if (sleepParticles) sleepParticles->Play();
 }
 
 void KV_RoyalDisplay::StopSleepParticleSystem() {
     sleepParticlesPlaying = false;
-    KV_TileVisuals::PlaySleep(*this, false);
+    if (sleepParticles) sleepParticles->Stop(ParticleStop::StopEmittingAndClear);
 }
 
 void KV_RoyalDisplay::Show(const SpriteRef& sprite) {
     shownSprite = &sprite;
-    KV_TileVisuals::ShowRoyalSprite(*this);
+    if (spriteRenderer) KV_WorldArt::Show(*spriteRenderer, sprite);
+}
+
+void KV_RoyalDisplay::Mirror(bool on) {
+    mirrored = on;
+    if (spriteRenderer) spriteRenderer->flipX = on;
 }

@@ -7,8 +7,11 @@
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
 
+class BoxCollider2D;
 class GameObject;
 class KV_Royal;
+class ParticleSystem;
+class SpriteRenderer;
 struct SpriteRef;
 
 class KV_RoyalDisplay : public Component {
@@ -19,12 +22,13 @@ public:
     static constexpr float kPanicEdge = 0.6f;
 
     const KV_Royal* royal = nullptr;
-    Ref<GameObject> picture;  ///< the royal's picture (child of the slot)
-    Ref<GameObject> sleepParticles;
+    Ref<SpriteRenderer> spriteRenderer;  ///< the royal's picture (a child of the slot)
+    Ref<BoxCollider2D> boxCollider2D;    ///< on the slot, which carries the tag "Royal"
+    Ref<ParticleSystem> sleepParticles;
     Ref<GameObject> extraParticlesParent;  ///< the extra decoration
     float initialY = 0.0f;  ///< the slot's local height once the tile has placed it
 
-    // What the picture shows (mirrored = facing left to right on a run to the right edge).
+    // What the picture shows (mirrored while running to the right edge).
     const SpriteRef* shownSprite = nullptr;
     bool mirrored = false;
     bool sleepParticlesPlaying = false;
@@ -55,5 +59,6 @@ private:
     /// The movement waits one step, so the height it starts from is where the tile put the slot.
     Routine StartMovement(bool panic, bool vertical);
     void Show(const SpriteRef& sprite);
+    void Mirror(bool on);
     void PlaceDecoration(float xSign);
 };

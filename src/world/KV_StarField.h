@@ -3,8 +3,11 @@
 
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "world/KV_ViewDrawer.h"
 
 class KV_StarField : public Component {
 public:
@@ -18,8 +21,12 @@ public:
     int sortingOrder = -95;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(SDL_Renderer* renderer) const;
     const std::vector<Star>& stars() const { return stars_; }
 
 private:
     std::vector<Star> stars_;
+    KV_ViewDrawer drawer_;
 };

@@ -9,6 +9,8 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
@@ -20,6 +22,7 @@
 #include "world/KV_Theme.h"
 #include "world/KV_TileChances.h"
 #include "world/KV_World.h"
+#include "world/KV_WorldArt.h"
 #include "world/KV_WorldManager.h"
 
 namespace {
@@ -88,8 +91,8 @@ void KV_Tile::UpdateTile() {
     if (difficultyScore > kBottomOnlyUpTo) tileType = TileType::Both;
     const bool top = tileType == TileType::Top || tileType == TileType::Both;
     const bool bottom = tileType == TileType::Bottom || tileType == TileType::Both;
-    if (top) ShowTower(topTower.Get(), topTowerSprite.Get(), topTowerColliderObject.Get(), true);
-    if (bottom) ShowTower(bottomTower.Get(), bottomTowerSprite.Get(), bottomTowerColliderObject.Get(), true);
+    if (top) ShowTower(true);
+    if (bottom) ShowTower(false);
     if (CurrentPowerUpId() == KV_PowerUp::ThunderCloud) closureLevel = kThunderClosureLevel;
     UpdateTileChances();
     GenerateTileContent();
@@ -296,11 +299,14 @@ void KV_Tile::EnablePortal() {
         worlds->RandomWorld();
         portalTheme = worlds->RandomTheme();
     }
+    if (portalSpriteRenderer && portalTheme) KV_WorldArt::Show(*portalSpriteRenderer, portalTheme->portrait);
     if (portal) portal->SetActive(true);
 }
 
-void KV_Tile::ShowTower(GameObject* part, GameObject* picture, GameObject* outline, bool shown) {
-    if (part) part->SetActive(shown);
-    if (picture) picture->SetActive(shown);
-    if (outline) outline->SetActive(shown);
+void KV_Tile::ShowTower(bool top) {
+    for (GameObject* go : top ? std::array{topTower.Get(), topTowerSprite.Get(), topTowerColliderObject.Get()}
+                              : std::array{bottomTower.Get(), bottomTowerSprite.Get(), bottomTowerColliderObject.Get()})
+        if (go) go->SetActive(true);
+    if (SpriteRenderer* picture = (top ? topTowerSpriteRenderer : bottomTowerSpriteRenderer).Get()) picture->SetEnabled(true);
+    if (Collider2D* outline = (top ? topTowerCollider : bottomTowerCollider).Get()) outline->SetEnabled(true);
 }

@@ -13,6 +13,7 @@
 #include "world/TileContent.h"
 #include "world/TileType.h"
 
+class Collider2D;
 class GameObject;
 class KV_ChestDisplay;
 class KV_DragonController;
@@ -37,6 +38,8 @@ public:
     /// (tagged "Tower"); hiding one of them hides what it holds.
     Ref<GameObject> topTower, topTowerSprite, topTowerColliderObject;
     Ref<GameObject> bottomTower, bottomTowerSprite, bottomTowerColliderObject;
+    Ref<SpriteRenderer> topTowerSpriteRenderer, bottomTowerSpriteRenderer;
+    Ref<Collider2D> topTowerCollider, bottomTowerCollider;
     Ref<GameObject> scorePoint;
 
     // ---- shape -------------------------------------------------------------------------------
@@ -61,7 +64,7 @@ public:
     int32_t randomNumber = 0;
     Ref<KV_DragonController> dragonController;
     Ref<GameObject> portal;
-    Ref<SpriteRenderer> portalSpriteRenderer;
+    Ref<SpriteRenderer> portalSpriteRenderer;  ///< the picture inside the portal
     const KV_Theme* portalTheme = nullptr;
     /// Multiplies a slot's scale when it is mirrored onto the top tower.
     Vector3 scaleMask{1.0f, -1.0f, 1.0f};
@@ -122,6 +125,7 @@ public:
     static int ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw);
 
 private:
-    void ShowTower(GameObject* part, GameObject* picture, GameObject* outline, bool shown);
+    /// Switches a tower's part, picture and outline objects and their renderer and collider on.
+    void ShowTower(bool top);
     void PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/BoxCollider2D.h"
 #include "world/KV_Chest.h"
 #include "world/KV_ChestDisplay.h"
 #include "WorldFixture.h"
@@ -11,8 +12,7 @@ protected:
     KV_ChestDisplay& MakeSlot(const KV_Chest& kind) {
         GameObject& go = GameObject::Create("Chest");
         auto& slot = go.AddComponent<KV_ChestDisplay>();
-        slot.picture = &GameObject::Create("Picture", &go.transform);
-        slot.colliderObject = &GameObject::Create("Collider", &go.transform);
+        slot.chestCollider = &GameObject::Create("Collider", &go.transform).AddComponent<BoxCollider2D>();
         slot.chests = {&kind};
         return slot;
     }
@@ -41,7 +41,7 @@ TEST_F(ChestTest, BreakingPaysItsCrownsAndMarksItsKind) {
         EXPECT_EQ(persistence->saveData.crowns, savedCrowns) << "chest " << c.id;
         const KV_SaveData& s = persistence->saveData;
         EXPECT_EQ(int(s.woodenChestFound) + s.ironChestFound + s.goldenChestFound + s.runicChetFound, c.foundFlags);
-        EXPECT_FALSE(slot.colliderObject->activeSelf()) << "a broken chest is hidden";
+        EXPECT_FALSE(slot.chestCollider->gameObject().activeSelf()) << "a broken chest is hidden";
     }
 }
 

@@ -13,8 +13,6 @@ protected:
         go.transform.localPosition = {0, 0.35f, 0};
         go.transform.localScale = scale;
         auto& slot = go.AddComponent<KV_RoyalDisplay>();
-        slot.picture = &GameObject::Create("Picture", &go.transform);
-        slot.sleepParticles = &GameObject::Create("Sleep", &go.transform);
         slot.extraParticlesParent = &GameObject::Create("Extra", &go.transform);
         return slot;
     }
