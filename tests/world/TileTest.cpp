@@ -5,8 +5,10 @@
 #include "dragon/KV_Dragon.h"
 #include "platform/tween/TweenManager.h"
 #include "world/KV_Tile.h"
+#include "world/KV_PinePlatform.h"
 #include "world/KV_TileBuilder.h"
 #include "world/KV_TileManager.h"
+#include "world/KV_TileSpriteSwitcher.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -204,6 +206,32 @@ TEST_F(TileManagerTest, PoolSpawnsInPlayAndRecyclesTheRearTileToTheFront) {
     EXPECT_TRUE(manager.tiles.empty());
     Frames();
     EXPECT_EQ(manager.tiles.size(), 4u) << "a dropped pool is rebuilt on the next frame in play";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TileDressing, ContentPicturesAndLedgesFollowWhereTheContentSits) {
+    struct Case {
+        TileContent content;
+        bool contentIsTop, towerIsTop;
+        bool contentPicture, ledge;
+    };
+    const Case cases[] = {
+        {TileContent::Royal, false, false, true, true},   {TileContent::Royal, false, true, false, false},
+        {TileContent::Chest, true, true, true, true},     {TileContent::Egg, true, false, false, false},
+        {TileContent::Portal, false, false, true, false},  // a portal counts as content, but needs no ledge
+        {TileContent::PowerUp, false, false, false, false}, {TileContent::None, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KV_TileSpriteSwitcher::ShowsContent(c.content, c.contentIsTop, c.towerIsTop), c.contentPicture)
+            << ToString(c.content);
+        KV_Tile tile;
+        tile.tileContent = c.content;
+        tile.isTop = c.contentIsTop;
+        EXPECT_EQ(KV_PinePlatform::ShowsFor(tile, c.towerIsTop), c.ledge) << ToString(c.content);
+    }
 }
 
 }  // namespace
