@@ -4,7 +4,7 @@
 #include "flow/KV_UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/time/Random.h"
 #include "presentation/KV_AudioManager.h"
 #include "world/KV_CloudSystem.h"
@@ -22,6 +22,7 @@ void KV_WorldManager::Start() {
 
 void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
     if (!theme) return;
+    mainCamera = Camera::main();
     // The previous scenery leaves at once (hidden and unparented), so exactly one instance is
     // ever under the parent, even when two themes are applied in one frame.
     if (environmentParent) {

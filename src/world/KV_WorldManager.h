@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
 
+class Camera;
 class GameObject;
 class KV_CloudSystem;
 class KV_DriftEmitter;
@@ -24,6 +25,9 @@ public:
     std::vector<const KV_World*> worlds;
     const KV_World* currentWorld = nullptr;
     const KV_Theme* currentTheme = nullptr;
+    /// The scene's camera, looked up when a theme is applied. The scenery draws fixed to the view,
+    /// so it needs no camera of its own.
+    Ref<Camera> mainCamera;
     Ref<KV_SkyImage> sky;
     Ref<GameObject> stars;
     Ref<KV_DriftEmitter> mist, mistBehind;  ///< each inside a parent object shown by hasMist
