@@ -86,12 +86,14 @@ TowerParts BuildTower(KV_Tile& tile, const KV_TileTemplate& t, bool isTop) {
         // Two tufts hugging the cap, tinted by the theme.
         for (float side : {-1.0f, 1.0f}) {
             GameObject& tuft = GameObject::Create("Bush", &parts.part->transform);
+            tuft.SetActive(false);  // its colours are set before it is first enabled
             tuft.transform.localPosition = {side * t.towerSize.x * 0.42f, up * 0.45f, 0.0f};
             tuft.transform.localScale = {side, isTop ? -1.0f : 1.0f, 1.0f};
             SpriteRenderer& picture = Picture(tuft, KV_BushArt::Name().c_str(), t.towerSize.x * 0.45f, kTowerOrder + 1);
             auto& bush = tuft.AddComponent<KV_PineBushColorSwitcher>();
             bush.bushSpriteRenderer = &picture;
             bush.bushColors = t.bushColors;
+            tuft.SetActive(true);
         }
     }
 
