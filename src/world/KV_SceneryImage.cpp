@@ -5,7 +5,6 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprites.h"
-#include "world/KV_WorldArt.h"
 
 void KV_SceneryImage::OnEnable() {
     drawer_.Attach(sortingOrder, [this](SDL_Renderer* r) { Draw(r); });
@@ -30,8 +29,7 @@ void KV_SceneryImage::Draw(SDL_Renderer* renderer) const {
     if (art.x <= 0 || art.y <= 0) return;
     const float w = art.x * scale, h = art.y * scale;
     const float pixels = KV_ViewDrawer::RenderScale(renderer);
-    SDL_Texture* texture = Sprites::Get(renderer, sprite.path, int(std::ceil(w * pixels)), int(std::ceil(h * pixels)),
-                                        KV_WorldArt::Keys(sprite));
+    SDL_Texture* texture = Sprites::Get(renderer, sprite, int(std::ceil(w * pixels)), int(std::ceil(h * pixels)));
     const float shiftX = (mainTextureOffset.x - std::floor(mainTextureOffset.x)) * w;
     if (mainTextureOffset.y == 0.0f) {
         const float top = (H - h) * (1.0f - height);
