@@ -22,6 +22,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiDriverCommands.h"
 #include "scenes/SceneRegistry.h"
+#include "world/KV_WorldDriverCommands.h"
 
 using Json = nlohmann::json;
 
@@ -125,6 +126,7 @@ int App::RunDriven() {
     });
     RegisterUiDriverCommands(driver);
     RegisterFlowDriverCommands(driver);
+    RegisterWorldDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

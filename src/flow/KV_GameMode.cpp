@@ -1,6 +1,7 @@
 #include "flow/KV_GameMode.h"
 
 #include "meta/QuestType.h"
+#include "persistence/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Time.h"
@@ -10,7 +11,16 @@
 #include "world/KV_WorldManager.h"
 #include "world/KV_World.h"
 
-void KV_GameMode::Awake() { RegisterSingleton(); }
+void KV_GameMode::Awake() {
+    if (!RegisterSingleton()) return;
+    // Until the first random pick, the run starts in the first world's first theme.
+    if (!KV_Database::IsLoaded()) return;
+    const KV_Database& db = KV_Database::Get();
+    if (!db.worlds.empty() && !db.worlds.front().themes.empty()) {
+        currentWorld = &db.worlds.front();
+        currentTheme = db.worlds.front().themes.front();
+    }
+}
 
 void KV_GameMode::Update() {
     // Slow motion lowers the pitch of music and sounds alike.

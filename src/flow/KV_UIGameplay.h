@@ -17,4 +17,7 @@ public:
     void Show();
     void UpdateScore(int newScore);
     void UpdateCrownsCounter(int newCrowns);
+    /// Hooks until the full HUD: the highscore banner (global or the dragon's) and the skill's name.
+    void ShowHighscore(bool isGlobal) { (void)isGlobal; }
+    void ShowSkillName() {}
 };

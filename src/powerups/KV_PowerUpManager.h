@@ -1,15 +1,21 @@
 #pragma once
-// The run's power-up manager. Hook: only the operations the game flow calls exist here, as no-ops;
-// the power-up system (choice, effects, countdown, music) comes with the power-up work.
+// The run's power-up manager. Hook: the state the run's world reads and the operations the game
+// flow calls, as no-ops; the power-up system itself comes with the power-up work.
 
 #include "platform/core/Component.h"
+#include "powerups/KV_PowerUp.h"
 
 class KV_PowerUpManager : public Component {
 public:
-    /// Ends the active power-up at once.
+    const KV_PowerUp* activePowerUp = nullptr;
+    bool hasDragonHeart = false;
+
+    /// Id of the active timed power-up, or -1 (the heart does not count).
+    int GetCurrentPowerUp() const { return activePowerUp ? activePowerUp->id : -1; }
+    /// Hook.
     void DisableCurrentPowerUp() {}
-    /// Sets the game time scale to 1 at once and stops the slow-motion ramps.
+    /// Hook.
     void KillTimeTweens() {}
-    /// Completes a running time-scale ramp so it lands on its end value.
+    /// Hook.
     void CompleteTimeScaleTween() {}
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_UIHome.h"
 #include "scenes/UiBuild.h"
+#include "world/KV_RunWorldBuilder.h"
 
 namespace HomeScene {
 
@@ -100,6 +101,7 @@ KV_UIFlash& BuildFlash(Scene& scene) {
 }  // namespace
 
 void Build(Scene& scene) {
+    BuildRunWorld(scene);
     GameObject& managerObject = scene.CreateGameObject("UIManager");
     // The overlays exist before the manager wakes, so its first frame can show the right one.
     KV_UITitle& title = BuildTitle(scene);

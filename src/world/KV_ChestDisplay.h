@@ -1,0 +1,51 @@
+#pragma once
+// The chest slot of a tile: shows one chest kind drawn by weight; breaking it pays its crowns into
+// the run and the save, counts for the chest and crown quests and marks the kind as found.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class BoxCollider2D;
+class GameObject;
+class KV_Chest;
+class KV_DragonController;
+class SpriteRenderer;
+
+class KV_ChestDisplay : public Component {
+public:
+    static constexpr const char* kAchievement = "Treasure Hunter";
+    /// The skill that may pay a chest twice while a power-up or the heart is held.
+    static constexpr int32_t kDoubleCrownsSkill = 7;
+
+    const KV_Chest* chest = nullptr;
+    std::vector<const KV_Chest*> chests;  ///< the kinds this slot can show
+    Ref<SpriteRenderer> spriteRenderer;  ///< the chest's picture (a child of the slot)
+    Ref<BoxCollider2D> chestCollider;    ///< the solid box; its object carries the tag "Chest"
+    Ref<GameObject> extraAtrezzo;     ///< the rune decoration
+    Ref<KV_DragonController> dragonController;
+
+    void Start() override;
+
+    void EnableChest();
+    void DisableChest();
+    void DestroyChest();
+    void Setup();
+    /// A kind drawn by the weights `chance` (a draw of 0 takes the first); null when there are none.
+    const KV_Chest* GetRandomChest() const;
+    /// A uniform amount between the chest's minimum and maximum crowns, rounded half to even.
+    int32_t GetCrownsContent() const;
+
+    /// Progress of the chest achievement: 25 for each of the four kinds found.
+    static double FoundProgress(bool wooden, bool iron, bool golden, bool runic);
+
+private:
+    /// Crown particles, the run's crowns and the save's crowns.
+    void PayCrowns(int32_t crowns);
+    void ReportCrownQuests(int32_t crowns);
+    void SetFoundFlag(int32_t chestId);
+
+    mutable std::vector<int> weights_;
+};

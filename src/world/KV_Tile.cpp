@@ -1,0 +1,312 @@
+#include "world/KV_Tile.h"
+
+#include "collection/KV_EggDisplay.h"
+#include "dragon/KV_Dragon.h"
+#include "dragon/KV_DragonController.h"
+#include "dragon/KV_Skill.h"
+#include "flow/KV_GameMode.h"
+#include "flow/KV_UIGameplay.h"
+#include "persistence/KV_PersistenceManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Random.h"
+#include "platform/tween/TransformTween.h"
+#include "platform/tween/TweenManager.h"
+#include "powerups/KV_PowerUp.h"
+#include "powerups/KV_PowerUpDisplay.h"
+#include "powerups/KV_PowerUpManager.h"
+#include "world/KV_ChestDisplay.h"
+#include "world/KV_RoyalDisplay.h"
+#include "world/KV_Theme.h"
+#include "world/KV_TileChances.h"
+#include "world/KV_World.h"
+#include "world/KV_WorldArt.h"
+#include "world/KV_WorldManager.h"
+
+namespace {
+
+// Content indices of allChances.
+enum ChanceIndex { kNormal, kPortal, kRoyal, kChest, kEgg, kPowerUp };
+
+const KV_World* CurrentWorld() {
+    return KV_GameMode::instance ? KV_GameMode::instance->currentWorld : nullptr;
+}
+
+KV_PowerUpManager* PowerUps() { return FindObjectOfType<KV_PowerUpManager>(); }
+
+int CurrentPowerUpId() {
+    KV_PowerUpManager* manager = PowerUps();
+    return manager ? manager->GetCurrentPowerUp() : -1;
+}
+
+KV_SaveData* Save() {
+    return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr;
+}
+
+}  // namespace
+
+void KV_Tile::Initialize() {
+    difficultyScore = 0;
+    tileType = TileType::Bottom;
+    RegisterContentBottomTransform();
+    UpdateTile();
+    const KV_Dragon* dragon = KV_GameMode::instance ? KV_GameMode::instance->currentDragon : nullptr;
+    const KV_SaveData* save = Save();
+    int32_t dragonBest = 0;
+    if (save && dragon && dragon->id >= 1 && dragon->id <= KV_SaveData::kDragonCount)
+        dragonBest = save->dragonPersistence[size_t(dragon->id - 1)].highscore;
+    scoreFlagRequired = dragonBest + 1;
+    highscoreFlagRequired = (save ? save->GetHighscore() : 0) + 1;
+}
+
+void KV_Tile::Start() { Initialize(); }
+
+void KV_Tile::Update() {
+    KV_DragonController* dragon = dragonController.Get();
+    if (!dragon || !canScore || !scorePoint) return;
+    if (dragon->transform().position().x < scorePoint->transform.position().x) return;
+    canScore = false;
+    KV_GameMode* mode = KV_GameMode::instance;
+    if (mode) mode->AddCurrentScore(1);
+    dragon->CheckSkillsWhenScoring();
+    ++difficultyScore;
+    ScoreBanner banner = BannerFor(mode ? mode->currentScore : 0);
+    if (banner == ScoreBanner::None) return;
+    if (auto* hud = FindObjectOfType<KV_UIGameplay>()) hud->ShowHighscore(banner == ScoreBanner::Overall);
+}
+
+KV_Tile::ScoreBanner KV_Tile::BannerFor(int32_t newScore) const {
+    if (newScore == highscoreFlagRequired) return ScoreBanner::Overall;
+    if (newScore == scoreFlagRequired) return ScoreBanner::DragonBest;
+    return ScoreBanner::None;
+}
+
+void KV_Tile::UpdateTile() {
+    canScore = true;
+    isSpoonOpen = false;
+    const KV_World* world = CurrentWorld();
+    closureLevel = world ? world->closureCurve.Evaluate(float(difficultyScore) / 35.0f) : closureLevel;
+    if (difficultyScore > kBottomOnlyUpTo) tileType = TileType::Both;
+    const bool top = tileType == TileType::Top || tileType == TileType::Both;
+    const bool bottom = tileType == TileType::Bottom || tileType == TileType::Both;
+    if (top) ShowTower(true);
+    if (bottom) ShowTower(false);
+    if (CurrentPowerUpId() == KV_PowerUp::ThunderCloud) closureLevel = kThunderClosureLevel;
+    UpdateTileChances();
+    GenerateTileContent();
+    EnableTowers();
+    RandomizeYOffset();
+    UpdateYOffset();
+    UpdateClosureLevel();
+    if (canMove) MovingTile(moveSpeed);
+}
+
+void KV_Tile::ResetDifficulty() {
+    difficultyScore = 0;
+    tileType = TileType::Bottom;
+    UpdateTile();
+}
+
+void KV_Tile::MoveTile() {
+    KV_PowerUpManager* manager = PowerUps();
+    if (!manager || manager->GetCurrentPowerUp() != KV_PowerUp::CurvedSpoon || isSpoonOpen) return;
+    isSpoonOpen = true;
+    closureLevel += float(manager->activePowerUp->power);
+    if (topTower) TransformTween::LocalMoveY(topTower->transform, closureLevel, 2.0f);
+    if (bottomTower) TransformTween::LocalMoveY(bottomTower->transform, -closureLevel, 2.0f);
+}
+
+void KV_Tile::RegisterContentBottomTransform() {
+    if (royalDisplay) {
+        royalDisplayBottomPosition = royalDisplay->transform().localPosition;
+        royalDisplayBottomScale = royalDisplay->transform().localScale;
+    }
+    if (chestDisplay) {
+        chestDisplayBottomPosition = chestDisplay->transform().localPosition;
+        chestDisplayBottomScale = chestDisplay->transform().localScale;
+    }
+    if (eggDisplay) {
+        eggDisplayBottomPosition = eggDisplay->transform().localPosition;
+        eggDisplayBottomScale = eggDisplay->transform().localScale;
+    }
+}
+
+void KV_Tile::UpdateTileChances() {
+    if (!tileChances) return;
+    portalChance = Random::RoundToInt(tileChances->portalChanceCurve.Evaluate(float(difficultyScore) / 100.0f));
+}
+
+void KV_Tile::GenerateTileContent() {
+    DisableEverything();
+    const KV_TileChances none{};
+    const KV_TileChances& chances = tileChances ? *tileChances : none;
+    allChances[kNormal] = chances.normalChance;
+    allChances[kPortal] = portalChance;
+    allChances[kRoyal] = chances.royalChance + difficultyScore / 10;
+    allChances[kChest] = chances.chestChance;
+    allChances[kEgg] = chances.eggChance;
+    allChances[kPowerUp] = chances.powerUpChance;
+
+    KV_GameMode* mode = KV_GameMode::instance;
+    const KV_Dragon* dragon = mode ? mode->currentDragon : nullptr;
+    if (dragon && dragon->skill) {
+        const KV_Skill& skill = *dragon->skill;
+        const KV_SaveData* save = Save();
+        const int shards = save ? save->GetDragonShards(dragon->id) : 0;
+        const int b = Random::RoundToInt(skill.GetSkillPrimaryValue(shards));
+        if (skill.increasePortalAppearenceChance) allChances[kPortal] += b;
+        if (skill.id == 34) allChances[kRoyal] += b + mode->currentScore;
+        if (skill.increaseRoyalAppearenceChance) allChances[kRoyal] += b;
+        if (skill.increaseChestAppearenceChance) allChances[kChest] += b;
+        if (skill.increaseEggAppearenceChance) allChances[kEgg] += Random::RoundToInt(b / 10.0);
+        if (skill.increasePowerUpAppearenceChance) allChances[kPowerUp] += b;
+    }
+    if (CurrentPowerUpId() == KV_PowerUp::LuckyCharm) {
+        allChances[kChest] += 1000;
+        allChances[kEgg] += 250;
+    }
+
+    totalChance = 0;
+    for (int32_t w : allChances) totalChance += w;
+    randomNumber = Random::Range(0, totalChance + 1);
+    const int picked = ContentIndexFor(allChances, randomNumber);
+
+    if (tileCounter == scoreFlagRequired) {
+        tileContent = TileContent::None;
+        return;
+    }
+    switch (picked) {
+        case kPortal:
+            tileContent = TileContent::Portal;
+            EnablePortal();
+            break;
+        case kRoyal:
+            tileContent = TileContent::Royal;
+            if (royalDisplay) royalDisplay->EnableRoyal();
+            break;
+        case kChest:
+            tileContent = TileContent::Chest;
+            if (chestDisplay) chestDisplay->EnableChest();
+            break;
+        case kEgg:
+            tileContent = TileContent::Egg;
+            if (eggDisplay) eggDisplay->EnableEgg();
+            break;
+        case kPowerUp:
+            tileContent = TileContent::PowerUp;
+            if (powerUpDisplay) powerUpDisplay->EnablePowerUp();
+            break;
+        default:
+            tileContent = TileContent::None;
+            break;
+    }
+}
+
+int KV_Tile::ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw) {
+    int32_t remaining = draw;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] >= remaining) return int(i);
+        remaining -= weights[i];
+    }
+    return kNormal;
+}
+
+void KV_Tile::EnableTowers() {
+    const bool top = tileType == TileType::Top || tileType == TileType::Both;
+    const bool bottom = tileType == TileType::Bottom || tileType == TileType::Both;
+    if (topTower) topTower->SetActive(top);
+    if (bottomTower) bottomTower->SetActive(bottom);
+    SetContentLocation();
+}
+
+void KV_Tile::RandomizeYOffset() {
+    switch (tileType) {
+        case TileType::Top: topYOffsetLevel = Random::Range(-3.0f, 0.5f); break;
+        case TileType::Bottom: bottomYOffsetLevel = Random::Range(-0.5f, 3.0f); break;
+        case TileType::Both:
+            yOffsetLevel = Random::Range(-(kHeightBand - closureLevel), kHeightBand - closureLevel);
+            break;
+        case TileType::None: break;
+    }
+}
+
+void KV_Tile::UpdateYOffset() {
+    float y = 0.0f;
+    switch (tileType) {
+        case TileType::Both: y = yOffsetLevel; break;
+        case TileType::Bottom: y = bottomYOffsetLevel; break;
+        case TileType::Top: y = topYOffsetLevel; break;
+        case TileType::None: break;
+    }
+    Vector3 p = transform().position();
+    transform().SetPosition({p.x, y, p.z});
+}
+
+void KV_Tile::UpdateClosureLevel() {
+    if (topTower) topTower->transform.localPosition.y = closureLevel;
+    if (bottomTower) bottomTower->transform.localPosition.y = -closureLevel;
+}
+
+void KV_Tile::MovingTile(float duration) {
+    TweenManager::Get().Kill(transform());
+    Transform& t = transform();
+    const float y = t.position().y;
+    TransformTween::MoveY(t, y + offset, duration)
+        .From(y - offset)
+        .SetEase(easeType)
+        .SetLoops(-1, LoopType::Yoyo);
+}
+
+void KV_Tile::SetContentLocation() {
+    bool onTop = false;
+    if (tileType == TileType::Both) {
+        onTop = Random::Range(0, 2) == 0;
+    } else if (tileType != TileType::Bottom) {
+        return;  // Top and None leave the slots where they are
+    }
+    Transform* tower = onTop ? (topTower ? &topTower->transform : nullptr)
+                             : (bottomTower ? &bottomTower->transform : nullptr);
+    if (!tower) return;
+    const Vector3 mask = onTop ? scaleMask : Vector3(1.0f);
+    const float side = onTop ? -1.0f : 1.0f;
+    if (royalDisplay)
+        PlaceSlot(&royalDisplay->transform(), tower, royalDisplayBottomPosition * side, royalDisplayBottomScale * mask);
+    if (chestDisplay)
+        PlaceSlot(&chestDisplay->transform(), tower, chestDisplayBottomPosition * side, chestDisplayBottomScale * mask);
+    if (eggDisplay)
+        PlaceSlot(&eggDisplay->transform(), tower, eggDisplayBottomPosition * side, eggDisplayBottomScale * mask);
+    isTop = onTop;
+}
+
+void KV_Tile::PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale) {
+    slot->SetParent(tower, false);
+    slot->localPosition = position;
+    slot->localScale = scale;
+}
+
+void KV_Tile::DisableEverything() {
+    if (portal) portal->SetActive(false);
+    if (royalDisplay) royalDisplay->DisableRoyal();
+    if (chestDisplay) chestDisplay->DisableChest();
+    if (eggDisplay) eggDisplay->DisableEgg();
+    if (powerUpDisplay) powerUpDisplay->DisablePowerUp();
+}
+
+void KV_Tile::EnablePortal() {
+    if (auto* worlds = FindObjectOfType<KV_WorldManager>()) {
+        worlds->RandomWorld();
+        portalTheme = worlds->RandomTheme();
+    }
+    if (portalSpriteRenderer && portalTheme) KV_WorldArt::Show(*portalSpriteRenderer, portalTheme->portrait);
+    if (portal) portal->SetActive(true);
+}
+
+void KV_Tile::ShowTower(bool top) {
+    for (GameObject* go : top ? std::array{topTower.Get(), topTowerSprite.Get(), topTowerColliderObject.Get()}
+                              : std::array{bottomTower.Get(), bottomTowerSprite.Get(), bottomTowerColliderObject.Get()})
+        if (go) go->SetActive(true);
+    if (SpriteRenderer* picture = (top ? topTowerSpriteRenderer : bottomTowerSpriteRenderer).Get()) picture->SetEnabled(true);
+    if (Collider2D* outline = (top ? topTowerCollider : bottomTowerCollider).Get()) outline->SetEnabled(true);
+}

@@ -1,0 +1,117 @@
+#include "world/KV_TileManager.h"
+
+#include <string>
+
+#include "dragon/KV_DragonController.h"
+#include "flow/KV_GameManager.h"
+#include "flow/KV_GameMode.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "world/KV_Tile.h"
+#include "world/KV_TileBuilder.h"
+#include "world/KV_World.h"
+
+void KV_TileManager::Start() {
+    if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
+}
+
+void KV_TileManager::Update() {
+    if (!InGameplay()) return;
+    if (!initialized) {
+        initialized = true;
+        SpawnTiles();
+        RepositionTileSwapper();
+        RepositionTiles();
+    }
+    if (tileSwapper && !tiles.empty() && DragonX() >= tileSwapper->transform.localPosition.x) Recycle();
+}
+
+bool KV_TileManager::InGameplay() const {
+    return KV_GameManager::instance && KV_GameManager::instance->gameState == GameState::Gameplay;
+}
+
+float KV_TileManager::DragonX() const {
+    return dragonController ? dragonController->transform().position().x : 0.0f;
+}
+
+float KV_TileManager::EvaluateSpacing() {
+    const KV_GameMode* mode = KV_GameMode::instance;
+    const KV_World* world = mode ? mode->currentWorld : nullptr;
+    if (!world) return spacing;
+    const float t = mode->difficulty != 0 ? 1.0f : float(KV_Tile::difficultyScore) / progressionLimit;
+    spacing = world->spacingCurve.Evaluate(t);
+    return spacing;
+}
+
+void KV_TileManager::SpawnTiles() {
+    const KV_GameMode* mode = KV_GameMode::instance;
+    const KV_World* world = mode ? mode->currentWorld : nullptr;
+    tiles.clear();
+    if (!world) return;
+    tiles.reserve(size_t(quantity));
+    tileCounter = mode->currentScore;
+    for (int32_t k = 0; k < quantity; ++k) {
+        EvaluateSpacing();
+        const Vector3 at{DragonX() + float(initialDistance) + spacing * float(k), 0.0f, 0.0f};
+        KV_Tile& tile = KV_TileBuilder::Build(*world, transform(), at, "Tile " + std::to_string(k + 1));
+        tile.dragonController = dragonController;
+        tile.Initialize();
+        tile.tileCounter = ++tileCounter;
+        tiles.emplace_back(&tile);
+    }
+}
+
+void KV_TileManager::RepositionTiles() {
+    if (tiles.empty()) return;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        KV_Tile* tile = tiles[i].Get();
+        if (!tile) continue;
+        tile->ResetDifficulty();
+        EvaluateSpacing();
+        tile->transform().localPosition = {DragonX() + float(initialDistance) + spacing * float(i), 0.0f, 0.0f};
+    }
+    RepositionTileSwapper();
+}
+
+void KV_TileManager::RepositionTileSwapper() {
+    EvaluateSpacing();
+    if (!tileSwapper || tiles.size() < 2) return;
+    KV_Tile* reference = nullptr;
+    if (!tileSwapperInitialized) {
+        reference = tiles[0].Get();
+        tileSwapperInitialized = true;
+    } else {
+        reference = tiles[1].Get();
+    }
+    if (!reference) return;
+    const float x = reference->transform().localPosition.x + spacing * float(quantity) * 0.5f;
+    tileSwapper->transform.localPosition = {x, 0.0f, 0.0f};
+}
+
+void KV_TileManager::Recycle() {
+    RepositionTileSwapper();
+    EvaluateSpacing();
+    KV_Tile* first = tiles.front().Get();
+    const KV_Tile* last = tiles.back().Get();
+    if (!first || !last) return;
+    first->transform().localPosition = {last->transform().localPosition.x + spacing, 0.0f, 0.0f};
+    // Off and on again, so the tower parts run their on-enable dressing (tilt, bush colour).
+    first->gameObject().SetActive(false);
+    first->gameObject().SetActive(true);
+    Ref<KV_Tile> moved = tiles.front();
+    tiles.erase(tiles.begin());
+    tiles.push_back(moved);
+    first->tileCounter = ++tileCounter;
+    first->UpdateTile();
+}
+
+void KV_TileManager::ChangeWorldInstantly() {
+    for (Ref<KV_Tile>& tile : tiles)
+        if (tile) Object::Destroy(&tile->gameObject());
+    tiles.clear();
+    initialized = false;
+}
+
+void KV_TileManager::ChangeWorld() { Invoke("DelayedChangeWorld", 1.0f, [this] { DelayedChangeWorld(); }); }
+
+void KV_TileManager::DelayedChangeWorld() { ChangeWorldInstantly(); }

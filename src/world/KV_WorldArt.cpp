@@ -1,0 +1,15 @@
+#include "world/KV_WorldArt.h"
+
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
+
+void KV_WorldArt::Show(SpriteRenderer& renderer, const SpriteRef& sprite) {
+    renderer.sprite = sprite.path;
+    renderer.keys = {};
+    renderer.replacements = sprite.replacements;
+}
+
+void KV_WorldArt::FitWidth(SpriteRenderer& renderer, float width) {
+    const Vector2 art = Sprites::ArtSize(renderer.sprite);
+    if (art.x > 0 && width > 0) renderer.pixelsPerUnit = art.x / width;
+}

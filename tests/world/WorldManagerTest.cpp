@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "world/KV_CloudSystem.h"
+#include "world/KV_DriftEmitter.h"
+#include "world/KV_TileManager.h"
+#include "WorldFixture.h"
+
+namespace {
+
+class WorldManagerTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        other.id = 5;
+        other.themes = {&themes.emplace_back()};
+        themes.back().id = 50;
+        themes.back().worldId = 5;
+        GameObject& go = GameObject::Create("WorldManager");
+        manager = &go.AddComponent<KV_WorldManager>();
+        manager->worlds = {&world, &other};
+        manager->environmentParent = &GameObject::Create("Environment", &go.transform);
+        GameObject& clouds = GameObject::Create("Clouds", &go.transform);
+        auto& system = clouds.AddComponent<KV_CloudSystem>();
+        for (auto* layer : {&system.lowLevelClouds, &system.midLevelClouds, &system.highLevelClouds})
+            *layer = &GameObject::Create("Layer", &clouds.transform).AddComponent<KV_DriftEmitter>();
+        manager->cloudSystem = &system;
+    }
+    KV_World other;
+    KV_WorldManager* manager = nullptr;
+};
+
+TEST_F(WorldManagerTest, SingleThemeWorldReturnsItsThemeEvenWhenCurrent) {
+    manager->currentWorld = &other;
+    manager->currentTheme = other.themes[0];
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(manager->RandomTheme(), other.themes[0]);
+    manager->currentWorld = &world;
+    manager->currentTheme = day;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(manager->RandomTheme(), night) << "avoids the current theme";
+}
+
+TEST_F(WorldManagerTest, ApplyingAThemeTwiceLeavesOneSceneryAndSetsTheWorld) {
+    manager->InitialGenerateTheme(day);
+    manager->InitialGenerateTheme(other.themes[0]);
+    EXPECT_EQ(manager->environmentParent->transform.childCount(), 1);
+    Frames();
+    EXPECT_EQ(manager->environmentParent->transform.childCount(), 1);
+    EXPECT_EQ(gameMode->currentWorld, &other);
+    EXPECT_EQ(manager->currentWorld, &other);
+    EXPECT_EQ(gameMode->currentTheme, other.themes[0]);
+}
+
+TEST_F(WorldManagerTest, HighCloudsShowOneLayerOtherwiseTwo) {
+    KV_Theme high = *day, low = *day;
+    high.hasHighLevelClouds = true;
+    low.hasHighLevelClouds = false;
+    const KV_CloudSystem& system = *manager->cloudSystem;
+    for (auto [theme, shown] : {std::pair{&high, 1}, std::pair{&low, 2}, std::pair{&high, 1}}) {
+        manager->InitialGenerateTheme(theme);
+        Frames();
+        int active = 0;
+        for (auto* layer : {system.lowLevelClouds.Get(), system.midLevelClouds.Get(), system.highLevelClouds.Get()})
+            active += layer->gameObject().activeSelf();
+        EXPECT_EQ(active, shown);
+        EXPECT_EQ(system.highLevelClouds->gameObject().activeSelf(), theme->hasHighLevelClouds);
+    }
+}
+
+TEST_F(WorldManagerTest, DelayedThemeChangeAppliesAndDropsTheTowersAfterHalfASecond) {
+    manager->InitialGenerateTheme(day);
+    auto& tiles = GameObject::Create("Tiles").AddComponent<KV_TileManager>();
+    tiles.initialized = true;  // stands for a pool in play
+    manager->GenerateTheme(other.themes[0], true);
+    Frames(27);  // 0.45 s
+    EXPECT_EQ(gameMode->currentTheme, day);
+    EXPECT_TRUE(tiles.initialized);
+    Frames(4);
+    EXPECT_EQ(gameMode->currentTheme, other.themes[0]);
+    EXPECT_FALSE(tiles.initialized);
+}
+
+}  // namespace
