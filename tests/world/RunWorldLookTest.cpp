@@ -50,7 +50,9 @@ protected:
         const KV_Database& db = KV_Database::Get();
         rt.RegisterScene("S_RunTest", [&](Scene& scene) {
             GameObject& managers = scene.CreateGameObject("Managers");
-            managers.AddComponent<KV_GameManager>().gameState = GameState::Gameplay;
+            auto& game = managers.AddComponent<KV_GameManager>();
+            game.SetEnabled(false);  // the test sets the state: no start-up road
+            game.gameState = GameState::Gameplay;
             auto& mode = managers.AddComponent<KV_GameMode>();
             mode.currentTheme = &theme;
             mode.currentWorld = db.FindWorld(theme.worldId);

@@ -25,6 +25,7 @@ protected:
         Random::InitState(7);
         GameObject& managers = GameObject::Create("Managers");
         gameManager = &managers.AddComponent<KV_GameManager>();
+        gameManager->SetEnabled(false);  // the test sets the state: no start-up road
         gameMode = &managers.AddComponent<KV_GameMode>();
         persistence = &managers.AddComponent<KV_PersistenceManager>();
         powerUps = &managers.AddComponent<KV_PowerUpManager>();
