@@ -174,6 +174,8 @@ TEST(SaveData, ResetGivesAFreshGame) {
 
 TEST(SaveData, OperationsThatSaveWriteTheFileAndTheOthersDoNot) {
     PersistenceWorld w;
+    // Saving re-applies the time since the save to the timers: keep it at zero.
+    WallClock::Freeze();
     w.pm->LoadLocalSaveData();  // a first start: no file yet
     KV_SaveData& r = w.pm->saveData;
     const KV_Egg& typeEgg = KV_Database::Get().eggs[8];  // egg 9, Feathered

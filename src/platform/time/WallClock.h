@@ -10,7 +10,7 @@ class WallClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    static TimePoint Now() { return std::chrono::system_clock::now() + offset_; }
+    static TimePoint Now() { return (frozen_ ? frozenAt_ : std::chrono::system_clock::now()) + offset_; }
     /// Broken-down local time of Now().
     static std::tm LocalNow();
     /// Local time formatted with strftime, e.g. "%Y%m%d-%H%M%S".
@@ -20,8 +20,19 @@ public:
         offset_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::duration<double>(seconds));
     }
-    static void Reset() { offset_ = {}; }
+    /// Stops the clock where it is (it still moves with Advance), so a test that compares timers
+    /// is not flaky across a second boundary. Reset starts it again.
+    static void Freeze() {
+        frozenAt_ = std::chrono::system_clock::now();
+        frozen_ = true;
+    }
+    static void Reset() {
+        offset_ = {};
+        frozen_ = false;
+    }
 
 private:
     static inline std::chrono::system_clock::duration offset_{};
+    static inline TimePoint frozenAt_{};
+    static inline bool frozen_ = false;
 };
