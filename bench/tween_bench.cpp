@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Random.h"
@@ -15,31 +14,18 @@
 #include "platform/tween/Tween.h"
 
 namespace {
-size_t allocations = 0;
-}
-
-// Counting replacement of the global allocator, weak so that another one in this program wins.
-__attribute__((weak)) void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
 void RunFrames(benchmark::State& state, Runtime& rt, int itemsPerFrame) {
     rt.Frame(kFrame);  // every tween starts (and reads its start value) in its first frame
-    const size_t before = allocations;
+    const size_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         rt.Frame(kFrame);
         ++frames;
     }
-    state.counters["allocs/frame"] = double(allocations - before) / double(frames ? frames : 1);
+    state.counters["allocs/frame"] = double(AllocationCount() - before) / double(frames ? frames : 1);
     state.SetItemsProcessed(frames * itemsPerFrame);
 }
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include "app/Gallery.h"
+#include "dragon/KV_Autopilot.h"
+#include "dragon/KV_DragonDriverCommands.h"
 #include "flow/KV_FlowDriverCommands.h"
 #include "persistence/KV_ContentValidator.h"
 #include "persistence/KV_Database.h"
@@ -59,6 +61,7 @@ int App::Run() {
     if (!options_.gallery.empty()) return Gallery().Run(options_.gallery);
     Time::SetFixedStep(options_.fixedStep);
     if (options_.seed) Random::InitState(*options_.seed);
+    KV_Autopilot::autoplay = options_.autoplay;
 
     ServicesOptions services;
     services.cloudFolder = options_.cloudDir;
@@ -127,6 +130,7 @@ int App::RunDriven() {
     RegisterUiDriverCommands(driver);
     RegisterFlowDriverCommands(driver);
     RegisterWorldDriverCommands(driver);
+    RegisterDragonDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "no window and no sound device");
     cli.add_flag("--fixed-step", o.fixedStep, "every frame advances exactly 1/60 s");
     cli.add_flag("--drive", o.drive, "read one JSON command per line on stdin, answer on stdout");
+    cli.add_flag("--autoplay", o.autoplay, "a built-in pilot flies the dragon");
     cli.add_option("--frames", o.frames, "stop after N frames");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--data-dir", dataDir, "folder for saves, preferences and logs");

@@ -1,5 +1,6 @@
 #pragma once
-// The egg pickup on a tower. Hook: showing and hiding it; the pickup comes with the egg work.
+// The egg pickup on a tower. Hook: showing, hiding and collecting it; the mystery egg it adds to
+// the save comes with the egg work.
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -9,4 +10,6 @@ public:
     /// Hook: shows the pickup.
     void EnableEgg() { gameObject().SetActive(true); }
     void DisableEgg() { gameObject().SetActive(false); }
+    /// Hook: collects the egg; for now it only disappears.
+    void DestroyEgg() { DisableEgg(); }
 };

@@ -17,7 +17,10 @@ public:
     void Show();
     void UpdateScore(int newScore);
     void UpdateCrownsCounter(int newCrowns);
-    /// Hooks until the full HUD: the highscore banner (global or the dragon's) and the skill's name.
+    /// Hooks until the full HUD: the highscore banner (global or the dragon's), the skill's name,
+    /// the red flash behind the HUD when the dragon dies and the speed-up notice after a portal.
     void ShowHighscore(bool isGlobal) { (void)isGlobal; }
     void ShowSkillName() {}
+    void ShowBloodBackground() {}
+    void ShowSpeedUp() {}
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "collection/KV_NotificationsManager.h"
+#include "dragon/KV_RunTestScene.h"
 #include "presentation/KV_AudioManager.h"
 #include "services/KV_AdvertisingManager.h"
 #include "services/KV_AnalyticsManager.h"
@@ -33,6 +34,8 @@ void RegisterAll(Runtime& runtime) {
         std::string scene(GameStateScene(GameState(i)));
         if (!runtime.HasSceneBuilder(scene)) runtime.RegisterScene(scene, PlaceholderScreen::Build);
     }
+    // A run on its own, for tests, benchmarks and screenshots (--scene S_RunTest).
+    runtime.RegisterScene("S_RunTest", [](Scene& scene) { BuildRunTestScene(scene); });
 }
 
 void BuildBase(Runtime& runtime) {

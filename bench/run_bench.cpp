@@ -1,0 +1,108 @@
+// A whole run flown by the built-in pilot, headless at the fixed step, for 30 minutes of game time:
+// one benchmark per flight kind (the first dragon of the content that flies it). A run that ends is
+// started again in a fresh scene. Counters:
+//   sim_s/real_s   simulated seconds per real second (frames are not drawn)
+//   allocs/frame   heap allocations per frame while a run is going (from 3 s after its start until
+//                  the dragon dies); the frame loop should make none
+//   runs, deaths, best  runs started, runs that ended in a death, the best score of a run
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "AllocationCounter.h"
+#include "dragon/KV_Autopilot.h"
+#include "dragon/KV_Dragon.h"
+#include "dragon/KV_DragonController.h"
+#include "dragon/KV_RunTestScene.h"
+#include "flow/KV_GameManager.h"
+#include "flow/KV_GameMode.h"
+#include "persistence/KV_Database.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/log/Log.h"
+#include "platform/time/Random.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+constexpr double kGameSeconds = 30.0 * 60.0;
+constexpr double kWarmUp = 3.0;  // seconds into a run before allocations count
+
+int FirstDragonFlying(ControllerType type) {
+    for (const KV_Dragon& d : KV_Database::Get().dragons)
+        if (d.controlType == type) return d.id;
+    return 1;
+}
+
+void RunAutoplay(benchmark::State& state) {
+    setenv("ALSOFT_DRIVERS", "null", 0);  // headless: no sound device
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Logger::SetConsole(false);
+    if (!KV_Database::IsLoaded() && !KV_Database::Load(KV_Database::DefaultContentDir()).ok) {
+        state.SkipWithError("the content does not load");
+        return;
+    }
+    const auto type = ControllerType(state.range(0));
+    state.SetLabel(std::string(ToString(type)));
+    for (auto _ : state) {
+        Runtime rt;
+        Time::SetFixedStep(true);
+        Random::InitState(2024);
+        KV_Autopilot::autoplay = true;
+        KV_RunTestSettings settings;
+        settings.dragonId = FirstDragonFlying(type);
+        rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
+        rt.LoadSceneAdditive("S_RunTest");
+
+        int64_t frames = 0, steadyFrames = 0, runs = 1, deaths = 0, best = 0;
+        size_t steadyAllocations = 0;
+        double runStart = 0.0;
+        bool restarting = false;
+        Ref<KV_DragonController> dragon;
+        const auto start = std::chrono::steady_clock::now();
+        while (Time::time() < kGameSeconds) {
+            if (!dragon) dragon = FindObjectOfType<KV_DragonController>();
+            const KV_GameManager* game = KV_GameManager::instance;
+            const bool going = game && dragon && game->gameState == GameState::Gameplay && !dragon->isDead &&
+                               Time::time() - runStart > kWarmUp;
+            const size_t before = AllocationCount();
+            rt.Frame(Time::kFixedStep);
+            ++frames;
+            if (going && dragon && !dragon->isDead) {
+                ++steadyFrames;
+                steadyAllocations += AllocationCount() - before;
+            }
+            if (restarting) {
+                restarting = false;
+                runStart = Time::time();
+                continue;
+            }
+            // The run is over once it reaches the post-game screen: fly another in a fresh scene.
+            if (game && game->gameState == GameState::Postgame) {
+                if (KV_GameMode::instance) best = std::max<int64_t>(best, KV_GameMode::instance->currentScore);
+                ++deaths;
+                ++runs;
+                rt.UnloadScene("S_RunTest");
+                rt.LoadSceneAdditive("S_RunTest");
+                restarting = true;
+            }
+        }
+        if (KV_GameMode::instance) best = std::max<int64_t>(best, KV_GameMode::instance->currentScore);
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["sim_s/real_s"] = Time::time() / std::max(real, 1e-9);
+        state.counters["allocs/frame"] = double(steadyAllocations) / double(std::max<int64_t>(steadyFrames, 1));
+        state.counters["frames"] = double(frames);
+        state.counters["runs"] = double(runs);
+        state.counters["deaths"] = double(deaths);
+        state.counters["best"] = double(best);
+        KV_Autopilot::autoplay = false;
+        Time::SetFixedStep(false);
+    }
+}
+BENCHMARK(RunAutoplay)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
