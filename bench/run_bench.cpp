@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 
 #include "AllocationCounter.h"
 #include "dragon/KV_Autopilot.h"
@@ -20,6 +22,7 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "persistence/KV_Database.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -46,6 +49,10 @@ void RunAutoplay(benchmark::State& state) {
         state.SkipWithError("the content does not load");
         return;
     }
+    // The runs save as they pay crowns: into a scratch folder, never the player's.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvalen-run-bench-" + std::to_string(std::random_device{}()));
+    DataFolder::Open(folder);
     const auto type = ControllerType(state.range(0));
     state.SetLabel(std::string(ToString(type)));
     for (auto _ : state) {
@@ -102,6 +109,9 @@ void RunAutoplay(benchmark::State& state) {
         KV_Autopilot::autoplay = false;
         Time::SetFixedStep(false);
     }
+    DataFolder::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(RunAutoplay)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -28,7 +28,7 @@ constexpr float kClearance = 0.1f;
 // Towers of one tile start within this horizontal distance of each other.
 constexpr float kColumnWidth = 0.9f;
 constexpr float kHoldDamping = 0.45f;
-constexpr float kHoldDeadZone = 0.05f;
+constexpr float kHoldDeadZone = 0.3f;
 constexpr float kRetapDistance = 0.25f;
 constexpr float kRetapTime = 0.6f;
 

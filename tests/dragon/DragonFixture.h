@@ -18,6 +18,8 @@
 #include "flow/KV_UIGameplay.h"
 #include "flow/KV_UIManager.h"
 #include "persistence/KV_PersistenceManager.h"
+#include "persistence/TestFolder.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -55,6 +57,7 @@ struct TestTile {
 
 class DragonTest : public ::testing::Test {
 public:
+    TestFolder folder{"korvalen-dragon-test"};  ///< the save goes here, not into the player's folder
     std::unique_ptr<Runtime> rt;
     KV_Dragon record;
     KV_Skill skill;
@@ -90,6 +93,7 @@ public:
     void TearDown() override {
         Input::SetPointerOverUIHook(nullptr);
         rt.reset();
+        DataFolder::Reset();
         Logger::TakeRecent();
     }
 
@@ -97,6 +101,7 @@ public:
     void Build(ControllerType type) {
         rt.reset();
         rt = std::make_unique<Runtime>();
+        DataFolder::Open(folder.path());
         record.controlType = type;
         scene = &rt->BaseScene();
         game = &scene->CreateGameObject("GameManager").AddComponent<KV_GameManager>();

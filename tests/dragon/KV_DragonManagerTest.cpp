@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "dragon/KV_DragonManager.h"
 #include "persistence/KV_PersistenceManager.h"
+#include "persistence/TestFolder.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -12,10 +15,20 @@ namespace {
 
 class DragonManagerTest : public ::testing::Test {
 protected:
-    Runtime rt;
+    TestFolder folder{"korvalen-dragons-test"};
+    std::optional<Runtime> rt;
     std::vector<KV_Dragon> records;
     KV_DragonManager* manager = nullptr;
     KV_SaveData save;
+
+    void SetUp() override {
+        DataFolder::Open(folder.path());  // the save manager below keeps its files here
+        rt.emplace();
+    }
+    void TearDown() override {
+        rt.reset();
+        DataFolder::Reset();
+    }
 
     /// Dragons 1..types.size(), of the given types, in that order.
     void Make(std::initializer_list<DragonType> types) {
@@ -26,7 +39,7 @@ protected:
             d.type = t;
             records.push_back(d);
         }
-        manager = &rt.BaseScene().CreateGameObject("Dragons").AddComponent<KV_DragonManager>();
+        manager = &rt->BaseScene().CreateGameObject("Dragons").AddComponent<KV_DragonManager>();
         for (const KV_Dragon& d : records) manager->dragons.push_back(&d);
     }
 };
@@ -56,7 +69,7 @@ TEST_F(DragonManagerTest, GetDragonsListsOwnedOnesFirstEachByIdAndNothingForAnEm
     EXPECT_EQ(ids, (std::vector<int>{1, 3, 4, 5})) << "none owned: by id";
 
     // IsUnlocked with no persistence manager reads every dragon as locked; give the save a manager.
-    auto& persistence = rt.BaseScene().CreateGameObject("Save").AddComponent<KV_PersistenceManager>();
+    auto& persistence = rt->BaseScene().CreateGameObject("Save").AddComponent<KV_PersistenceManager>();
     for (auto& entry : persistence.saveData.dragonPersistence) entry.dragonShards = 0;
     persistence.saveData.dragonPersistence[4].dragonShards = 2;  // dragon 5
     persistence.saveData.dragonPersistence[2].dragonShards = 1;  // dragon 3

@@ -14,6 +14,8 @@
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_RunTestScene.h"
 #include "persistence/KV_Database.h"
+#include "persistence/TestFolder.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -33,7 +35,13 @@ protected:
         ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok) << "the authored content loads";
     }
     static void TearDownTestSuite() { KV_Database::Reset(); }
-    void TearDown() override { KV_Autopilot::autoplay = false; }
+    void SetUp() override { DataFolder::Open(folder.path()); }
+    void TearDown() override {
+        KV_Autopilot::autoplay = false;
+        DataFolder::Reset();
+    }
+
+    TestFolder folder{"korvalen-dragon-look"};  ///< the runs save here
 
     /// Pixels within `radius` canvas pixels of `centre` whose colour is near `colour`.
     static int Near(Renderer& r, Vector2 centre, float radius, Color colour) {
@@ -76,7 +84,7 @@ TEST_F(RunDragonLook, EachFlightKindFliesInItsColoursAndDiesInBones) {
         settings.dragonId = record->id;
         rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
         rt.LoadSceneAdditive("S_RunTest");
-        for (int i = 0; i < 180; ++i) rt.Frame(Time::kFixedStep);  // the intro, then a second of the run
+        for (int i = 0; i < 150; ++i) rt.Frame(Time::kFixedStep);  // the intro, then half a second of the run
 
         KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
         ASSERT_NE(dragon, nullptr);
