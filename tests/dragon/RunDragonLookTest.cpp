@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dragon/KV_Autopilot.h"
+#include "dragon/KV_DeathParticlesSystem.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_RunTestScene.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
@@ -84,21 +86,37 @@ TEST_F(RunDragonLook, EachFlightKindFliesInItsColoursAndDiesInBones) {
         settings.dragonId = record->id;
         rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
         rt.LoadSceneAdditive("S_RunTest");
+        rt.Frame(Time::kFixedStep);
+        renderer.SetRenderScale(0.5f);  // smaller frames draw faster (the game manager set its own)
         for (int i = 0; i < 150; ++i) rt.Frame(Time::kFixedStep);  // the intro, then half a second of the run
 
         KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
         ASSERT_NE(dragon, nullptr);
         EXPECT_FALSE(dragon->isDead) << ToString(type);
+        // What a picture adds is told by drawing the frame again without it.
+        const auto colours = [&](Vector2 at, float radius) {
+            return Near(renderer, at, radius, record->primaryColor) + Near(renderer, at, radius, record->secondaryColor);
+        };
+        const auto without = [&](GameObject& hidden, Vector2 at, float radius) {
+            hidden.SetActive(false);
+            rt.Frame(Time::kFixedStep);  // drawn again, a frame on
+            const int n = colours(at, radius);
+            hidden.SetActive(true);
+            return n;
+        };
         const Vector2 at = Camera::main()->WorldToCanvasPoint(dragon->transform().position());
-        EXPECT_GT(Near(renderer, at, 60.0f, record->primaryColor), 20) << ToString(type) << ": the dragon shows";
+        const int flying = colours(at, 60.0f);
         Save(renderer, "dragon_" + std::to_string(record->id) + ".png");
+        EXPECT_GT(flying - without(dragon->gameObject(), at, 60.0f), 50) << ToString(type) << ": the dragon shows";
 
         dragon->isDead = true;  // as a tower would
         dragon->Death();
-        for (int i = 0; i < 8; ++i) rt.Frame(Time::kFixedStep);
+        for (int i = 0; i < 6; ++i) rt.Frame(Time::kFixedStep);
         const Vector2 grave = Camera::main()->WorldToCanvasPoint(dragon->transform().position());
-        EXPECT_GT(Near(renderer, grave, 160.0f, record->primaryColor), 10) << ToString(type) << ": bones in its colour";
+        const int bones = colours(grave, 200.0f);
         Save(renderer, "dragon_" + std::to_string(record->id) + "_death.png");
+        GameObject& burst = dragon->deathParticlesSystem->deathParticles->gameObject();
+        EXPECT_GT(bones - without(burst, grave, 200.0f), 50) << ToString(type) << ": bones in its colours";
         Time::SetFixedStep(false);
     }
 }
