@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_UIHome.h"
 #include "scenes/UiBuild.h"
+#include "dragon/KV_RunDragonBuilder.h"
 #include "world/KV_RunWorldBuilder.h"
 
 namespace HomeScene {
@@ -102,6 +103,7 @@ KV_UIFlash& BuildFlash(Scene& scene) {
 
 void Build(Scene& scene) {
     BuildRunWorld(scene);
+    BuildRunDragon(scene);
     GameObject& managerObject = scene.CreateGameObject("UIManager");
     // The overlays exist before the manager wakes, so its first frame can show the right one.
     KV_UITitle& title = BuildTitle(scene);
