@@ -77,7 +77,9 @@ void RunAutoplay(benchmark::State& state) {
             const bool going = game && dragon && game->gameState == GameState::Gameplay && !dragon->isDead &&
                                Time::time() - runStart > kWarmUp;
             const size_t before = AllocationCount();
+            TraceAllocations(going);
             rt.Frame(Time::kFixedStep);
+            TraceAllocations(false);
             ++frames;
             if (going && dragon && !dragon->isDead) {
                 ++steadyFrames;
@@ -100,6 +102,7 @@ void RunAutoplay(benchmark::State& state) {
         }
         if (KV_GameMode::instance) best = std::max<int64_t>(best, KV_GameMode::instance->currentScore);
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        PrintAllocationSites();
         state.counters["sim_s/real_s"] = Time::time() / std::max(real, 1e-9);
         state.counters["allocs/frame"] = double(steadyAllocations) / double(std::max<int64_t>(steadyFrames, 1));
         state.counters["frames"] = double(frames);

@@ -13,7 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
-#include "platform/tween/TweenDef.h"
+#include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "world/KV_Tile.h"
@@ -26,36 +26,6 @@ constexpr float kHoldTurnTime = 1.0f;
 constexpr float kLevelOutTime = 1.0f;
 constexpr int32_t kScoreSpeedSkill = 64;
 constexpr int32_t kRunStartHeartSkill = 41;
-
-// The tweens below are made from a definition whose accessors hold only the transform, so the
-// follow controller can restart them every frame without allocating.
-Tween MoveYTo(Transform& t, float y, float duration) {
-    Transform* p = &t;
-    TweenDef def;
-    def.get = [p] { return Vector4(p->position().y, 0.0f, 0.0f, 0.0f); };
-    def.set = [p](const Vector4& v) {
-        Vector3 position = p->position();
-        position.y = v.x;
-        p->SetPosition(position);
-    };
-    def.to = Vector4(y, 0.0f, 0.0f, 0.0f);
-    def.duration = duration;
-    return Tween::Make(std::move(def)).SetTarget(t);
-}
-
-Tween RotateTo(Transform& t, const Quaternion& q, float duration) {
-    Transform* p = &t;
-    TweenDef def;
-    def.kind = TweenDef::Kind::Slerp;
-    def.get = [p] {
-        const Quaternion r = p->localRotation;
-        return Vector4(r.x, r.y, r.z, r.w);
-    };
-    def.set = [p](const Vector4& v) { p->localRotation = Quaternion(v.w, v.x, v.y, v.z); };
-    def.to = Vector4(q.x, q.y, q.z, q.w);
-    def.duration = duration;
-    return Tween::Make(std::move(def)).SetTarget(t);
-}
 
 bool IsLevel(const Quaternion& q) { return std::abs(std::abs(q.w) - 1.0f) < 1e-6f; }
 
@@ -158,14 +128,15 @@ void KV_DragonController::HoldController(bool isReverse) {
     if (InputAllowed() && !isDead) {
         if (Input::GetPointerDown()) {
             goingUp = !isReverse;
-            RotateTo(transform(), ForwardPose(), kHoldTurnTime);
+            TransformTween::LocalRotate(transform(), ForwardPose(), kHoldTurnTime);
             gravitySign = isReverse ? -1.0f : 1.0f;  // gravity now lifts the dragon
             velocity.x = horizontalSpeed * (1.0f + float(Difficulty()) * kHoldSpeedUp);
             FlyAnimation();
         } else if (Input::GetPointerUp()) {
             goingUp = isReverse;
             gravitySign = isReverse ? 1.0f : -1.0f;
-            RotateTo(transform(), dragon->canRotate ? dragon->qDown : Quaternion(1, 0, 0, 0), kHoldTurnTime);
+            const Quaternion down = dragon->canRotate ? dragon->qDown : Quaternion(1, 0, 0, 0);
+            TransformTween::LocalRotate(transform(), down, kHoldTurnTime);
             FlyAnimation();
         }
     }
@@ -208,7 +179,7 @@ void KV_DragonController::FollowController() {
     velocity.y = 0.0f;
     MoveByVelocity();
     if (!tweens.IsTweening("FollowRotation") && !IsLevel(transform().localRotation))
-        RotateTo(transform(), Quaternion(1, 0, 0, 0), kLevelOutTime).SetId("FollowRotation");
+        TransformTween::LocalRotate(transform(), Quaternion(1, 0, 0, 0), kLevelOutTime).SetId("FollowRotation");
 }
 
 void KV_DragonController::GoToTap(bool stepNow) {
@@ -222,7 +193,7 @@ void KV_DragonController::GoToTap(bool stepNow) {
         at.y += (target - at.y) * Easing::Evaluate(Ease::OutQuad, Time::deltaTime() / duration);
         transform().SetPosition(at);
     }
-    MoveYTo(transform(), target, duration).SetId("GoToTap");
+    TransformTween::MoveY(transform(), target, duration).SetId("GoToTap");
 }
 
 float KV_DragonController::FlapSpeed() const {

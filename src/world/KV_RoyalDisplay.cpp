@@ -98,19 +98,21 @@ void KV_RoyalDisplay::PlayPanicAnimation(float tileEdges, float speed) { MoveToR
 void KV_RoyalDisplay::PlayVerticalAnimation(float speed) { MoveDown(speed); }
 
 void KV_RoyalDisplay::MoveToRightEdge(float left, float right, float duration) {
+    panicRun_ = {left, right, duration};
     Mirror(true);
     if (royal && royal->hasExtraAtrezzo) PlaceDecoration(-1.0f);
     TransformTween::LocalMoveX(transform(), right, duration)
         .SetEase(Ease::Linear)
-        .OnComplete([this, left, right, duration] { MoveToLeftEdge(left, right, duration); });
+        .OnComplete([this] { MoveToLeftEdge(panicRun_.left, panicRun_.right, panicRun_.duration); });
 }
 
 void KV_RoyalDisplay::MoveToLeftEdge(float left, float right, float duration) {
+    panicRun_ = {left, right, duration};
     Mirror(false);
     if (royal && royal->hasExtraAtrezzo) PlaceDecoration(1.0f);
     TransformTween::LocalMoveX(transform(), left, duration)
         .SetEase(Ease::Linear)
-        .OnComplete([this, left, right, duration] { MoveToRightEdge(left, right, duration); });
+        .OnComplete([this] { MoveToRightEdge(panicRun_.left, panicRun_.right, panicRun_.duration); });
 }
 
 float KV_RoyalDisplay::BobTarget() const {

@@ -61,4 +61,10 @@ private:
     void Show(const SpriteRef& sprite);
     void Mirror(bool on);
     void PlaceDecoration(float xSign);
+
+    // The panic run's bounds, kept here so each leg's completion call holds only `this` (and so
+    // costs no allocation when it starts the next leg).
+    struct PanicRun {
+        float left = 0.0f, right = 0.0f, duration = 0.0f;
+    } panicRun_;
 };

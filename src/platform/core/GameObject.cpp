@@ -61,8 +61,8 @@ void GameObject::RefreshActive(bool parentActive) {
             c->StopAllCoroutines();
         }
     }
-    auto children = transform.children();
-    for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
+    for (int i = 0; i < transform.childCount(); ++i)
+        transform.GetChild(i)->gameObject().RefreshActive(activeInHierarchy_);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Spares.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -84,7 +85,7 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
         root.destroy();
         return 0;
     }
-    auto entry = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> entry = TakeSpare(spareRoutines_);
     entry->id = ++lastRoutineId_;
     entry->owner = &owner;
     entry->ownerKey = &owner;
@@ -135,11 +136,24 @@ void Runtime::RunRoutines(bool endOfFrame) {
 }
 
 void Runtime::SweepRoutines() {
-    std::erase_if(routines_, [this](const std::unique_ptr<RoutineEntry>& e) {
-        if (!e->stopped || e.get() == runningRoutine_) return false;
-        if (e->root) e->root.destroy();
-        return true;
-    });
+    // Ended entries move to the spares first and their frames are destroyed after: a frame's
+    // clean-up may start another routine, which must not find the list half compacted.
+    const size_t firstSpare = spareRoutines_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        std::unique_ptr<RoutineEntry>& e = routines_[i];
+        if (e->stopped && e.get() != runningRoutine_)
+            spareRoutines_.push_back(std::move(e));
+        else
+            routines_[kept++] = std::move(e);
+    }
+    routines_.resize(kept);
+    for (size_t i = firstSpare; i < spareRoutines_.size(); ++i) {
+        RoutineEntry& e = *spareRoutines_[i];
+        const Routine::Handle root = std::exchange(e.root, {});
+        e = RoutineEntry{};
+        if (root) root.destroy();
+    }
 }
 
 void Runtime::StopRoutine(RoutineId id) {
@@ -283,9 +297,9 @@ void Runtime::ProcessDestroyQueue() {
     SweepRoutines();
     // Destroy callbacks may queue more destruction; keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
+        destroying_.swap(destroyQueue_);  // both keep their memory
         destroyQueue_.clear();
-        for (auto& ref : queue) {
+        for (auto& ref : destroying_) {
             Object* o = ref.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {

@@ -159,11 +159,13 @@ private:
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended entries, reused by the next start
     RoutineEntry* runningRoutine_ = nullptr;
     RoutineId lastRoutineId_ = 0;
     std::vector<InvokeEntry> invokes_;
     bool invokesDirty_ = false;
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<Ref<Object>> destroying_;  // the batch being destroyed; swaps with the queue
     std::vector<DelayedDestroy> delayedDestroys_;
 
     friend class Component;

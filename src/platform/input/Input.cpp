@@ -15,6 +15,7 @@ struct State {
     float deltaX = 0;
     std::vector<SDL_Keycode> keysDown, keysHeld, keysUp;
     std::vector<Pending> queue;
+    std::vector<Pending> taken;  // the queue being read; the two swap so neither gives up its memory
     SDL_FingerID finger = 0;
     bool fingerTracked = false;
     bool keyHolding = false;  // the pointer is held by Space/Enter
@@ -89,9 +90,9 @@ void Input::BeginFrame() {
     s_.deltaX = 0;
     s_.keysDown.clear();
     s_.keysUp.clear();
-    auto queue = std::move(s_.queue);
+    s_.taken.swap(s_.queue);
     s_.queue.clear();
-    for (const Pending& p : queue) {
+    for (const Pending& p : s_.taken) {
         switch (p.kind) {
             case Kind::Down:
                 s_.position = p.position;

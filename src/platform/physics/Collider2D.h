@@ -10,11 +10,11 @@
 // Shape settings are in the object's local units and follow the object's world scale; changing one
 // rebuilds the shapes immediately.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Math.h"
 
 class b2Shape;
@@ -45,7 +45,7 @@ public:
 protected:
     /// Shapes thinner than this (an object scaled to nothing) are left out without a warning.
     static constexpr float kMinExtent = 0.005f;
-    using ShapeSink = std::function<void(const b2Shape&)>;
+    using ShapeSink = FunctionRef<void(const b2Shape&)>;
     /// Emits this collider's shapes in body units for an object of world scale `scale` (>= 0).
     /// Emitting none (bad settings, already logged) leaves the collider out of the world.
     virtual void BuildShapes(const Vector2& scale, const ShapeSink& emit) const = 0;

@@ -12,6 +12,7 @@
 #include <box2d/b2_world.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Spares.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -49,7 +50,7 @@ void PhysicsWorld::SetGravity(const Vector2& g) { world_->SetGravity(ToB2(g)); }
 PhysicsBody& PhysicsWorld::BodyFor(GameObject& object) {
     for (auto& b : bodies_)
         if (b->object.Get() == &object) return *b;
-    auto entry = std::make_unique<PhysicsBody>();
+    std::unique_ptr<PhysicsBody> entry = TakeSpare(spare_);
     Transform& t = object.transform;
     Vector3 p = t.position();
     Vector3 s = t.lossyScale();
@@ -73,7 +74,12 @@ void PhysicsWorld::ReleaseIfUnused(PhysicsBody& body) {
     auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](auto& b) { return b.get() == &body; });
     if (it == bodies_.end()) return;
     std::swap(*it, bodies_.back());
+    std::unique_ptr<PhysicsBody> entry = std::move(bodies_.back());
     bodies_.pop_back();
+    std::vector<Collider2D*> colliders = std::move(entry->colliders);  // keeps its memory
+    *entry = PhysicsBody{};
+    entry->colliders = std::move(colliders);
+    spare_.push_back(std::move(entry));
 }
 
 void PhysicsWorld::Attach(Collider2D& collider) {

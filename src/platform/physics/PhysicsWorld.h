@@ -104,6 +104,9 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRecorder> recorder_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    // Entries of released bodies, kept for the next object: objects switched off and on again (a
+    // recycled tile) then cost no allocation.
+    std::vector<std::unique_ptr<PhysicsBody>> spare_;
     std::vector<PendingContact> dispatching_;
     bool stepping_ = false;
 };

@@ -40,7 +40,7 @@ bool InsideTriangle(const Vector2& q, const Vector2& a, const Vector2& b, const 
     return Cross(a, b, q) >= 0.0f && Cross(b, c, q) >= 0.0f && Cross(c, a, q) >= 0.0f;
 }
 
-void EmitPolygon(const Vector2* p, size_t n, const std::function<void(const b2Shape&)>& emit) {
+void EmitPolygon(const Vector2* p, size_t n, FunctionRef<void(const b2Shape&)> emit) {
     b2Vec2 v[b2_maxPolygonVertices];
     for (size_t i = 0; i < n; ++i) v[i] = ToB2(p[i]);
     b2PolygonShape shape;
@@ -50,7 +50,7 @@ void EmitPolygon(const Vector2* p, size_t n, const std::function<void(const b2Sh
 
 // Ear clipping of a counter-clockwise simple outline. Returns false when no ear can be found
 // (the outline crosses itself).
-bool Triangulate(std::vector<Vector2> p, const std::function<void(const b2Shape&)>& emit) {
+bool Triangulate(std::vector<Vector2> p, FunctionRef<void(const b2Shape&)> emit) {
     while (p.size() > 3) {
         bool clipped = false;
         for (size_t i = 0; i < p.size() && !clipped; ++i) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "platform/log/Log.h"
 
@@ -62,7 +64,11 @@ void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
         SDL_GameControllerRumble(controller, s, s, r.ms);
         return;
     }
-    Log(std::string("<b><color=purple>HAPTIC ► </color></b>") + Name(kind));
+    // Without a rumble device each kind is logged the first time only: a line per wing flap would
+    // flood the log (and cost a string per frame).
+    static std::array<bool, kHapticKinds> logged{};
+    if (std::exchange(logged[size_t(kind)], true)) return;
+    Log(std::string("<b><color=purple>HAPTIC ► </color></b>") + Name(kind) + " (no rumble device; shown once)");
 }
 
 std::vector<HapticKind> Haptics::TakePlayed() {

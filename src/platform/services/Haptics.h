@@ -1,6 +1,7 @@
 #pragma once
 // Haptic feedback of the standard kinds. On a desktop the first game controller with rumble plays
-// them; without one each haptic is a log line, so tests and headless runs can see what was felt.
+// them; without one the first haptic of each kind is a log line. Every haptic played is kept for
+// tests and the driver (TakePlayed).
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ enum class HapticKind {
     SoftImpact,
     Transient,  // with its own intensity and sharpness
 };
+inline constexpr int kHapticKinds = int(HapticKind::Transient) + 1;
 
 class Haptics {
 public:

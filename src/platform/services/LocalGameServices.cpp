@@ -80,13 +80,16 @@ void LocalGameServices::ReportAchievementProgress(const std::string& achievement
     if (!initialized_ || !Known(achievementIds_, achievementId, "achievement")) return;
     AchievementState& a = achievements_[achievementId];
     a.id = achievementId;
-    // Progress never goes back; what is sent is kept as it is, also above 100.
+    // Progress never goes back; what is sent is kept as it is, also above 100. A report that
+    // changes nothing (the same progress again) is not written.
+    bool changed = percent > a.percent;
     a.percent = std::max(a.percent, percent);
     if (!a.unlocked && percent >= 100) {
         a.unlocked = true;
         a.unlockedAt = Now();
+        changed = true;
     }
-    Store();
+    if (changed) Store();
 }
 
 void LocalGameServices::ShowLeaderboard(const std::string& leaderboardId) {

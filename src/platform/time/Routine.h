@@ -5,9 +5,12 @@
 // `co_await OtherRoutine()` runs a nested routine to its end before continuing.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/time/FramePool.h"
 
 using RoutineId = uint64_t;
 
@@ -25,6 +28,10 @@ public:
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
         RoutineWait* wait = nullptr;           // where the innermost suspension writes its wait
         std::coroutine_handle<>* leaf = nullptr;  // where it records which frame to resume
+
+        // Frames come from a pool: starting a routine allocates nothing once the game is warm.
+        static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Free(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -4,8 +4,9 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenDef.h"
 
-// The accessors below hold a plain Transform*: the tween is tied to the transform's GameObject and
-// the manager never calls them once that object is being destroyed.
+// The accessors below hold a plain Transform* and nothing else: the tween is tied to the
+// transform's GameObject and the manager never calls them once that object is being destroyed, and
+// a capture that small fits inside std::function, so making a transform tween never allocates.
 
 namespace {
 Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
@@ -13,19 +14,8 @@ Quaternion AsQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
 
 Tween Tied(Tween tween, Transform& t) { return tween.SetTarget(t); }
 
-// One axis of a vector property: the tween moves only that component.
-template <typename Get, typename Set>
-Tween Axis(Transform& t, int axis, float end, float duration, Get get, Set set) {
-    Transform* p = &t;
-    return Tied(Tween::To([p, axis, get] { return get(*p)[axis]; },
-                          [p, axis, get, set](float v) {
-                              Vector3 value = get(*p);
-                              value[axis] = v;
-                              set(*p, value);
-                          },
-                          end, duration),
-                t);
-}
+using Getter = Vector3 (*)(const Transform&);
+using Setter = void (*)(Transform&, const Vector3&);
 
 Vector3 WorldPosition(const Transform& t) { return t.position(); }
 void SetWorldPosition(Transform& t, const Vector3& v) { t.SetPosition(v); }
@@ -33,6 +23,36 @@ Vector3 LocalPosition(const Transform& t) { return t.localPosition; }
 void SetLocalPosition(Transform& t, const Vector3& v) { t.localPosition = v; }
 Vector3 LocalScale(const Transform& t) { return t.localScale; }
 void SetLocalScale(Transform& t, const Vector3& v) { t.localScale = v; }
+
+Tween Make(Transform& t, TweenDef def, Vector4 end, float duration) {
+    def.to = end;
+    def.duration = duration;
+    return Tied(Tween::Make(std::move(def)), t);
+}
+
+// A whole vector property.
+template <Getter Get, Setter Set>
+Tween Whole(Transform& t, Vector3 end, float duration) {
+    Transform* p = &t;
+    TweenDef def;
+    def.get = [p] { return Vector4(Get(*p), 0.0f); };
+    def.set = [p](const Vector4& v) { Set(*p, Vector3(v)); };
+    return Make(t, std::move(def), Vector4(end, 0.0f), duration);
+}
+
+// One axis of a vector property: the tween moves only that component.
+template <Getter Get, Setter Set, int Axis>
+Tween OneAxis(Transform& t, float end, float duration) {
+    Transform* p = &t;
+    TweenDef def;
+    def.get = [p] { return Vector4(Get(*p)[Axis], 0.0f, 0.0f, 0.0f); };
+    def.set = [p](const Vector4& v) {
+        Vector3 value = Get(*p);
+        value[Axis] = v.x;
+        Set(*p, value);
+    };
+    return Make(t, std::move(def), Vector4(end, 0.0f, 0.0f, 0.0f), duration);
+}
 
 // Shakes and punches of a local vector, or of the local rotation (offsets in Euler degrees).
 enum class Property { Position, Rotation, Scale };
@@ -82,25 +102,22 @@ TweenDef PunchDef(Vector3 punch, float duration, int vibrato, float elasticity) 
 // ---- position ---------------------------------------------------------------------------------------
 
 Tween TransformTween::Move(Transform& t, Vector3 end, float duration) {
-    Transform* p = &t;
-    return Tied(Tween::To([p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration), t);
+    return Whole<WorldPosition, SetWorldPosition>(t, end, duration);
 }
 Tween TransformTween::MoveX(Transform& t, float end, float duration) {
-    return Axis(t, 0, end, duration, WorldPosition, SetWorldPosition);
+    return OneAxis<WorldPosition, SetWorldPosition, 0>(t, end, duration);
 }
 Tween TransformTween::MoveY(Transform& t, float end, float duration) {
-    return Axis(t, 1, end, duration, WorldPosition, SetWorldPosition);
+    return OneAxis<WorldPosition, SetWorldPosition, 1>(t, end, duration);
 }
 Tween TransformTween::LocalMove(Transform& t, Vector3 end, float duration) {
-    Transform* p = &t;
-    return Tied(Tween::To([p] { return p->localPosition; }, [p](Vector3 v) { p->localPosition = v; }, end, duration),
-                t);
+    return Whole<LocalPosition, SetLocalPosition>(t, end, duration);
 }
 Tween TransformTween::LocalMoveX(Transform& t, float end, float duration) {
-    return Axis(t, 0, end, duration, LocalPosition, SetLocalPosition);
+    return OneAxis<LocalPosition, SetLocalPosition, 0>(t, end, duration);
 }
 Tween TransformTween::LocalMoveY(Transform& t, float end, float duration) {
-    return Axis(t, 1, end, duration, LocalPosition, SetLocalPosition);
+    return OneAxis<LocalPosition, SetLocalPosition, 1>(t, end, duration);
 }
 
 // ---- rotation -----------------------------------------------------------------------------------------
@@ -110,29 +127,35 @@ Tween TransformTween::Rotate(Transform& t, Vector3 endEulerDeg, float duration) 
 }
 Tween TransformTween::Rotate(Transform& t, Quaternion end, float duration) {
     Transform* p = &t;
-    return Tied(Tween::To([p] { return p->rotation(); }, [p](Quaternion q) { p->SetRotation(q); }, end, duration), t);
+    TweenDef def;
+    def.kind = TweenDef::Kind::Slerp;
+    def.get = [p] { return Pack(p->rotation()); };
+    def.set = [p](const Vector4& v) { p->SetRotation(AsQuat(v)); };
+    return Make(t, std::move(def), Pack(end), duration);
 }
 Tween TransformTween::LocalRotate(Transform& t, Vector3 endEulerDeg, float duration) {
     return LocalRotate(t, Math::Euler(endEulerDeg), duration);
 }
 Tween TransformTween::LocalRotate(Transform& t, Quaternion end, float duration) {
     Transform* p = &t;
-    return Tied(Tween::To([p] { return p->localRotation; }, [p](Quaternion q) { p->localRotation = q; }, end, duration),
-                t);
+    TweenDef def;
+    def.kind = TweenDef::Kind::Slerp;
+    def.get = [p] { return Pack(p->localRotation); };
+    def.set = [p](const Vector4& v) { p->localRotation = AsQuat(v); };
+    return Make(t, std::move(def), Pack(end), duration);
 }
 
 // ---- scale ----------------------------------------------------------------------------------------------
 
 Tween TransformTween::Scale(Transform& t, Vector3 end, float duration) {
-    Transform* p = &t;
-    return Tied(Tween::To([p] { return p->localScale; }, [p](Vector3 v) { p->localScale = v; }, end, duration), t);
+    return Whole<LocalScale, SetLocalScale>(t, end, duration);
 }
 Tween TransformTween::Scale(Transform& t, float end, float duration) { return Scale(t, Vector3(end), duration); }
 Tween TransformTween::ScaleX(Transform& t, float end, float duration) {
-    return Axis(t, 0, end, duration, LocalScale, SetLocalScale);
+    return OneAxis<LocalScale, SetLocalScale, 0>(t, end, duration);
 }
 Tween TransformTween::ScaleY(Transform& t, float end, float duration) {
-    return Axis(t, 1, end, duration, LocalScale, SetLocalScale);
+    return OneAxis<LocalScale, SetLocalScale, 1>(t, end, duration);
 }
 
 // ---- shakes and punches -----------------------------------------------------------------------------------
