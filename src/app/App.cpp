@@ -74,6 +74,7 @@ int App::Run() {
         std::cerr << "korvalen: no display is available; run with --headless or under xvfb-run\n";
         return 1;
     }
+    renderer.SetDrawOnDemand(options_.headless);
     SceneRegistry::RegisterAll(runtime);
     if (!options_.scene.empty()) {
         if (!runtime.HasSceneBuilder(options_.scene)) {

@@ -144,10 +144,13 @@ Vector2 Renderer::CanvasToWindow(Vector2 canvas) const {
 }
 
 void Renderer::RunPhase(FramePhase phase) {
-    if (phase == FramePhase::Draw && sdl_) DrawFrame();
+    if (phase != FramePhase::Draw || !sdl_) return;
+    drawn_ = false;
+    if (!(headless_ && drawOnDemand_)) DrawFrame();
 }
 
 void Renderer::DrawFrame() {
+    drawn_ = true;
     if (!sorted_) {
         std::stable_sort(drawers_.begin(), drawers_.end(), [](const Entry& a, const Entry& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
@@ -182,6 +185,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
         Log("Cannot take a screenshot: nothing is drawn", LogLevel::Error);
         return false;
     }
+    if (!drawn_) DrawFrame();
     SDL_Surface* shot = surface_;
     SDL_Surface* owned = nullptr;
     if (!headless_) {

@@ -32,6 +32,10 @@ public:
     bool Open(bool headless, const char* title = "Korvalen");
     bool IsOpen() const { return sdl_ != nullptr; }
     bool headless() const { return headless_; }
+    /// Headless only: draw a frame only when it is looked at (a screenshot) instead of every frame,
+    /// so long driven or soak runs are not held up by the software canvas. What is drawn does not
+    /// depend on whether earlier frames were drawn.
+    void SetDrawOnDemand(bool onDemand) { drawOnDemand_ = onDemand; }
     SDL_Renderer* sdl() const { return sdl_; }
     SDL_Window* window() const { return window_; }
 
@@ -87,6 +91,8 @@ private:
     SDL_Surface* surface_ = nullptr;  // headless canvas
     SDL_Texture* canvas_ = nullptr;   // windowed canvas target
     bool headless_ = false;
+    bool drawOnDemand_ = false;
+    bool drawn_ = false;  // the canvas shows the last frame
     bool videoInit_ = false;
     float renderScale_ = 0.75f;
     int targetFps_ = 60;
