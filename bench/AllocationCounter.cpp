@@ -71,6 +71,8 @@ void PrintAllocationSites() {
 }
 
 size_t AllocationCount() { return allocations; }
+size_t TracedAllocations() { return recorded; }
+void ForgetTracesSince(size_t mark) { recorded = std::min(recorded, mark); }
 
 void TraceAllocations(bool on) {
     static const bool wanted = std::getenv("KORVALEN_TRACE_ALLOCATIONS") != nullptr;

@@ -12,5 +12,9 @@ size_t AllocationCount();
 
 /// Starts or pauses keeping call stacks (only when KORVALEN_TRACE_ALLOCATIONS is set).
 void TraceAllocations(bool on);
+/// How many stacks are kept; with ForgetTracesSince, a frame that should not count (a death, say)
+/// can be taken out again.
+size_t TracedAllocations();
+void ForgetTracesSince(size_t mark);
 /// Prints the most frequent places of the kept stacks to standard error and forgets them.
 void PrintAllocationSites();

@@ -76,7 +76,7 @@ void RunAutoplay(benchmark::State& state) {
             const KV_GameManager* game = KV_GameManager::instance;
             const bool going = game && dragon && game->gameState == GameState::Gameplay && !dragon->isDead &&
                                Time::time() - runStart > kWarmUp;
-            const size_t before = AllocationCount();
+            const size_t before = AllocationCount(), traced = TracedAllocations();
             TraceAllocations(going);
             rt.Frame(Time::kFixedStep);
             TraceAllocations(false);
@@ -84,6 +84,8 @@ void RunAutoplay(benchmark::State& state) {
             if (going && dragon && !dragon->isDead) {
                 ++steadyFrames;
                 steadyAllocations += AllocationCount() - before;
+            } else {
+                ForgetTracesSince(traced);  // the frame of a death does not count
             }
             if (restarting) {
                 restarting = false;
