@@ -5,11 +5,13 @@
 //   allocs/frame   heap allocations per frame while a run is going (from 3 s after its start until
 //                  the dragon dies); the frame loop should make none
 //   runs, deaths, best  runs started, runs that ended in a death, the best score of a run
+//   band, tower    of those deaths, how many left the height band and how many hit a tower
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -65,7 +67,8 @@ void RunAutoplay(benchmark::State& state) {
         rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
         rt.LoadSceneAdditive("S_RunTest");
 
-        int64_t frames = 0, steadyFrames = 0, runs = 1, deaths = 0, best = 0;
+        int64_t frames = 0, steadyFrames = 0, runs = 1, deaths = 0, best = 0, bandDeaths = 0, towerDeaths = 0;
+        bool dead = false;
         size_t steadyAllocations = 0;
         double runStart = 0.0;
         bool restarting = false;
@@ -87,6 +90,12 @@ void RunAutoplay(benchmark::State& state) {
             } else {
                 ForgetTracesSince(traced);  // the frame of a death does not count
             }
+            // A death off the band is told by where the dragon was when it died.
+            if (dragon && dragon->isDead && !dead) {
+                const bool offBand = std::abs(dragon->transform().position().y) >= KV_DragonController::kDeathHeight;
+                ++(offBand ? bandDeaths : towerDeaths);
+            }
+            dead = dragon && dragon->isDead;
             if (restarting) {
                 restarting = false;
                 runStart = Time::time();
@@ -111,6 +120,8 @@ void RunAutoplay(benchmark::State& state) {
         state.counters["runs"] = double(runs);
         state.counters["deaths"] = double(deaths);
         state.counters["best"] = double(best);
+        state.counters["band"] = double(bandDeaths);
+        state.counters["tower"] = double(towerDeaths);
         KV_Autopilot::autoplay = false;
         Time::SetFixedStep(false);
     }

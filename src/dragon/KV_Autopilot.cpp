@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
+#include <string>
 
+#include "dragon/KV_CameraFollow.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "flow/KV_GameManager.h"
@@ -10,44 +14,139 @@
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/ColliderFilter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
+#include "platform/tween/Ease.h"
 
 namespace {
-// The pilot keeps this far inside the deadly height band.
-constexpr float kBand = KV_DragonController::kDeathHeight - 0.8f;
-// A free span taller than this is flown at this distance from the tower that bounds it.
-constexpr float kComfort = 2.4f;
-// The dragon's own half width: a column counts as passed once its right edge is this far behind.
-constexpr float kDragonHalfWidth = 0.3f;
-// The dragon's body radius, and how much room the pilot leaves beyond it.
-constexpr float kRadius = 0.2f;
-constexpr float kClearance = 0.1f;
-// Towers of one tile start within this horizontal distance of each other.
-constexpr float kColumnWidth = 0.9f;
-constexpr float kHoldDamping = 0.45f;
-constexpr float kHoldDeadZone = 0.3f;
-constexpr float kRetapDistance = 0.25f;
-constexpr float kRetapTime = 0.6f;
+constexpr float kBand = KV_DragonController::kDeathHeight;
+// A plan that keeps this much room from every tower and the deadly heights is safe, and any safe
+// plan beats every unsafe one. Among safe plans the readiest wins: the one from which the highest
+// and the lowest gap that may come into view next are both soonest reached. Room up to kRoom
+// earns a little on top, and going through a rift costs (or, when rifts are wanted, earns) more
+// than any difference in readiness.
+constexpr float kSafe = 0.12f;
+constexpr float kRoom = 0.6f;
+constexpr float kSafeTier = 10.0f;
+constexpr float kRoomWeight = 0.05f;
+constexpr float kReadyWeight = 0.2f;  // per second
+constexpr float kRiftWorth = 1.0f;
+constexpr float kRiftRoom = 0.1f;
+// The plan already flown is kept unless another is clearly better, so the finger does not dither.
+constexpr float kKeepBonus = 0.01f;
+// How many seconds before leaving a gap a plan may already steer for the next one.
+constexpr std::array<float, 4> kLeads{0.0f, 0.15f, 0.3f, 0.45f};
+// The forecast runs until the next tower comes into view, at least this long past the last tower
+// in view, and at least kMinForecast.
+constexpr float kTail = 0.2f;
+constexpr float kMinForecast = 0.6f;
+// A finger taps at most about ten times a second, and holds or lifts for a few frames at least.
+constexpr float kTapInterval = 0.1f;
+constexpr float kSwitchInterval = 0.08f;
+// A move-to-touch dragon is touched again when its target moves this far...
+constexpr float kRetapDistance = 0.2f;
+// ...or when it is this far off the path the last touch sent it on (the view moved under the finger).
+constexpr float kOffPath = 0.08f;
+// Something seen moving faster than kMovingSpeed may speed up or slow down by kMoveDoubt (units/s²).
+constexpr float kMovingSpeed = 0.05f;
+constexpr float kMoveDoubt = 0.8f;
+// Canvas heights the finger keeps to, clear of the interface's edges.
+constexpr float kFingerTop = 40.0f, kFingerBottom = 1880.0f;
+constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
 
 const std::string kTowerTag[] = {"Tower"};
+const std::string kPortalTag[] = {"Portal"};
 
 bool Idle(GameState s) { return s == GameState::Home || s == GameState::Revived; }
 GameState State() { return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot; }
+bool IsTap(ControllerType k) { return k == ControllerType::Tap || k == ControllerType::RTap; }
+/// +1 for the kinds a touch lifts, -1 for the reversed ones.
+float Sign(ControllerType k) { return k == ControllerType::RTap || k == ControllerType::RHold ? -1.0f : 1.0f; }
+float OutQuad(float t) { return Easing::Evaluate(Ease::OutQuad, std::min(t, 1.0f)); }
+/// How far something seen moving may be off its course after `ahead` seconds.
+float Doubt(float speed, float ahead) {
+    return std::abs(speed) > kMovingSpeed ? 0.5f * kMoveDoubt * ahead * ahead : 0.0f;
+}
+
+/// A plan's worth from the least room it leaves and the seconds the next gap may take to reach;
+/// with no seconds, the most it can still be worth.
+float Worth(float room, float seconds) {
+    if (room < kSafe) return room;
+    return kSafeTier + kSafe + kRoomWeight * (std::min(room, kRoom) - kSafe) - kReadyWeight * seconds;
+}
+
+/// Seconds to rise by `rise` from speed `v` under a steady pull `a` (up positive); a rise the pull
+/// never makes takes an age.
+float TimeToRise(float rise, float v, float a) {
+    if (rise <= 0.0f) return 0.0f;
+    if (std::abs(a) < 1e-4f) return v > 0.0f ? rise / v : 1e3f;
+    const float d = v * v + 2.0f * a * rise;
+    if (d < 0.0f) return 1e3f;
+    // The first of the two times the height is passed that lies ahead.
+    const float root = std::sqrt(d), t1 = (-v + root) / a, t2 = (-v - root) / a;
+    const float first = std::min(t1, t2), second = std::max(t1, t2);
+    return first >= 0.0f ? first : second;
+}
+
+/// The lowest and highest point of a convex outline between the verticals x = a and x = b.
+bool SlabSpan(const std::array<Vector2, 4>& corner, float a, float b, float& low, float& high) {
+    low = std::numeric_limits<float>::max();
+    high = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < corner.size(); ++i) {
+        Vector2 p = corner[i], q = corner[(i + 1) % corner.size()];
+        if (p.x > q.x) std::swap(p, q);
+        if (q.x < a || p.x > b) continue;
+        const float dx = q.x - p.x;
+        if (dx <= 1e-6f) {
+            low = std::min({low, p.y, q.y});
+            high = std::max({high, p.y, q.y});
+            continue;
+        }
+        for (float x : {std::max(p.x, a), std::min(q.x, b)}) {
+            const float y = p.y + (q.y - p.y) * (x - p.x) / dx;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+    }
+    return low <= high;
+}
+
+float BodyRadius(const KV_DragonController& d) {
+    const auto* body = dynamic_cast<const CircleCollider2D*>(d.dragonCollider2D.Get());
+    if (!body) return 0.2f;
+    const Vector3 scale = body->transform().lossyScale();
+    return body->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
+float HalfViewWidth(const CameraView& view) {
+    return view.orthographicSize * float(Renderer::kCanvasWidth) / float(Renderer::kCanvasHeight);
+}
+
+/// Colliders with `tag` that may be in view: a circle about the view's middle that holds the view's
+/// width over the whole height band.
+int InView(const CameraView& view, const std::string (&tag)[1], bool triggers, std::span<Collider2D*> found) {
+    ColliderFilter filter;
+    filter.includeTriggers = triggers;
+    filter.tags = tag;
+    const float radius = std::hypot(HalfViewWidth(view), kBand) + 1.0f;
+    return Runtime::Current().Module<PhysicsWorld>().OverlapCircle({view.position.x, 0.0f}, radius, found, filter);
+}
 }  // namespace
 
 void KV_Autopilot::Start() {
     if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
+    belief_.to = kUnknown;
 }
 
 void KV_Autopilot::LateUpdate() {
     KV_DragonController* dragon = dragonController.Get();
     if (!dragon || !dragon->dragon) return;
-    if (fingerDown && dragon->dragon->controlType != ControllerType::Hold &&
-        dragon->dragon->controlType != ControllerType::RHold && dragon->dragon->controlType != ControllerType::Follow)
-        Release();  // a tap lasts one frame
+    const ControllerType kind = dragon->dragon->controlType;
+    if (fingerDown && (IsTap(kind) || kind == ControllerType::GoToTap)) Release();  // a tap lasts one frame
     const GameState state = State();
     if (Idle(state) && dragon->canStart)
         StartRun();
@@ -58,169 +157,427 @@ void KV_Autopilot::LateUpdate() {
 }
 
 void KV_Autopilot::StartRun() {
-    if (!fingerDown) Press();
+    if (fingerDown) return;
+    Press(dragonController->transform().position().y);
+    belief_.since = 0.0f;
+    belief_.to = kUnknown;
 }
 
 void KV_Autopilot::Fly() {
     KV_DragonController& d = *dragonController;
-    const KV_Dragon& record = *d.dragon;
+    dt_ = float(Time::deltaTime());
+    if (dt_ <= 0.0f) return;  // paused: nothing moves, nothing to answer
+    kind_ = d.dragon->controlType;
+    gravity_ = std::max(d.dragon->gravity, 0.1f);
+    verticalSpeed_ = d.verticalSpeed;
+    radius_ = BodyRadius(d);
+    // A tapped dragon swings between its tap height and a flap above it: beyond the towers in
+    // view it swings about the middle.
+    flap_ = verticalSpeed_ * verticalSpeed_ / (2.0f * gravity_);
+    neutral_ = IsTap(kind_) ? -Sign(kind_) * flap_ * 0.5f : 0.0f;
+
     const Vector3 at = d.transform().position();
-    const float vy = d.velocity.y;
-    // Where the dragon is when the touch arrives (input is read on the next frame).
-    const float ahead = at.y + vy * float(Time::kFixedStep);
-    // The height a flap gains before it falls again.
-    const float apex = d.verticalSpeed * d.verticalSpeed / (2.0f * std::max(record.gravity, 0.1f));
-    const bool taps = record.controlType == ControllerType::Tap || record.controlType == ControllerType::RTap;
-    targetHeight = Target(at.x, kRadius + (taps ? apex * 0.5f + 0.1f : 0.5f));
-    const float holdError = targetHeight - at.y - kHoldDamping * vy;
-    // Too near the gap's edges: below the floor a flap is due at once; a flap whose peak would
-    // reach the ceiling is not.
-    const float floor = gapLow_ + kRadius + kClearance, ceiling = gapHigh_ - kRadius - kClearance;
-    switch (record.controlType) {
-        case ControllerType::Tap: {
-            const bool due = ahead < floor ||
-                             (ahead < targetHeight - apex * 0.5f && (vy <= 0.5f || ahead < targetHeight - 2.0f * apex));
-            if (!fingerDown && due && ahead + apex < ceiling + kClearance) Press();
-            break;
+    const CameraView view = Camera::CurrentView();
+    viewSize_ = view.orthographicSize;
+    viewAhead_ = view.position.x + HalfViewWidth(view) - at.x;
+    belief_.since += dt_;
+    FollowTween(at.y);
+    belief_.y = at.y;
+    belief_.vy = d.velocity.y;
+    belief_.held = fingerDown;
+    belief_.cameraY = view.position.y;
+
+    See(at.x);
+    Forecast(at.x, d.velocity.x);
+    // Once the first gap is passed, the plan's second gap becomes its first.
+    if (columnCount_ > 0 && std::abs(columns_[0].left - planColumn_) < 0.01f) {
+        plan_.level0 = plan_.level1;
+        plan_.level1 = kLevels / 2;
+    }
+    planColumn_ = columnCount_ > 1 ? columns_[1].left : 0.0f;
+
+    const int levels0 = columnCount_ > 0 ? kLevels : 1, levels1 = columnCount_ > 1 ? kLevels : 1;
+    const int leads = columnCount_ > 0 ? int(kLeads.size()) : 1;
+    Plan best{std::min(plan_.level0, levels0 - 1), std::min(plan_.level1, levels1 - 1),
+              std::min(plan_.lead, leads - 1)};
+    float bestScore = Score(best, std::numeric_limits<float>::lowest()) + kKeepBonus;
+    for (int i0 = 0; i0 < levels0; ++i0)
+        for (int i1 = 0; i1 < levels1; ++i1)
+            for (int lead = 0; lead < leads; ++lead) {
+                const Plan plan{i0, i1, lead};
+                if (plan.level0 == best.level0 && plan.level1 == best.level1 && plan.lead == best.lead) continue;
+                const float score = Score(plan, bestScore);
+                if (score > bestScore) {
+                    best = plan;
+                    bestScore = score;
+                }
+            }
+    plan_ = best;
+    targetHeight = TargetAt(plan_, at.x);
+    Act(Decide(belief_, targetHeight));
+    lastY_ = at.y;
+}
+
+// ---- what the pilot sees ------------------------------------------------------------------
+
+void KV_Autopilot::See(float x) {
+    // Every tower outline at least partly in view and not yet behind the dragon.
+    const CameraView view = Camera::CurrentView();
+    const float viewRight = view.position.x + HalfViewWidth(view);
+    const int count = InView(view, kTowerTag, false, found_);
+    lastBoxes_ = boxes_;
+    lastBoxCount_ = boxCount_;
+    boxCount_ = 0;
+    for (int i = 0; i < count && boxCount_ < kMaxBoxes; ++i) {
+        const auto* outline = dynamic_cast<const BoxCollider2D*>(found_[size_t(i)]);
+        if (!outline) continue;
+        const Transform& t = outline->transform();
+        const Vector2 half = outline->size() * 0.5f, o = outline->offset();
+        Box b{};
+        b.left = b.low = std::numeric_limits<float>::max();
+        b.right = b.high = std::numeric_limits<float>::lowest();
+        const std::array<Vector2, 4> local{Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)};
+        for (size_t k = 0; k < local.size(); ++k) {
+            const Vector3 c = t.TransformPoint(Vector3(o.x + local[k].x * half.x, o.y + local[k].y * half.y, 0.0f));
+            b.corner[k] = {c.x, c.y};
+            b.left = std::min(b.left, c.x);
+            b.right = std::max(b.right, c.x);
+            b.low = std::min(b.low, c.y);
+            b.high = std::max(b.high, c.y);
         }
+        if (b.right + radius_ < x || b.left > viewRight) continue;
+        // A tower reaches from its gap out past the deadly height: its gap end is the one nearer
+        // the middle of the course. The two corners there bound what the dragon has to pass.
+        b.floor = b.low + b.high < 0.0f;
+        std::array<Vector2, 4> byHeight = b.corner;
+        std::sort(byHeight.begin(), byHeight.end(),
+                  [&](const Vector2& p, const Vector2& q) { return b.floor ? p.y > q.y : p.y < q.y; });
+        b.gapLeft = std::min(byHeight[0].x, byHeight[1].x);
+        b.gapRight = std::max(byHeight[0].x, byHeight[1].x);
+        b.speed = 0.0f;
+        for (int k = 0; k < lastBoxCount_; ++k) {
+            const Box& last = lastBoxes_[size_t(k)];
+            if (last.floor == b.floor && std::abs(last.left - b.left) < 0.05f)
+                b.speed = ((b.low + b.high) - (last.low + last.high)) * 0.5f / dt_;
+        }
+        boxes_[size_t(boxCount_++)] = b;
+    }
+    SeeRifts(x, viewRight);
+    // The first two columns, front to back, with the free heights for the dragon's middle between
+    // their towers; the forecast keeps to the towers of these.
+    std::sort(boxes_.begin(), boxes_.begin() + boxCount_,
+              [](const Box& a, const Box& b) { return a.gapLeft < b.gapLeft; });
+    columnCount_ = 0;
+    for (int i = 0; i < boxCount_; ++i) {
+        const Box& b = boxes_[size_t(i)];
+        if (columnCount_ == 0 || b.gapLeft > columns_[size_t(columnCount_ - 1)].right) {
+            if (columnCount_ == int(columns_.size())) {
+                boxCount_ = i;
+                break;
+            }
+            columns_[size_t(columnCount_++)] = {b.gapLeft, b.gapRight, -kBand, kBand};
+        }
+        Column& c = columns_[size_t(columnCount_ - 1)];
+        c.right = std::max(c.right, b.gapRight);
+        if (b.floor)
+            c.low = std::max(c.low, b.high + radius_);
+        else
+            c.high = std::min(c.high, b.low - radius_);
+    }
+}
+
+void KV_Autopilot::SeeRifts(float x, float viewRight) {
+    const int count = InView(Camera::CurrentView(), kPortalTag, true, found_);
+    lastRifts_ = rifts_;
+    lastRiftCount_ = riftCount_;
+    riftCount_ = 0;
+    for (int i = 0; i < count && riftCount_ < kMaxRifts; ++i) {
+        const auto* ring = dynamic_cast<const CircleCollider2D*>(found_[size_t(i)]);
+        if (!ring) continue;
+        const Vector3 c = ring->transform().position(), scale = ring->transform().lossyScale();
+        if (c.x < x - 1.0f || c.x > viewRight) continue;
+        Rift r{{c.x, c.y}, ring->radius() * std::max(std::abs(scale.x), std::abs(scale.y)) + radius_, 0.0f};
+        for (int k = 0; k < lastRiftCount_; ++k)
+            if (const Rift& last = lastRifts_[size_t(k)]; std::abs(last.at.x - r.at.x) < 0.05f)
+                r.speed = (r.at.y - last.at.y) / dt_;
+        rifts_[size_t(riftCount_++)] = r;
+    }
+}
+
+void KV_Autopilot::Forecast(float x, float vx) {
+    // The free heights at each frame ahead, where the dragon will be then.
+    planX_ = x;
+    planStep_ = std::max(vx, 0.0f) * dt_;
+    float seconds = kMinForecast, ready = kMinForecast, exit = kMinForecast;
+    if (columnCount_ > 1) spacing_ = columns_[1].left - columns_[0].left;
+    if (columnCount_ > 0 && vx > 0.0f) {
+        const Column& last = columns_[size_t(columnCount_ - 1)];
+        ready = std::max(0.0f, (last.left + spacing_ - viewAhead_ - x) / vx);
+        exit = (last.right + radius_ - x) / vx;
+        seconds = std::max({seconds, exit + kTail, ready});
+        // The highest and lowest gaps that may come next are as tall as the last one.
+        extreme_ = std::max(0.0f, kBand - std::min(last.high - last.low, kBand));
+    }
+    frames_ = std::clamp(int(std::ceil(seconds / dt_)), 1, kMaxFrames);
+    readyFrame_ = std::clamp(int(std::ceil(ready / dt_)), 1, frames_) - 1;
+    exitFrame_ = std::clamp(int(std::ceil(exit / dt_)), 1, frames_) - 1;
+    for (int t = 0; t < frames_; ++t) {
+        const float at = x + planStep_ * float(t + 1), ahead = dt_ * float(t + 1);
+        float low = -kBand, high = kBand;
+        for (int i = 0; i < boxCount_; ++i) {
+            const Box& b = boxes_[size_t(i)];
+            float spanLow, spanHigh;
+            if (b.right < at - radius_ || b.left > at + radius_) continue;
+            if (!SlabSpan(b.corner, at - radius_, at + radius_, spanLow, spanHigh)) continue;
+            const float shift = b.speed * ahead, doubt = Doubt(b.speed, ahead);
+            if (b.floor)
+                low = std::max(low, spanHigh + shift + doubt + radius_);
+            else
+                high = std::min(high, spanLow + shift - doubt - radius_);
+        }
+        low_[size_t(t)] = low;
+        high_[size_t(t)] = high;
+    }
+}
+
+// ---- plans --------------------------------------------------------------------------------
+
+float KV_Autopilot::TargetAt(const Plan& plan, float x) const {
+    const float lead = kLeads[size_t(plan.lead)] * (planStep_ / dt_);
+    const int levels[2] = {plan.level0, plan.level1};
+    for (int i = 0; i < columnCount_; ++i) {
+        const Column& c = columns_[size_t(i)];
+        if (x >= c.right + radius_ - lead) continue;
+        if (c.high <= c.low) return (c.low + c.high) * 0.5f;
+        // A tapped dragon swings a flap past its target: the targets leave room for the swing.
+        const float low = IsTap(kind_) && Sign(kind_) < 0.0f ? std::min(c.low + flap_, c.high) : c.low;
+        const float high = IsTap(kind_) && Sign(kind_) > 0.0f ? std::max(c.high - flap_, c.low) : c.high;
+        return low + (high - low) * (float(levels[i]) + 0.5f) / float(kLevels);
+    }
+    return neutral_;
+}
+
+float KV_Autopilot::Score(const Plan& plan, float bound) const {
+    // The least room along the forecast, how ready the dragon is when the next tower comes into
+    // view, and whether it went through a rift.
+    const float riftWorth = takeRifts ? kRiftWorth : -kRiftWorth;
+    Sim s = belief_, ready = belief_;
+    float worst = kRoom;
+    bool rift = false;
+    for (int t = 0; t < frames_; ++t) {
+        const float x = planX_ + planStep_ * float(t);
+        Advance(s, Decide(s, TargetAt(plan, x)));
+        worst = std::min({worst, s.y - low_[size_t(t)], high_[size_t(t)] - s.y});
+        if (Worth(worst, 0.0f) + std::max(riftWorth, 0.0f) <= bound) return worst;  // cannot win any more
+        if (t == readyFrame_) ready = s;
+        const float ahead = dt_ * float(t + 1);
+        for (int i = 0; i < riftCount_ && !rift; ++i) {
+            const Rift& r = rifts_[size_t(i)];
+            const float y = r.at.y + r.speed * ahead;
+            // A rift counts as taken only well inside it, and as missed only well clear of it.
+            const float spare = kRiftRoom + Doubt(r.speed, ahead);
+            const float reach = takeRifts ? r.reach - spare : r.reach + spare;
+            rift = std::hypot(r.at.x - (x + planStep_), y - s.y) < reach;
+        }
+    }
+    const float worth = Worth(worst, Readiness(ready));
+    return worth >= kSafeTier && rift ? worth + riftWorth : worth;
+}
+
+float KV_Autopilot::Readiness(const Sim& s) const {
+    // The longer of the ways to the highest and the lowest gap that may come next, given that the
+    // dragon has to stay inside the last gap in view until it leaves it.
+    const Column* last = columnCount_ > 0 ? &columns_[size_t(columnCount_ - 1)] : nullptr;
+    const float inside = float(exitFrame_ - readyFrame_) * dt_;
+    const float duration = std::max(1.0f - verticalSpeed_ / 10.0f, 0.05f);
+    switch (kind_) {
+        case ControllerType::Tap:
         case ControllerType::RTap: {
-            const bool due = ahead > ceiling ||
-                             (ahead > targetHeight + apex * 0.5f && (vy >= -0.5f || ahead > targetHeight + 2.0f * apex));
-            if (!fingerDown && due && ahead - apex > floor - kClearance) Press();
+            // Taps at the finger's pace climb at about a flap's speed; the other way is a fall.
+            const float sign = Sign(kind_), climb = std::max(verticalSpeed_ - gravity_ * kTapInterval * 0.5f, 0.1f);
+            const float y = sign * s.y, vy = sign * s.vy;  // measured the way taps lift
+            float rise = std::max(0.0f, extreme_ - y) / climb, fall = TimeToRise(y + extreme_, -vy, gravity_);
+            if (last && inside > 0.0f) {
+                const float low = sign > 0.0f ? last->low : -last->high, high = sign > 0.0f ? last->high : -last->low;
+                if (extreme_ > high && (high - y) / climb < inside) rise = inside + (extreme_ - high) / climb;
+                if (-extreme_ < low && TimeToRise(y - low, -vy, gravity_) < inside)
+                    fall = inside + TimeToRise(low + extreme_, 0.0f, gravity_);
+            }
+            return std::max(rise, fall);
+        }
+        case ControllerType::Hold:
+        case ControllerType::RHold: {
+            float rise = TimeToRise(extreme_ - s.y, s.vy, gravity_), fall = TimeToRise(s.y + extreme_, -s.vy, gravity_);
+            if (last && inside > 0.0f) {
+                if (extreme_ > last->high && TimeToRise(last->high - s.y, s.vy, gravity_) < inside)
+                    rise = inside + TimeToRise(extreme_ - last->high, 0.0f, gravity_);
+                if (-extreme_ < last->low && TimeToRise(s.y - last->low, -s.vy, gravity_) < inside)
+                    fall = inside + TimeToRise(last->low + extreme_, 0.0f, gravity_);
+            }
+            return std::max(rise, fall);
+        }
+        case ControllerType::GoToTap:
+        case ControllerType::Follow:
+            break;
+    }
+    // A move-to-touch dragon gets anywhere in about its move time; nearer is still sooner.
+    return duration * std::max(extreme_ - s.y, s.y + extreme_) / (2.0f * kBand);
+}
+
+// ---- the dragon's controller, as the pilot models it ---------------------------------------
+
+KV_Autopilot::Touch KV_Autopilot::Decide(const Sim& s, float target) const {
+    Touch touch;
+    touch.height = target;
+    const float sign = Sign(kind_);
+    switch (kind_) {
+        case ControllerType::Tap:
+        case ControllerType::RTap: {
+            // Tap as soon as the next frame would fall past the target.
+            const float next = s.y + (s.vy - sign * gravity_ * dt_) * dt_;
+            touch.tap = s.since >= kTapInterval && sign * (next - target) < 0.0f;
             break;
         }
-        case ControllerType::Hold:  // held: gravity lifts
-        case ControllerType::RHold: {  // held: gravity pulls down
-            // Outside the gap's safe band the way back is forced; inside it a damped aim at the
-            // target, with a dead zone so the finger does not chatter.
-            bool lift = fingerDown == (record.controlType == ControllerType::Hold);
-            if (ahead < floor)
-                lift = true;
-            else if (ahead > ceiling)
-                lift = false;
-            else if (holdError > kHoldDeadZone)
-                lift = true;
-            else if (holdError < -kHoldDeadZone)
-                lift = false;
-            const bool hold = lift == (record.controlType == ControllerType::Hold);
-            if (hold && !fingerDown) Press();
-            if (!hold && fingerDown) Release();
+        case ControllerType::Hold:
+        case ControllerType::RHold: {
+            // Let gravity pull towards the target until the speed alone would carry the dragon there.
+            const float ahead = target - (s.y + s.vy * dt_);
+            const bool up = ahead > s.vy * std::abs(s.vy) / (2.0f * gravity_);
+            touch.hold = s.since >= kSwitchInterval ? up == (sign > 0.0f) : s.held;
             break;
         }
         case ControllerType::GoToTap:
-            sinceTap_ += Time::deltaTime();
-            if (!fingerDown && (std::abs(targetHeight - lastTapHeight_) > kRetapDistance || sinceTap_ > kRetapTime)) {
-                Press();
-                lastTapHeight_ = targetHeight;
-                sinceTap_ = 0.0f;
-            }
+            // NaN (no known target) never compares near: it asks for a touch.
+            touch.tap = s.since >= kTapInterval && !(std::abs(Reach(s, target) - s.to) <= kRetapDistance);
             break;
         case ControllerType::Follow:
-            if (!fingerDown) Press();
-            MoveFinger();
+            touch.hold = true;
             break;
     }
+    return touch;
 }
 
-int KV_Autopilot::Gaps(float x, std::array<Gap, 2>& gaps) {
-    // Every tower outline near the course ahead, as world boxes.
-    PhysicsWorld& physics = Runtime::Current().Module<PhysicsWorld>();
-    ColliderFilter filter;
-    filter.includeTriggers = false;
-    filter.tags = kTowerTag;
-    const int count = physics.OverlapCircle({x + lookAhead * 0.5f, 0.0f}, lookAhead, found_, filter);
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        const auto* box = dynamic_cast<const BoxCollider2D*>(found_[size_t(i)]);
-        if (!box) continue;
-        const Transform& t = box->transform();
-        const Vector2 half = box->size() * 0.5f, o = box->offset();
-        Box b{1e9f, -1e9f, 1e9f, -1e9f};
-        for (float sx : {-1.0f, 1.0f})
-            for (float sy : {-1.0f, 1.0f}) {
-                const Vector3 c = t.TransformPoint(Vector3(o.x + sx * half.x, o.y + sy * half.y, 0.0f));
-                b = {std::min(b.left, c.x), std::max(b.right, c.x), std::min(b.low, c.y), std::max(b.high, c.y)};
+void KV_Autopilot::Advance(Sim& s, const Touch& touch) const {
+    // One frame of the dragon's controller, as the finger leaves it.
+    const float sign = Sign(kind_);
+    const float duration = 1.0f - verticalSpeed_ / 10.0f;
+    switch (kind_) {
+        case ControllerType::Tap:
+        case ControllerType::RTap:
+            if (touch.tap) {
+                s.vy = sign * verticalSpeed_;
+                s.since = 0.0f;
             }
-        if (b.right < x - kDragonHalfWidth) continue;  // already behind the dragon
-        boxes_[size_t(n++)] = b;
-    }
-    // Columns front to back: towers of one tile start within kColumnWidth of each other.
-    std::sort(boxes_.begin(), boxes_.begin() + n, [](const Box& a, const Box& b) { return a.left < b.left; });
-    int columns = 0;
-    for (int first = 0; first < n && columns < 2;) {
-        int last = first;
-        while (last < n && boxes_[size_t(last)].left < boxes_[size_t(first)].left + kColumnWidth) ++last;
-        gaps[size_t(columns++)] = WidestGap(first, last);
-        first = last;
-    }
-    return columns;
-}
-
-KV_Autopilot::Gap KV_Autopilot::WidestGap(int first, int last) {
-    // Towers of the column bottom to top; the free spans lie between them.
-    std::sort(boxes_.begin() + first, boxes_.begin() + last, [](const Box& a, const Box& b) { return a.low < b.low; });
-    Gap best{0.0f, -1.0f, boxes_[size_t(first)].left, false, false};
-    float from = -kBand;
-    bool fromTower = false;
-    auto consider = [&](float to, bool toTower) {
-        if (to - from > best.high - best.low) best = {from, to, best.left, fromTower, toTower};
-    };
-    for (int i = first; i < last; ++i) {
-        const Box& b = boxes_[size_t(i)];
-        if (b.low > from) consider(std::min(b.low, kBand), true);
-        if (b.high > from) {
-            from = b.high;
-            fromTower = true;
+            s.vy -= sign * gravity_ * dt_;
+            s.y += s.vy * dt_;
+            break;
+        case ControllerType::Hold:
+        case ControllerType::RHold:
+            if (touch.hold != s.held) {
+                s.held = touch.hold;
+                s.since = 0.0f;
+            }
+            s.vy += gravity_ * (s.held ? sign : -sign) * dt_;
+            s.y += s.vy * dt_;
+            break;
+        case ControllerType::GoToTap:
+            if (touch.tap) {
+                // The new tween starts from here and first moves on the frame after.
+                s.from = s.y;
+                s.to = Reach(s, touch.height);
+                s.tweenTime = 0.0f;
+                s.since = 0.0f;
+                if (duration <= 0.0f) s.y = s.to;
+            } else if (!std::isnan(s.to)) {
+                s.tweenTime += dt_;
+                s.y = duration > 0.0f ? s.from + (s.to - s.from) * OutQuad(s.tweenTime / duration) : s.to;
+            }
+            break;
+        case ControllerType::Follow: {
+            const float finger = Reach(s, touch.height);
+            s.y += duration > 0.0f ? (finger - s.y) * OutQuad(dt_ / duration) : finger - s.y;
+            break;
         }
     }
-    if (from < kBand) consider(kBand, false);
-    // A span open on one side is flown near the tower that bounds it.
-    if (best.high - best.low > 2.0f * kComfort) {
-        if (best.towerBelow && !best.towerAbove) best.high = best.low + 2.0f * kComfort;
-        if (best.towerAbove && !best.towerBelow) best.low = best.high - 2.0f * kComfort;
-    }
-    return best;
+    s.since += dt_;
+    // The view keeps the dragon near its middle, and so moves the heights the finger can reach.
+    const float band = KV_CameraFollow::kHeightDeadBand, top = KV_CameraFollow::kMaxViewHeight;
+    s.cameraY = std::clamp(std::clamp(s.cameraY, s.y - band, s.y + band), -top, top);
 }
 
-float KV_Autopilot::Target(float x, float margin) {
-    std::array<Gap, 2> gaps{};
-    const int n = Gaps(x, gaps);
-    gapLow_ = -kBand;
-    gapHigh_ = kBand;
-    if (n == 0) return targetHeight;
-    const Gap& next = gaps[0];
-    gapLow_ = next.low;
-    gapHigh_ = next.high;
-    const float middle = (next.low + next.high) * 0.5f;
-    if (next.high < next.low) return middle;
-    // Inside the next gap, as close as it allows to the gap after it.
-    const float low = std::min(next.low + margin, middle), high = std::max(next.high - margin, middle);
-    const float wanted = n > 1 && gaps[1].high >= gaps[1].low ? (gaps[1].low + gaps[1].high) * 0.5f : middle;
-    return std::clamp(wanted, low, high);
+float KV_Autopilot::Reach(const Sim& s, float height) const {
+    const float perUnit = float(Renderer::kCanvasHeight) / (2.0f * viewSize_);
+    const float middle = float(Renderer::kCanvasHeight) * 0.5f;
+    return std::clamp(height, s.cameraY - (kFingerBottom - middle) / perUnit,
+                      s.cameraY + (middle - kFingerTop) / perUnit);
+}
+
+void KV_Autopilot::FollowTween(float y) {
+    // Where the last touch sent a move-to-touch dragon; forgotten once the dragon strays from it.
+    if (kind_ != ControllerType::GoToTap) return;
+    const float duration = 1.0f - verticalSpeed_ / 10.0f;
+    if (tapPending_) {
+        belief_.from = lastY_;
+        belief_.to = tapHeight_;
+        belief_.tweenTime = 0.0f;
+        tapPending_ = false;
+    } else if (!std::isnan(belief_.to)) {
+        belief_.tweenTime += dt_;
+    }
+    if (std::isnan(belief_.to)) return;
+    const float share = duration > 0.0f ? OutQuad(belief_.tweenTime / duration) : 1.0f;
+    const float expected = belief_.from + (belief_.to - belief_.from) * share;
+    if (std::abs(expected - y) > kOffPath) belief_.to = kUnknown;
+}
+
+// ---- the finger ---------------------------------------------------------------------------
+
+void KV_Autopilot::Act(const Touch& touch) {
+    switch (kind_) {
+        case ControllerType::Tap:
+        case ControllerType::RTap:
+            if (touch.tap) Press(touch.height);
+            break;
+        case ControllerType::Hold:
+        case ControllerType::RHold:
+            if (touch.hold == fingerDown) break;
+            if (touch.hold)
+                Press(touch.height);
+            else
+                Release();
+            break;
+        case ControllerType::GoToTap:
+            if (!touch.tap) break;
+            Press(touch.height);
+            tapPending_ = true;
+            tapHeight_ = CanvasToWorld(Camera::CurrentView(), FingerAt(touch.height)).y;
+            break;
+        case ControllerType::Follow:
+            if (!fingerDown) {
+                Press(touch.height);
+            } else if (const Vector2 at = FingerAt(touch.height); std::abs(at.y - lastFingerY_) >= 1.0f) {
+                Input::QueuePointerMove(at);  // a still finger sends nothing
+                lastFingerY_ = at.y;
+            }
+            break;
+    }
+    if (touch.tap || touch.hold != belief_.held) belief_.since = 0.0f;
 }
 
 Vector2 KV_Autopilot::FingerAt(float worldHeight) const {
-    const Camera* camera = Camera::main();
-    const CameraView view = camera ? camera->View() : CameraView{};
+    const CameraView view = Camera::CurrentView();
     const Vector2 canvas = WorldToCanvas(view, {view.position.x, worldHeight});
-    return {fingerX, std::clamp(canvas.y, 40.0f, 1880.0f)};
+    return {fingerX, std::clamp(canvas.y, kFingerTop, kFingerBottom)};
 }
 
-void KV_Autopilot::Press() {
-    lastFingerY_ = FingerAt(targetHeight).y;
-    Input::QueuePointerDown(FingerAt(targetHeight));
+void KV_Autopilot::Press(float height) {
+    const Vector2 at = FingerAt(height);
+    Input::QueuePointerDown(at);
+    lastFingerY_ = at.y;
     fingerDown = true;
 }
 
 void KV_Autopilot::Release() {
     Input::QueuePointerUp(FingerAt(targetHeight));
     fingerDown = false;
-}
-
-void KV_Autopilot::MoveFinger() {
-    // Only a noticeable change moves the finger (as a still finger sends nothing).
-    const Vector2 at = FingerAt(targetHeight);
-    if (std::abs(at.y - lastFingerY_) < 2.0f) return;
-    Input::QueuePointerMove(at);
-    lastFingerY_ = at.y;
 }

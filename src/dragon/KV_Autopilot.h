@@ -1,13 +1,18 @@
 #pragma once
-// A built-in pilot for demonstrations, soak runs and benchmarks. It watches what a player sees (the
-// dragon, the towers ahead) and answers with the one thing a player has: the finger. Each frame,
-// after everything has moved, it works out the middle of the next gap and queues pointer events
-// for the next frame, the way the dragon's controller wants them: taps for the tap kinds, a held
-// or lifted finger for the hold kinds, a tap at the gap's height for go-to-tap and a finger kept
-// on the gap for follow. It starts the run as soon as the dragon may be started.
+// A built-in pilot for demonstrations, soak runs and benchmarks. It sees what a player sees (the
+// dragon, the towers and rifts in view, the camera) and answers with the one thing a player has:
+// the finger, at a human pace. After every frame it forecasts the flight past the towers in view
+// under some two hundred plans and keeps the best. A plan is a height to steer for in each gap in
+// view and how early to leave one gap for the next, flown the way a player flies the dragon's kind:
+// taps that keep it above the height, a finger held until the speed would carry it past, a touch
+// at the height, a finger kept on it. The best plan keeps clear of the towers and the deadly
+// heights and leaves the dragon where the next gap, wherever it comes into view, is soonest
+// reached. Rifts are steered around unless `takeRifts` is set: each one speeds the run up for
+// good. The pilot starts the run as soon as the dragon may be started.
 
 #include <array>
 
+#include "dragon/ControllerType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -20,50 +25,108 @@ public:
     /// Set by --autoplay: the run's builder then gives the dragon a pilot.
     static inline bool autoplay = false;
 
-    /// How far ahead of the dragon towers are looked for (world units).
-    float lookAhead = 9.0f;
     /// Canvas x of the finger (the middle of the screen, clear of the interface's edges).
     float fingerX = 620.0f;
+    /// Fly through rifts instead of around them (new worlds, but a faster run each time).
+    bool takeRifts = false;
 
     Ref<KV_DragonController> dragonController;
 
-    /// The middle of the gap the dragon has to take next, or its own height when no tower is near.
+    /// The height the chosen plan steers for now.
     float targetHeight = 0.0f;
     bool fingerDown = false;
 
     void Start() override;
     void LateUpdate() override;
 
-    /// A free height span of a column of towers, and whether a tower bounds it below and above.
-    struct Gap {
-        float low, high;
-        float left;  ///< where the column starts
-        bool towerBelow, towerAbove;
-    };
-    /// The widest free span of each of the first two tower columns ahead of `x` (within the band
-    /// the dragon may fly in); returns how many columns were found.
-    int Gaps(float x, std::array<Gap, 2>& gaps);
-    /// Where to fly: inside the next gap, `margin` clear of its towers, as near as that allows to
-    /// the gap after it. The last target when no tower is ahead.
-    float Target(float x, float margin);
-
 private:
-    void StartRun();
-    void Fly();
-    void Press();
-    void Release();
-    void MoveFinger();
-    Vector2 FingerAt(float worldHeight) const;
+    static constexpr int kMaxBoxes = 16;
+    static constexpr int kMaxRifts = 4;
+    static constexpr int kMaxFrames = 200;
+    static constexpr int kLevels = 7;
+    static constexpr float kSpacingGuess = 4.6f;  ///< tower spacing until two columns are seen
 
+    /// A tower outline in view: its corners, which side of its gap it stands on, and how fast it
+    /// was seen to move up or down.
     struct Box {
+        std::array<Vector2, 4> corner;
+        float left, right;        ///< the whole outline
+        float gapLeft, gapRight;  ///< the end that faces the gap
+        float low, high;
+        bool floor;  ///< stands below its gap
+        float speed;
+    };
+    /// A column of towers ahead and the free heights for the dragon's middle between them.
+    struct Column {
         float left, right, low, high;
     };
-    Gap WidestGap(int first, int last);
+    /// A rift in view: its middle, how near the dragon's middle takes it, and its vertical speed.
+    struct Rift {
+        Vector2 at;
+        float reach, speed;
+    };
+    /// The forecast flight: what the dragon does and what the finger did.
+    struct Sim {
+        float y, vy;
+        float since;  ///< seconds since the finger last changed
+        bool held;
+        float from, to, tweenTime;  ///< the move-to-touch tween (to is NaN when unknown)
+        float cameraY;
+    };
+    /// What the finger does on the next frame.
+    struct Touch {
+        bool tap = false;
+        bool hold = false;
+        float height = 0.0f;
+    };
+    struct Plan {
+        int level0, level1, lead;
+    };
 
+    void StartRun();
+    void Fly();
+    void See(float x);
+    void SeeRifts(float x, float viewRight);
+    void Forecast(float x, float vx);
+    float Score(const Plan& plan, float bound) const;
+    float Readiness(const Sim& s) const;
+    float TargetAt(const Plan& plan, float x) const;
+    Touch Decide(const Sim& s, float target) const;
+    void Advance(Sim& s, const Touch& touch) const;
+    float Reach(const Sim& s, float height) const;
+    void FollowTween(float y);
+    void Act(const Touch& touch);
+    void Press(float height);
+    void Release();
+    Vector2 FingerAt(float worldHeight) const;
+
+    // What was seen this frame and the last.
     std::array<Collider2D*, 64> found_{};
-    std::array<Box, 64> boxes_{};
-    float lastTapHeight_ = 1e9f;
-    float lastFingerY_ = -1.0f;
-    float gapLow_ = 0.0f, gapHigh_ = 0.0f;  ///< the next gap, as Target last found it
-    float sinceTap_ = 0.0f;
+    std::array<Box, kMaxBoxes> boxes_{}, lastBoxes_{};
+    int boxCount_ = 0, lastBoxCount_ = 0;
+    std::array<Column, 2> columns_{};
+    int columnCount_ = 0;
+    std::array<Rift, kMaxRifts> rifts_{}, lastRifts_{};
+    int riftCount_ = 0, lastRiftCount_ = 0;
+
+    // The forecast: free heights along the path, one entry per frame ahead, and the frames on which
+    // the next column comes into view and the dragon leaves the last one in view.
+    std::array<float, kMaxFrames> low_{}, high_{};
+    int frames_ = 0, readyFrame_ = 0, exitFrame_ = 0;
+    float planX_ = 0.0f, planStep_ = 0.0f;
+    float spacing_ = kSpacingGuess;
+    float extreme_ = 3.7f;  ///< the highest gap that may come next starts this high (the lowest, as low)
+
+    // The dragon as the pilot knows it, read on each frame.
+    ControllerType kind_ = ControllerType::Tap;
+    float gravity_ = 9.8f, verticalSpeed_ = 5.0f, dt_ = 1.0f / 60.0f, radius_ = 0.2f;
+    float flap_ = 1.0f;     ///< how far one flap lifts a tapped dragon
+    float neutral_ = 0.0f;  ///< where to head beyond the last tower in view
+    float viewSize_ = 5.0f, viewAhead_ = 3.7f;
+
+    Plan plan_{kLevels / 2, kLevels / 2, 0};
+    float planColumn_ = 0.0f;  ///< where the second column of the plan starts
+    Sim belief_{};  ///< the finger's own story: when it last moved, where the dragon was sent
+    bool tapPending_ = false;
+    float tapHeight_ = 0.0f, lastY_ = 0.0f, lastFingerY_ = -1.0f;
 };
