@@ -37,12 +37,6 @@ namespace {
 constexpr double kGameSeconds = 30.0 * 60.0;
 constexpr double kWarmUp = 3.0;  // seconds into a run before allocations count
 
-int FirstDragonFlying(ControllerType type) {
-    for (const KV_Dragon& d : KV_Database::Get().dragons)
-        if (d.controlType == type) return d.id;
-    return 1;
-}
-
 void RunAutoplay(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);  // headless: no sound device
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -63,7 +57,8 @@ void RunAutoplay(benchmark::State& state) {
         Random::InitState(2024);
         KV_Autopilot::autoplay = true;
         KV_RunTestSettings settings;
-        settings.dragonId = FirstDragonFlying(type);
+        const KV_Dragon* record = KV_Database::Get().FirstDragonFlying(type);
+        settings.dragonId = record ? record->id : 1;
         rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
         rt.LoadSceneAdditive("S_RunTest");
 

@@ -48,6 +48,12 @@ const KV_Dragon* KV_Database::GetDragon(int32_t ID) const {
     return &dragons.front();
 }
 
+const KV_Dragon* KV_Database::FirstDragonFlying(ControllerType type) const {
+    for (const KV_Dragon& dragon : dragons)
+        if (dragon.controlType == type) return &dragon;
+    return nullptr;
+}
+
 std::vector<const KV_Dragon*> KV_Database::DragonsOfType(DragonType type) const {
     std::vector<const KV_Dragon*> result;
     for (const KV_Dragon& dragon : dragons)

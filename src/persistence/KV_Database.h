@@ -66,6 +66,8 @@ public:
     const KV_Dragon* GetDragon(int32_t ID) const;
     /// Dragons of one type in ascending id (the selection screen then puts unlocked ones first).
     std::vector<const KV_Dragon*> DragonsOfType(DragonType type) const;
+    /// The first dragon of the list that flies with `type`, or null.
+    const KV_Dragon* FirstDragonFlying(ControllerType type) const;
     /// The egg look-up of the game: the first egg with `ID` when 1 <= ID <= the number of eggs,
     /// otherwise the first egg. Null only when there are no eggs.
     const KV_Egg* GetEgg(int32_t ID) const;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AuthoredRunFixture.h"
 #include "DragonFixture.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_CameraFollow.h"
@@ -18,32 +19,13 @@ namespace {
 constexpr ControllerType kKinds[] = {ControllerType::Tap,  ControllerType::RTap,    ControllerType::Hold,
                                      ControllerType::RHold, ControllerType::GoToTap, ControllerType::Follow};
 
-class AutopilotRun : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        setenv("ALSOFT_DRIVERS", "null", 0);  // no sound device
-        Logger::SetConsole(false);
-        ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok) << "the authored content loads";
-    }
-    static void TearDownTestSuite() { KV_Database::Reset(); }
-    void SetUp() override { DataFolder::Open(folder.path()); }
-    void TearDown() override {
-        KV_Autopilot::autoplay = false;
-        Time::SetFixedStep(false);
-        DataFolder::Reset();
-        Logger::TakeRecent();
-    }
-
-    TestFolder folder{"korvalen-autopilot"};  ///< the runs save here
-};
+class AutopilotRun : public AuthoredRunTest {};
 
 TEST_F(AutopilotRun, EveryKindGetsThroughTheOpeningTowersOfARun) {
     // Past the towers that stand alone and on into the first gaps between two towers.
     constexpr int kTowers = 12;
     for (ControllerType type : kKinds) {
-        const KV_Dragon* record = nullptr;
-        for (const KV_Dragon& d : KV_Database::Get().dragons)
-            if (d.controlType == type && !record) record = &d;
+        const KV_Dragon* record = KV_Database::Get().FirstDragonFlying(type);
         ASSERT_NE(record, nullptr) << ToString(type);
 
         Runtime rt;

@@ -9,14 +9,13 @@
 #include <filesystem>
 #include <string>
 
+#include "AuthoredRunFixture.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_DeathParticlesSystem.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_RunTestScene.h"
 #include "persistence/KV_Database.h"
-#include "persistence/TestFolder.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -29,22 +28,8 @@
 
 namespace {
 
-class RunDragonLook : public ::testing::Test {
+class RunDragonLook : public AuthoredRunTest {
 protected:
-    static void SetUpTestSuite() {
-        setenv("ALSOFT_DRIVERS", "null", 0);  // no sound device
-        Logger::SetConsole(false);
-        ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok) << "the authored content loads";
-    }
-    static void TearDownTestSuite() { KV_Database::Reset(); }
-    void SetUp() override { DataFolder::Open(folder.path()); }
-    void TearDown() override {
-        KV_Autopilot::autoplay = false;
-        DataFolder::Reset();
-    }
-
-    TestFolder folder{"korvalen-dragon-look"};  ///< the runs save here
-
     /// Pixels within `radius` canvas pixels of `centre` whose colour is near `colour`.
     static int Near(Renderer& r, Vector2 centre, float radius, Color colour) {
         const float scale = r.renderScale();  // canvas pixels to target pixels
@@ -71,9 +56,7 @@ protected:
 
 TEST_F(RunDragonLook, EachFlightKindFliesInItsColoursAndDiesInBones) {
     for (ControllerType type : {ControllerType::Tap, ControllerType::Hold, ControllerType::Follow}) {
-        const KV_Dragon* record = nullptr;
-        for (const KV_Dragon& d : KV_Database::Get().dragons)
-            if (d.controlType == type && !record) record = &d;
+        const KV_Dragon* record = KV_Database::Get().FirstDragonFlying(type);
         ASSERT_NE(record, nullptr) << ToString(type);
 
         Runtime rt;
