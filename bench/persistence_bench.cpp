@@ -6,7 +6,7 @@
 #include <random>
 
 #include "BuildSettings.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "persistence/KV_SaveCodec.h"
 #include "persistence/KV_SaveSerializer.h"

@@ -23,7 +23,7 @@
 #include "dragon/KV_RunTestScene.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

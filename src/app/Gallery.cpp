@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GalleryStyle.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"

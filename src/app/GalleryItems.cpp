@@ -4,7 +4,7 @@
 
 #include "app/Gallery.h"
 #include "app/GalleryStyle.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/core/Assets.h"
 
 using namespace GalleryStyle;

@@ -6,7 +6,7 @@
 
 #include "app/Gallery.h"
 #include "app/GalleryStyle.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/render/Renderer.h"
 
 using namespace GalleryStyle;

@@ -1,7 +1,7 @@
 #include "collection/KV_Egg.h"
 
 #include "dragon/KV_Dragon.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
 

@@ -7,7 +7,7 @@
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_DragonManager.h"
 #include "dragon/KV_FireBreathManager.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/particles/ParticleSystem.h"

@@ -5,7 +5,7 @@
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
 #include "flow/KV_UIManager.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -42,7 +42,10 @@ void KV_GameManager::Awake() {
     InitializeSettings();
     // The save's loading road reports back to the flow through these.
     if (KV_PersistenceManager* pm = KV_PersistenceManager::instance) {
-        pm->hooks.gameState = [] { return KV_GameManager::instance ? int(KV_GameManager::instance->gameState) : 0; };
+        pm->hooks.gameState = [] { return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot; };
+        pm->hooks.unlockAchievement = [](std::string_view name) {
+            if (KV_GameServicesManager::instance) KV_GameServicesManager::instance->UnlockAchievement(std::string(name));
+        };
         pm->hooks.title = [] {
             if (KV_GameManager::instance) KV_GameManager::instance->Title();
         };

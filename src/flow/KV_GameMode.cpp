@@ -1,7 +1,7 @@
 #include "flow/KV_GameMode.h"
 
 #include "meta/QuestType.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Time.h"

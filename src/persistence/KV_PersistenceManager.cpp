@@ -6,7 +6,7 @@
 #include "BuildSettings.h"
 #include "collection/KV_NotificationsManager.h"
 #include "dragon/KV_Dragon.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_SaveSerializer.h"
 #include "platform/core/DataFolder.h"
@@ -43,12 +43,12 @@ bool KV_PersistenceManager::IsLogged() const {
     return KV_GameServicesManager::instance && KV_GameServicesManager::instance->isLogged();
 }
 
-int KV_PersistenceManager::GameState() const { return hooks.gameState ? hooks.gameState() : KV_PersistenceHooks::kBoot; }
+GameState KV_PersistenceManager::CurrentGameState() const { return hooks.gameState ? hooks.gameState() : GameState::Boot; }
 
 // ---- loading and saving ----------------------------------------------------------------------
 
 void KV_PersistenceManager::LoadSave() {
-    if (GameState() != KV_PersistenceHooks::kBoot) return;
+    if (CurrentGameState() != GameState::Boot) return;
     if (!IsLogged()) {
         LoadLocalSaveData();
         return;
@@ -140,7 +140,7 @@ void KV_PersistenceManager::LoadLocalSaveData() {
 }
 
 void KV_PersistenceManager::GoToTitle() {
-    if (GameState() == KV_PersistenceHooks::kBoot && hooks.title) hooks.title();
+    if (CurrentGameState() == GameState::Boot && hooks.title) hooks.title();
 }
 
 // ---- clocks ----------------------------------------------------------------------------------
@@ -198,9 +198,8 @@ void KV_PersistenceManager::OnApplicationPause(bool paused) {
 }
 
 void KV_PersistenceManager::UpdateEggItemsRemainingTime() {
-    const int state = GameState();
-    const bool mayNotify = state != KV_PersistenceHooks::kBoot && state != KV_PersistenceHooks::kNest &&
-                           state != KV_PersistenceHooks::kEggOpening;
+    const GameState state = CurrentGameState();
+    const bool mayNotify = state != GameState::Boot && state != GameState::Nest && state != GameState::EggOpening;
     for (KV_EggItem& egg : saveData.eggItems) {
         if (!egg.IsNested()) continue;
         if (egg.remainingTime > 0) {

@@ -99,7 +99,7 @@ private:
     LocalRead ReadLocal(KV_SaveData& into);
     /// Moves an unreadable local file aside; false (logged) when it could not be moved.
     bool SetAsideUnreadable(const std::string& reason);
-    int GameState() const;
+    GameState CurrentGameState() const;
     int32_t RandomDailyEggID() const;
     void ApplyElapsed(long long seconds);
 

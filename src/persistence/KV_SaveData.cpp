@@ -8,7 +8,6 @@
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/log/Log.h"
-#include "services/KV_GameServicesManager.h"
 
 namespace {
 
@@ -107,7 +106,10 @@ void KV_SaveData::RemoveEggItem(const KV_EggItem& item) {
 
 void KV_SaveData::AddMisteryEgg(int32_t amount) {
     misteryEggs = int32_t(int64_t(misteryEggs) + amount);
-    if (IsLive() && KV_GameServicesManager::instance) KV_GameServicesManager::instance->UnlockAchievement("Eggcelent");
+    if (IsLive()) {
+        auto& hooks = KV_PersistenceManager::instance->hooks;
+        if (hooks.unlockAchievement) hooks.unlockAchievement("Eggcelent");
+    }
     SaveIfLive();
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "world/KV_CloudSystem.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "collection/KV_Egg.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "dragon/KV_Autopilot.h"
-#include "persistence/KV_Database.h"
-#include "persistence/TestFolder.h"
+#include "content/KV_Database.h"
+#include "support/TestFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"

@@ -11,7 +11,7 @@
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_CameraFollow.h"
 #include "dragon/KV_RunTestScene.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 
 namespace dragon_test {
 namespace {

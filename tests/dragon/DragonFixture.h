@@ -18,7 +18,7 @@
 #include "flow/KV_UIGameplay.h"
 #include "flow/KV_UIManager.h"
 #include "persistence/KV_PersistenceManager.h"
-#include "persistence/TestFolder.h"
+#include "support/TestFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

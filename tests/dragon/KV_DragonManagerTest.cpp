@@ -5,7 +5,7 @@
 
 #include "dragon/KV_DragonManager.h"
 #include "persistence/KV_PersistenceManager.h"
-#include "persistence/TestFolder.h"
+#include "support/TestFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dragon/KV_Dragon.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/time/Random.h"
 
 TEST(KV_Dragon, ConstructionDefaults) {

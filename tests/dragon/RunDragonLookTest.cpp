@@ -15,7 +15,7 @@
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_RunTestScene.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"

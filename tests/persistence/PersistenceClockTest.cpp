@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kHome = 2, kNest = KV_PersistenceHooks::kNest, kEggOpening = KV_PersistenceHooks::kEggOpening;
+constexpr GameState kHome = GameState::Home, kNest = GameState::Nest, kEggOpening = GameState::EggOpening;
 
 std::string SecondsAgo(long long s) { return KV_LocalDate::Format(WallClock::Now() - std::chrono::seconds(s)); }
 
@@ -135,11 +135,11 @@ TEST(PersistenceClock, TheDailyTickCountsPlayTimeAndRefreshesWhenTheCountdownEnd
 
 TEST(PersistenceClock, AReadyEggIsNotifiedOnceAndNeverInBootNestOrEggOpening) {
     struct Case {
-        int state;
+        GameState state;
         bool notified;
     };
-    for (const Case& c : {Case{kHome, true}, Case{KV_PersistenceHooks::kBoot, false}, Case{kNest, false},
-                          Case{kEggOpening, false}, Case{6, true}}) {
+    for (const Case& c : {Case{kHome, true}, Case{GameState::Boot, false}, Case{kNest, false},
+                          Case{kEggOpening, false}, Case{GameState::Store, true}}) {
         PersistenceWorld w;
         KV_SaveData r = Played(SecondsAgo(0));
         r.eggItems.push_back({5, 2, 0, 1, false});
@@ -151,8 +151,8 @@ TEST(PersistenceClock, AReadyEggIsNotifiedOnceAndNeverInBootNestOrEggOpening) {
         EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, 0);
         EXPECT_TRUE(w.notifications->Sent().empty()) << "counted down to 0 this tick; notified on a later one";
         w.Seconds(5);
-        EXPECT_EQ(w.notifications->Sent().size(), c.notified ? 1u : 0u) << "state " << c.state;
-        EXPECT_EQ(w.pm->saveData.eggItems.front().notified, c.notified) << "state " << c.state;
+        EXPECT_EQ(w.notifications->Sent().size(), c.notified ? 1u : 0u) << "state " << GameStateName(c.state);
+        EXPECT_EQ(w.pm->saveData.eggItems.front().notified, c.notified) << "state " << GameStateName(c.state);
         EXPECT_FALSE(w.pm->saveData.eggItems.back().notified);
     }
 }

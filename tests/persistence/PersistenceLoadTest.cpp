@@ -65,7 +65,7 @@ TEST(PersistenceLoad, AStoredRecordIsLoadedInPlace) {
 TEST(PersistenceLoad, LoadingHappensOnlyInBoot) {
     PersistenceWorld w;
     w.WriteLocal(SomeProgress());
-    w.state = 2;  // Home
+    w.state = GameState::Home;
     w.pm->LoadSave();
     EXPECT_EQ(w.pm->saveData.crowns, 100);
     EXPECT_EQ(w.titleCalls, 0);

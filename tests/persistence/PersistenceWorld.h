@@ -12,8 +12,8 @@
 #include "persistence/IndependentCodec.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "persistence/KV_SaveSerializer.h"
-#include "persistence/TestContent.h"
-#include "persistence/TestFolder.h"
+#include "content/TestContent.h"
+#include "support/TestFolder.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -55,6 +55,7 @@ public:
         pm->hooks.updateQuestsProgressByType = [this](QuestType t, int aux, int amount) {
             questReports.emplace_back(t, aux, amount);
         };
+        pm->hooks.unlockAchievement = [this](std::string_view name) { gs->UnlockAchievement(std::string(name)); };
         Logger::TakeRecent();
     }
     ~PersistenceWorld() {
@@ -105,7 +106,7 @@ public:
     KV_GameServicesManager* gs = nullptr;
     KV_NotificationsManager* notes = nullptr;
 
-    int state = KV_PersistenceHooks::kBoot;
+    GameState state = GameState::Boot;
     int titleCalls = 0;
     int currentDragon = 0;
     std::vector<std::tuple<QuestType, int, int>> questReports;

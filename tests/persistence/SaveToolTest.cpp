@@ -7,7 +7,7 @@
 #include "BuildSettings.h"
 #include "persistence/IndependentCodec.h"
 #include "persistence/KV_SaveSerializer.h"
-#include "persistence/TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SynthParser.h"
 #include "platform/audio/Synthesizer.h"

@@ -12,7 +12,7 @@
 #include "dragon/KV_DragonController.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

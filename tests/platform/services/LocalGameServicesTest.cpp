@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "persistence/TestFolder.h"
+#include "support/TestFolder.h"
 #include "platform/services/LocalGameServices.h"
 
 namespace {

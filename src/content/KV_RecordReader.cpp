@@ -1,4 +1,4 @@
-#include "persistence/KV_RecordReader.h"
+#include "content/KV_RecordReader.h"
 
 KV_RecordReader::KV_RecordReader(const Json& value, std::string file, std::string record,
                                  std::vector<KV_ContentError>& errors)

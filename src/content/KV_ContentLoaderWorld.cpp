@@ -1,6 +1,6 @@
 // The records of the world files: chests, royals, themes, worlds and their tile templates.
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentLoaderDetail.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentLoaderDetail.h"
 
 void KV_ContentLoader::LoadChests(KV_Database& db) {
     ForEachRecord(ChestsFile, "chest", [&](KV_RecordReader& r) {

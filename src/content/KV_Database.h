@@ -14,7 +14,7 @@
 #include "meta/KV_CrownsPack.h"
 #include "meta/KV_ProgressTree.h"
 #include "meta/KV_Quest.h"
-#include "persistence/KV_ContentError.h"
+#include "content/KV_ContentError.h"
 #include "powerups/KV_PowerUp.h"
 #include "presentation/KV_AudioClip.h"
 #include "presentation/KV_ParticleEffect.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/KV_ContentError.h"
-#include "persistence/KV_ContentValidator.h"
+#include "content/KV_ContentError.h"
+#include "content/KV_ContentValidator.h"
 
 namespace ContentFixtures {
 std::filesystem::path Root();          ///< tests/fixtures/content

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "persistence/KV_JsonValues.h"
+#include "content/KV_JsonValues.h"
 
 using nlohmann::json;
 

@@ -1,4 +1,4 @@
-#include "persistence/KV_JsonValues.h"
+#include "content/KV_JsonValues.h"
 
 #include <cmath>
 #include <limits>

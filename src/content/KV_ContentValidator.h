@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/KV_ContentError.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_ContentError.h"
+#include "content/KV_Database.h"
 
 struct KV_ValidationOptions {
     std::filesystem::path assetsDir;  ///< holds sprites/

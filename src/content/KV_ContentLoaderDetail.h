@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "persistence/KV_ContentLoader.h"
+#include "content/KV_ContentLoader.h"
 
 template <class Parse>
 void KV_ContentLoader::ForEachRecord(const char* file, const char* what, Parse&& parse) {

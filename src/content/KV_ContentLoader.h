@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/KV_ContentError.h"
-#include "persistence/KV_Database.h"
-#include "persistence/KV_RecordReader.h"
+#include "content/KV_ContentError.h"
+#include "content/KV_Database.h"
+#include "content/KV_RecordReader.h"
 
 class KV_ContentLoader {
 public:

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 
 inline std::unique_ptr<KV_Database> MakeTestDatabase(size_t dailyEggCount = 7) {
     auto db = std::make_unique<KV_Database>();

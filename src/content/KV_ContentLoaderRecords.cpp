@@ -1,6 +1,6 @@
 // The records of the dragon, collection, power-up, meta and presentation files.
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentLoaderDetail.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentLoaderDetail.h"
 
 namespace {
 // Reads "id" first so that later errors name the record.

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentValidator.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentValidator.h"
 #include "presentation/KV_RequestedNames.h"
 
 namespace {

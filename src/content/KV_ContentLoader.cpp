@@ -1,5 +1,5 @@
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentLoaderDetail.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentLoaderDetail.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
 // Content rules of quests, the progression tree, the store, nests, daily eggs, sounds and effects.
 #include <set>
 
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentValidator.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentValidator.h"
 #include "presentation/KV_RequestedNames.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "persistence/KV_ContentValidator.h"
+#include "content/KV_ContentValidator.h"
 
 #include <iostream>
 #include <map>
@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "dragon/KV_SkillRules.h"
-#include "persistence/KV_ContentLoader.h"
+#include "content/KV_ContentLoader.h"
 
 namespace {
 std::string Label(const char* what, int32_t id) { return std::string(what) + " " + std::to_string(id); }

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "dragon/KV_SkillRules.h"
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentValidator.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentValidator.h"
 
 namespace {
 std::string Label(const char* what, int32_t id) { return std::string(what) + " " + std::to_string(id); }

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "persistence/KV_ContentLoader.h"
+#include "content/KV_ContentLoader.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "persistence/KV_ContentError.h"
-#include "persistence/KV_JsonValues.h"
+#include "content/KV_ContentError.h"
+#include "content/KV_JsonValues.h"
 #include "platform/core/EnumNames.h"
 
 class KV_RecordReader {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ContentFixtures.h"
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_Database.h"
 #include "platform/log/Log.h"
 
 using namespace ContentFixtures;

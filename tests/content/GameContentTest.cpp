@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "ContentFixtures.h"
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentValidator.h"
-#include "persistence/KV_Database.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentValidator.h"
+#include "content/KV_Database.h"
 
 using ContentFixtures::Joined;
 namespace fs = std::filesystem;

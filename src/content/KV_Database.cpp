@@ -1,9 +1,9 @@
-#include "persistence/KV_Database.h"
+#include "content/KV_Database.h"
 
 #include <algorithm>
 
-#include "persistence/KV_ContentLoader.h"
-#include "persistence/KV_ContentValidator.h"
+#include "content/KV_ContentLoader.h"
+#include "content/KV_ContentValidator.h"
 #include "platform/log/Log.h"
 
 namespace {
