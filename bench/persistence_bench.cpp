@@ -29,7 +29,8 @@ void FillFullRecord(KV_SaveData& r) {
     }
     r.eggItems.clear();
     for (int i = 0; i < 60; ++i)
-        r.eggItems.push_back({int32_t(i % 13 + 1), int32_t(rng() % 86400), i < 10 ? i : -1, int32_t(rng() % 67 + 1), false});
+        r.eggItems.push_back(
+            {int32_t(i % 13 + 1), int32_t(rng() % 86400), i < 10 ? i : -1, int32_t(rng() % 67 + 1), false});
     r.activeQuests.clear();
     for (int i = 0; i < 3; ++i) r.AddTestActiveQuest(i + 1, QuestDifficulty(i), i * 3, false, -1);
     r.crowns = 123456;

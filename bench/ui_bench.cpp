@@ -41,7 +41,9 @@ void BuildScreen(GameObject& root) {
         RectTransform& buy = At("Buy", card.transform(), 20, 140, 300, 64);
         buy.gameObject().AddComponent<Image>().color = {0.9f, 0.6f, 0.1f, 1};
         buy.gameObject().AddComponent<Button>();
-        At("Price", buy.transform(), 0, 0, 300, 64).gameObject().AddComponent<Text>("<b>" + std::to_string(100 * (i + 1)) + "</b>");
+        At("Price", buy.transform(), 0, 0, 300, 64)
+            .gameObject()
+            .AddComponent<Text>("<b>" + std::to_string(100 * (i + 1)) + "</b>");
         At("Title", card.transform(), 20, 20, 220, 100).gameObject().AddComponent<Text>("Mystery egg pack");
     }
     RectTransform& view = At("List", root.transform, 0, 980, 1080, 900);
@@ -52,7 +54,9 @@ void BuildScreen(GameObject& root) {
     for (int i = 0; i < 60; ++i) {
         RectTransform& row = At("Row" + std::to_string(i), content.transform(), 20, float(i) * 130 + 10, 1040, 120);
         row.gameObject().AddComponent<Image>().color = {0.15f, 0.15f, 0.2f, 1};
-        At("Label", row.transform(), 20, 0, 1000, 120).gameObject().AddComponent<Text>("Quest number " + std::to_string(i));
+        At("Label", row.transform(), 20, 0, 1000, 120)
+            .gameObject()
+            .AddComponent<Text>("Quest number " + std::to_string(i));
     }
 }
 

@@ -30,7 +30,8 @@ using Json = nlohmann::json;
 
 int App::Run() {
     if (options_.validateContent) {
-        std::filesystem::path dir = options_.validateContent->empty() ? KV_Database::DefaultContentDir() : *options_.validateContent;
+        std::filesystem::path dir =
+            options_.validateContent->empty() ? KV_Database::DefaultContentDir() : *options_.validateContent;
         return RunContentValidation(dir, KV_Database::DefaultAssetsDir());
     }
     if (options_.headless) {
@@ -125,9 +126,8 @@ int App::RunWindowOrHeadless() {
 int App::RunDriven() {
     Driver driver;
     driver.RegisterEngineCommands();
-    RegisterPersistenceDriverCommands([&driver](std::string name, Driver::Handler handler) {
-        driver.Register(name, std::move(handler));
-    });
+    RegisterPersistenceDriverCommands(
+        [&driver](std::string name, Driver::Handler handler) { driver.Register(name, std::move(handler)); });
     RegisterUiDriverCommands(driver);
     RegisterFlowDriverCommands(driver);
     RegisterWorldDriverCommands(driver);
@@ -138,25 +138,34 @@ int App::RunDriven() {
             Frame();
         }
     };
-    driver.Register("step", [step](const Json& c) {
-        int frames = c.contains("frames") ? int(DriverNumber(c, "frames")) : 1;
-        if (frames < 0 || frames > 10'000'000) throw DriverError("frames must be 0..10000000");
-        step(frames);
-        return Json{{"frame", Time::frameCount()}, {"time", Time::time()}};
-    }, "runs frames (default 1)");
-    driver.Register("tap", [step](const Json& c) {
-        Vector2 p{float(DriverNumber(c, "x")), float(DriverNumber(c, "y"))};
-        Input::QueuePointerDown(p);
-        step(1);
-        Input::QueuePointerUp(p);
-        step(1);
-        return Json{{"frame", Time::frameCount()}};
-    }, "finger down at x, y for one frame, then up (runs two frames)");
-    driver.Register("screenshot", [](const Json& c) {
-        std::string file = DriverString(c, "file");
-        if (!Runtime::Current().Module<Renderer>().SaveScreenshot(file)) throw DriverError("cannot write " + file);
-        return Json{{"file", file}};
-    }, "writes the last frame as PNG to \"file\"");
+    driver.Register(
+        "step",
+        [step](const Json& c) {
+            int frames = c.contains("frames") ? int(DriverNumber(c, "frames")) : 1;
+            if (frames < 0 || frames > 10'000'000) throw DriverError("frames must be 0..10000000");
+            step(frames);
+            return Json{{"frame", Time::frameCount()}, {"time", Time::time()}};
+        },
+        "runs frames (default 1)");
+    driver.Register(
+        "tap",
+        [step](const Json& c) {
+            Vector2 p{float(DriverNumber(c, "x")), float(DriverNumber(c, "y"))};
+            Input::QueuePointerDown(p);
+            step(1);
+            Input::QueuePointerUp(p);
+            step(1);
+            return Json{{"frame", Time::frameCount()}};
+        },
+        "finger down at x, y for one frame, then up (runs two frames)");
+    driver.Register(
+        "screenshot",
+        [](const Json& c) {
+            std::string file = DriverString(c, "file");
+            if (!Runtime::Current().Module<Renderer>().SaveScreenshot(file)) throw DriverError("cannot write " + file);
+            return Json{{"file", file}};
+        },
+        "writes the last frame as PNG to \"file\"");
 
     std::string line;
     int framesLeft = options_.frames;

@@ -12,7 +12,7 @@ struct AppOptions {
     bool fixedStep = false;
     bool drive = false;
     bool autoplay = false;  // a built-in pilot flies the dragon
-    int frames = -1;  // stop after this many frames; -1 = until quit
+    int frames = -1;        // stop after this many frames; -1 = until quit
     std::optional<uint64_t> seed;
     std::filesystem::path dataDir;  // empty = the user's data folder
     std::filesystem::path screenshot;

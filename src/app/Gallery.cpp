@@ -103,7 +103,8 @@ bool Gallery::Pages(const std::string& name, const std::string& title, int count
         }
         if (sheet.Save(dir_ / file)) {
             ++pagesWritten_;
-            Log(std::string(kTag) + "Wrote " + file + " (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+            Log(std::string(kTag) + "Wrote " + file + " (" + std::to_string(width) + " x " + std::to_string(height) +
+                ")");
         } else {
             ok = false;
         }
@@ -133,34 +134,35 @@ bool Gallery::Dragons() {
 bool Gallery::Eggs() {
     const auto& eggs = KV_Database::Get().eggs;
     // One more cell for the pictures every egg shares: the mystery icon and the cracked overlay.
-    return Pages("eggs", "Eggs", int(eggs.size()) + 1, {3, 5, 560, 300}, [&](GallerySheet& s, const SDL_Rect& c, int i) {
-        const SDL_Rect icon{c.x + 10, c.y + 10, 176, 220};
-        if (i == int(eggs.size())) {
-            s.Art("eggs/egg_mystery_icon.svg", {}, icon);
-            // The overlay is laid out like the egg textures: it goes round the 3D egg, over its shell.
-            MaterialProperties overlay;
-            overlay.textures["_MainTex"] = SpriteRef{"eggs/egg_cracked_overlay.svg", {}};
-            const Vector2 centre{float(c.x + 280), float(c.y + 118)};
-            if (!eggs.empty()) s.Egg(eggs.front().material, eggs.front().eggScale, centre, kEggHeight, {});
-            s.Egg(overlay, eggs.empty() ? Vector3(1.0f) : eggs.front().eggScale, centre, kEggHeight, {});
-            const SDL_Rect flat{c.x + 376, c.y + 74, 168, 84};
-            s.Fill(flat, Math::Rgba(226, 222, 210));
-            s.Art("eggs/egg_cracked_overlay.svg", {}, flat);
-            s.Label("mystery icon", {c.x + 10, c.y + 234, 176, 24}, Caption());
-            s.Label("cracked, on the 3D egg", {c.x + 190, c.y + 234, 180, 24}, Caption());
-            s.Label("cracked overlay", {c.x + 370, c.y + 234, 180, 24}, Caption());
-            s.Label("<b>Shared egg art</b>", {c.x + 10, c.y + 262, c.w - 20, 30}, Title());
-            return;
-        }
-        const KV_Egg& e = eggs[size_t(i)];
-        s.Art(e.shopIcon, icon);
-        // The 3D egg facing the viewer, then turned half round and tipped towards the viewer.
-        s.Egg(e.material, e.eggScale, {float(c.x + 280), float(c.y + 118)}, kEggHeight, {0.0f, 0.0f, 0.0f});
-        s.Egg(e.material, e.eggScale, {float(c.x + 460), float(c.y + 118)}, kEggHeight, {-25.0f, 160.0f, 0.0f});
-        s.Label("shop icon", {c.x + 10, c.y + 234, 176, 24}, Caption());
-        s.Label("3D egg", {c.x + 190, c.y + 234, 180, 24}, Caption());
-        s.Label("turned and tipped", {c.x + 370, c.y + 234, 180, 24}, Caption());
-        s.Label(Named(e.id, e.name) + "   <color=#b0b5c4>" + std::to_string(e.incubationTime) + " h</color>",
-                {c.x + 10, c.y + 262, c.w - 20, 30}, Title());
-    });
+    return Pages(
+        "eggs", "Eggs", int(eggs.size()) + 1, {3, 5, 560, 300}, [&](GallerySheet& s, const SDL_Rect& c, int i) {
+            const SDL_Rect icon{c.x + 10, c.y + 10, 176, 220};
+            if (i == int(eggs.size())) {
+                s.Art("eggs/egg_mystery_icon.svg", {}, icon);
+                // The overlay is laid out like the egg textures: it goes round the 3D egg, over its shell.
+                MaterialProperties overlay;
+                overlay.textures["_MainTex"] = SpriteRef{"eggs/egg_cracked_overlay.svg", {}};
+                const Vector2 centre{float(c.x + 280), float(c.y + 118)};
+                if (!eggs.empty()) s.Egg(eggs.front().material, eggs.front().eggScale, centre, kEggHeight, {});
+                s.Egg(overlay, eggs.empty() ? Vector3(1.0f) : eggs.front().eggScale, centre, kEggHeight, {});
+                const SDL_Rect flat{c.x + 376, c.y + 74, 168, 84};
+                s.Fill(flat, Math::Rgba(226, 222, 210));
+                s.Art("eggs/egg_cracked_overlay.svg", {}, flat);
+                s.Label("mystery icon", {c.x + 10, c.y + 234, 176, 24}, Caption());
+                s.Label("cracked, on the 3D egg", {c.x + 190, c.y + 234, 180, 24}, Caption());
+                s.Label("cracked overlay", {c.x + 370, c.y + 234, 180, 24}, Caption());
+                s.Label("<b>Shared egg art</b>", {c.x + 10, c.y + 262, c.w - 20, 30}, Title());
+                return;
+            }
+            const KV_Egg& e = eggs[size_t(i)];
+            s.Art(e.shopIcon, icon);
+            // The 3D egg facing the viewer, then turned half round and tipped towards the viewer.
+            s.Egg(e.material, e.eggScale, {float(c.x + 280), float(c.y + 118)}, kEggHeight, {0.0f, 0.0f, 0.0f});
+            s.Egg(e.material, e.eggScale, {float(c.x + 460), float(c.y + 118)}, kEggHeight, {-25.0f, 160.0f, 0.0f});
+            s.Label("shop icon", {c.x + 10, c.y + 234, 176, 24}, Caption());
+            s.Label("3D egg", {c.x + 190, c.y + 234, 180, 24}, Caption());
+            s.Label("turned and tipped", {c.x + 370, c.y + 234, 180, 24}, Caption());
+            s.Label(Named(e.id, e.name) + "   <color=#b0b5c4>" + std::to_string(e.incubationTime) + " h</color>",
+                    {c.x + 10, c.y + 262, c.w - 20, 30}, Title());
+        });
 }

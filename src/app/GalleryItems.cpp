@@ -56,30 +56,32 @@ bool Gallery::PowerUps() {
 
 bool Gallery::Chests() {
     const auto& chests = KV_Database::Get().chests;
-    return Pages("chests", "Chests", int(chests.size()), {4, 2, 420, 270}, [&](GallerySheet& s, const SDL_Rect& c, int i) {
-        const KV_Chest& chest = chests[size_t(i)];
-        s.Art(chest.sprite, {c.x + 10, c.y + 10, 190, 190});
-        SpriteRef broken{BrokenPicture(chest.sprite.path), chest.sprite.replacements};
-        if (!broken.empty() && Sprites::Exists(broken.path)) s.Art(broken, {c.x + 220, c.y + 10, 190, 190});
-        s.Label(Named(chest.id, chest.name), {c.x + 10, c.y + 204, c.w - 20, 30}, Title());
-        s.Label("whole · broken   ·   " + std::to_string(int(chest.crowns.x)) + "–" + std::to_string(int(chest.crowns.y)) +
-                    " crowns · weight " + std::to_string(chest.chance),
-                {c.x + 10, c.y + 236, c.w - 20, 26}, Caption(16, 0));
-    });
+    return Pages(
+        "chests", "Chests", int(chests.size()), {4, 2, 420, 270}, [&](GallerySheet& s, const SDL_Rect& c, int i) {
+            const KV_Chest& chest = chests[size_t(i)];
+            s.Art(chest.sprite, {c.x + 10, c.y + 10, 190, 190});
+            SpriteRef broken{BrokenPicture(chest.sprite.path), chest.sprite.replacements};
+            if (!broken.empty() && Sprites::Exists(broken.path)) s.Art(broken, {c.x + 220, c.y + 10, 190, 190});
+            s.Label(Named(chest.id, chest.name), {c.x + 10, c.y + 204, c.w - 20, 30}, Title());
+            s.Label("whole · broken   ·   " + std::to_string(int(chest.crowns.x)) + "–" +
+                        std::to_string(int(chest.crowns.y)) + " crowns · weight " + std::to_string(chest.chance),
+                    {c.x + 10, c.y + 236, c.w - 20, 26}, Caption(16, 0));
+        });
 }
 
 bool Gallery::Royals() {
     const auto& royals = KV_Database::Get().royals;
-    return Pages("royals", "Royals", int(royals.size()), {4, 4, 340, 250}, [&](GallerySheet& s, const SDL_Rect& c, int i) {
-        const KV_Royal& r = royals[size_t(i)];
-        s.Art(r.idle, {c.x + 10, c.y + 10, 155, 155});
-        s.Art(r.idle2, {c.x + 175, c.y + 10, 155, 155});
-        s.Label("eyes open", {c.x + 10, c.y + 166, 155, 20}, Caption(14));
-        s.Label("eyes closed", {c.x + 175, c.y + 166, 155, 20}, Caption(14));
-        s.Label(Named(r.id, r.name), {c.x + 10, c.y + 188, c.w - 20, 30}, Title());
-        const KV_World* world = WorldOf(r);
-        s.Label(world ? world->name : "in no world", {c.x + 10, c.y + 218, c.w - 20, 24}, Caption(16, 0));
-    });
+    return Pages("royals", "Royals", int(royals.size()), {4, 4, 340, 250},
+                 [&](GallerySheet& s, const SDL_Rect& c, int i) {
+                     const KV_Royal& r = royals[size_t(i)];
+                     s.Art(r.idle, {c.x + 10, c.y + 10, 155, 155});
+                     s.Art(r.idle2, {c.x + 175, c.y + 10, 155, 155});
+                     s.Label("eyes open", {c.x + 10, c.y + 166, 155, 20}, Caption(14));
+                     s.Label("eyes closed", {c.x + 175, c.y + 166, 155, 20}, Caption(14));
+                     s.Label(Named(r.id, r.name), {c.x + 10, c.y + 188, c.w - 20, 30}, Title());
+                     const KV_World* world = WorldOf(r);
+                     s.Label(world ? world->name : "in no world", {c.x + 10, c.y + 218, c.w - 20, 24}, Caption(16, 0));
+                 });
 }
 
 bool Gallery::Skills() {
@@ -88,7 +90,8 @@ bool Gallery::Skills() {
                  [&](GallerySheet& s, const SDL_Rect& c, int i) {
                      const KV_Skill& k = skills[size_t(i)];
                      s.Art(k.icon, {c.x + 25, c.y + 8, 130, 130});
-                     s.Label("<b>" + std::to_string(k.id) + "</b>", {c.x + 5, c.y + 142, c.w - 10, 24}, {20, false, Color(1.0f), 1});
+                     s.Label("<b>" + std::to_string(k.id) + "</b>", {c.x + 5, c.y + 142, c.w - 10, 24},
+                             {20, false, Color(1.0f), 1});
                      s.Label(k.name, {c.x + 5, c.y + 166, c.w - 10, 40}, Caption(15));
                  });
 }

@@ -9,7 +9,7 @@ namespace GalleryStyle {
 
 inline const Color kPage = Math::Rgba(29, 31, 39);
 inline const Color kCell = Math::Rgba(78, 84, 102);
-inline const Color kInk = Math::Rgba(24, 24, 28);     ///< text on light badges
+inline const Color kInk = Math::Rgba(24, 24, 28);       ///< text on light badges
 inline const Color kMuted = Math::Rgba(176, 181, 196);  ///< captions
 
 inline GallerySheet::LabelStyle Title(int size = 22) { return {size, false, Color(1.0f), 0}; }

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     cli.add_option("--gallery", gallery, "write contact sheets of all art as PNG into DIR and exit");
     cli.add_option("--scene", o.scene, "start in this scene alone (S_Demo: the engine demonstration)");
     std::string validateDir;
-    auto* validateOpt = cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
-                            ->expected(0, 1);
+    auto* validateOpt =
+        cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
+            ->expected(0, 1);
     CLI11_PARSE(cli, argc, argv);
     if (*validateOpt) o.validateContent = std::filesystem::path(validateDir);
     if (*seedOpt) o.seed = seed;

@@ -27,18 +27,31 @@ void KV_NotificationsManager::SendEggNotification(int eggID) {
 
 std::string KV_NotificationsManager::GetEggLargeIcon(int eggID) {
     switch (eggID) {
-        case 2: return "uncommon";
-        case 3: return "rare";
-        case 4: return "epic";
-        case 5: return "legendary";
-        case 6: return "mythic";
-        case 7: return "western";
-        case 8: return "leviathan";
-        case 9: return "feathered";
-        case 10: return "eastern";
-        case 11: return "mountain";
-        case 12: return "fairy";
-        case 13: return "cosmic";
-        default: return "common";
+        case 2:
+            return "uncommon";
+        case 3:
+            return "rare";
+        case 4:
+            return "epic";
+        case 5:
+            return "legendary";
+        case 6:
+            return "mythic";
+        case 7:
+            return "western";
+        case 8:
+            return "leviathan";
+        case 9:
+            return "feathered";
+        case 10:
+            return "eastern";
+        case 11:
+            return "mountain";
+        case 12:
+            return "fairy";
+        case 13:
+            return "cosmic";
+        default:
+            return "common";
     }
 }

@@ -126,7 +126,7 @@ private:
 
     Plan plan_{kLevels / 2, kLevels / 2, 0};
     float planColumn_ = 0.0f;  ///< where the second column of the plan starts
-    Sim belief_{};  ///< the finger's own story: when it last moved, where the dragon was sent
+    Sim belief_{};             ///< the finger's own story: when it last moved, where the dragon was sent
     bool tapPending_ = false;
     float tapHeight_ = 0.0f, lastY_ = 0.0f, lastFingerY_ = -1.0f;
 };

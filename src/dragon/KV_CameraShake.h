@@ -11,7 +11,7 @@ class Camera;
 
 class KV_CameraShake : public Component {
 public:
-    Ref<Camera> virtualCamera;  ///< found on the same object on creation
+    Ref<Camera> virtualCamera;               ///< found on the same object on creation
     Vector3 positionMask{1.0f, 0.0f, 1.0f};  ///< scales the position shake per axis
     Vector3 rotationMask{0.0f, 0.0f, 1.0f};  ///< scales the rotation shake per axis (z = roll)
 

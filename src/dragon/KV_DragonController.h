@@ -44,12 +44,12 @@ public:
     Ref<SpriteRenderer> spriteRenderer;  ///< found on the same object on creation
     Ref<TrailRenderer> tailTrail;        ///< found among the children on creation
     Ref<Collider2D> dragonCollider2D;    ///< found on the same object on creation
-    bool initialized = false;  ///< the idle flapping has started in this scene
-    bool canStart = false;     ///< the camera's intro has ended: a touch may start the run
-    Vector3 velocity{0.0f};    ///< world units per second
-    bool goingUp = false;      ///< the nose falls towards qDown every frame
-    bool isDead = false;       ///< set once; blocks all input and contacts
-    float horizontalSpeed = 3.0f;  ///< working copies of the dragon's speeds (power-ups change them)
+    bool initialized = false;            ///< the idle flapping has started in this scene
+    bool canStart = false;               ///< the camera's intro has ended: a touch may start the run
+    Vector3 velocity{0.0f};              ///< world units per second
+    bool goingUp = false;                ///< the nose falls towards qDown every frame
+    bool isDead = false;                 ///< set once; blocks all input and contacts
+    float horizontalSpeed = 3.0f;        ///< working copies of the dragon's speeds (power-ups change them)
     float verticalSpeed = 5.0f;
     Ref<GameObject> mouth;  ///< where the fire breath starts
     SpriteRef dragonUpSprite, dragonDownSprite;

@@ -36,12 +36,18 @@ void KV_DragonController::RunController(GameState state) {
     if (PreRun(state)) StartStep();
     if (CurrentState() != GameState::Gameplay) return;
     switch (dragon->controlType) {
-        case ControllerType::Tap: return TapController(false);
-        case ControllerType::RTap: return TapController(true);
-        case ControllerType::Hold: return HoldController(false);
-        case ControllerType::RHold: return HoldController(true);
-        case ControllerType::GoToTap: return GoToTapController();
-        case ControllerType::Follow: return FollowController();
+        case ControllerType::Tap:
+            return TapController(false);
+        case ControllerType::RTap:
+            return TapController(true);
+        case ControllerType::Hold:
+            return HoldController(false);
+        case ControllerType::RHold:
+            return HoldController(true);
+        case ControllerType::GoToTap:
+            return GoToTapController();
+        case ControllerType::Follow:
+            return FollowController();
     }
 }
 

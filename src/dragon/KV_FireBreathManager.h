@@ -10,8 +10,8 @@ class ParticleSystem;
 
 class KV_FireBreathManager : public Component {
 public:
-    static constexpr float kFlameRate = 25.0f;     ///< visible flames per second
-    static constexpr float kColliderRate = 2.0f;   ///< touching particles per second
+    static constexpr float kFlameRate = 25.0f;    ///< visible flames per second
+    static constexpr float kColliderRate = 2.0f;  ///< touching particles per second
 
     Ref<KV_DragonController> dragonController;
     Ref<ParticleSystem> fireBreathParticles;

@@ -26,9 +26,9 @@ constexpr int kDragonOrder = 20;
 constexpr int kFireOrder = 21;
 constexpr int kDeathOrder = 22;
 
-constexpr float kDragonScale = 0.2f;      // the dragon's normal scale
-constexpr float kBodyRadius = 0.85f;      // in the dragon's local units (a 256-pixel sprite is 2.56)
-const Vector3 kMouth{1.15f, 0.15f, 0.0f}; // local, the dragon faces right
+constexpr float kDragonScale = 0.2f;       // the dragon's normal scale
+constexpr float kBodyRadius = 0.85f;       // in the dragon's local units (a 256-pixel sprite is 2.56)
+const Vector3 kMouth{1.15f, 0.15f, 0.0f};  // local, the dragon faces right
 const Vector3 kStart{0.0f, 0.5f, 0.0f};
 
 template <int W, int H>
@@ -136,7 +136,8 @@ void BuildDeathBurst(Scene& scene, KV_DragonController& dragon) {
         return ps;
     };
     pieces("Bones", 5, [](SDL_Renderer* r) { return Art<64, 32>(r, "misc/bone.svg"); });
-    death.coloredBonesParticles = &pieces("ColoredBones", 8, [](SDL_Renderer* r) { return Art<64, 32>(r, "misc/bone.svg"); });
+    death.coloredBonesParticles =
+        &pieces("ColoredBones", 8, [](SDL_Renderer* r) { return Art<64, 32>(r, "misc/bone.svg"); });
     ParticleSystem& wings = pieces("Wings", 2, [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/wing.svg"); });
     wings.startSize = {0.55f, 0.7f};
     wings.gravityModifier = 0.3f;
@@ -178,5 +179,6 @@ void BuildRunDragon(Scene& scene) {
     BuildFireBreath(scene, controller);
     BuildDeathBurst(scene, controller);
 
-    if (KV_Autopilot::autoplay) scene.CreateGameObject("Autopilot").AddComponent<KV_Autopilot>().dragonController = &controller;
+    if (KV_Autopilot::autoplay)
+        scene.CreateGameObject("Autopilot").AddComponent<KV_Autopilot>().dragonController = &controller;
 }

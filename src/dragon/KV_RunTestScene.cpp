@@ -57,7 +57,8 @@ void BuildRunTestScene(Scene& scene, const KV_RunTestSettings& settings) {
 #endif
     BuildRunDragon(scene);
     // The game manager enters Boot on its first frame; the run opens on the home state after it.
-    if (game) game->Invoke("OpenRunTest", 0.0f, [] {
-        if (KV_GameManager::instance) KV_GameManager::instance->ChangeState(GameState::Home);
-    });
+    if (game)
+        game->Invoke("OpenRunTest", 0.0f, [] {
+            if (KV_GameManager::instance) KV_GameManager::instance->ChangeState(GameState::Home);
+        });
 }

@@ -62,27 +62,35 @@ const std::map<std::string, Op>& Operations() {
 }  // namespace
 
 void RegisterFlowDriverCommands(Driver& driver) {
-    driver.Register("state", [](const Json&) {
-        KV_GameManager& gm = Manager();
-        KV_GameMode& mode = Mode();
-        return Json{{"gameState", std::string(GameStateName(gm.gameState))},
-                    {"contentScene", Runtime::Current().ActiveScene().name()},
-                    {"fromScene", mode.fromScene},
-                    {"currentScore", mode.currentScore},
-                    {"currentCrowns", mode.currentCrowns},
-                    {"currentRoyals", mode.currentRoyals},
-                    {"currentDestroyedTowers", mode.currentDestroyedTowers},
-                    {"difficulty", mode.difficulty},
-                    {"adReviveAvailable", mode.adReviveAvailable},
-                    {"timeScale", Time::timeScale()},
-                    {"isPaused", mode.isPaused},
-                    {"wipeCutoff", KV_TransitionManager::instance ? KV_TransitionManager::instance->cutoff() : 1.0f}};
-    }, "the game state, content scene, fromScene, run counters, time scale and pause");
-    driver.Register("call", [](const Json& c) {
-        std::string op = DriverString(c, "op");
-        auto it = Operations().find(op);
-        if (it == Operations().end()) throw DriverError("unknown operation: " + op);
-        it->second(c);
-        return Json{{"gameState", std::string(GameStateName(Manager().gameState))}};
-    }, "op: a screen entry operation (isLight, eggObtainedID, fromNest where it takes them) or Pause/Unpause/RandomWorld");
+    driver.Register(
+        "state",
+        [](const Json&) {
+            KV_GameManager& gm = Manager();
+            KV_GameMode& mode = Mode();
+            return Json{
+                {"gameState", std::string(GameStateName(gm.gameState))},
+                {"contentScene", Runtime::Current().ActiveScene().name()},
+                {"fromScene", mode.fromScene},
+                {"currentScore", mode.currentScore},
+                {"currentCrowns", mode.currentCrowns},
+                {"currentRoyals", mode.currentRoyals},
+                {"currentDestroyedTowers", mode.currentDestroyedTowers},
+                {"difficulty", mode.difficulty},
+                {"adReviveAvailable", mode.adReviveAvailable},
+                {"timeScale", Time::timeScale()},
+                {"isPaused", mode.isPaused},
+                {"wipeCutoff", KV_TransitionManager::instance ? KV_TransitionManager::instance->cutoff() : 1.0f}};
+        },
+        "the game state, content scene, fromScene, run counters, time scale and pause");
+    driver.Register(
+        "call",
+        [](const Json& c) {
+            std::string op = DriverString(c, "op");
+            auto it = Operations().find(op);
+            if (it == Operations().end()) throw DriverError("unknown operation: " + op);
+            it->second(c);
+            return Json{{"gameState", std::string(GameStateName(Manager().gameState))}};
+        },
+        "op: a screen entry operation (isLight, eggObtainedID, fromNest where it takes them) or "
+        "Pause/Unpause/RandomWorld");
 }

@@ -25,9 +25,7 @@ Routine WaitAndChange(KV_GameManager& gm, GameState state) {
     gm.ChangeState(state);
 }
 
-KV_SaveData* Save() {
-    return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr;
-}
+KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
 
 void SaveGame() {
     if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
@@ -42,9 +40,12 @@ void KV_GameManager::Awake() {
     InitializeSettings();
     // The save's loading road reports back to the flow through these.
     if (KV_PersistenceManager* pm = KV_PersistenceManager::instance) {
-        pm->hooks.gameState = [] { return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot; };
+        pm->hooks.gameState = [] {
+            return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot;
+        };
         pm->hooks.unlockAchievement = [](std::string_view name) {
-            if (KV_GameServicesManager::instance) KV_GameServicesManager::instance->UnlockAchievement(std::string(name));
+            if (KV_GameServicesManager::instance)
+                KV_GameServicesManager::instance->UnlockAchievement(std::string(name));
         };
         pm->hooks.title = [] {
             if (KV_GameManager::instance) KV_GameManager::instance->Title();
@@ -107,7 +108,9 @@ void KV_GameManager::Loading() {
     if (KV_TransitionManager::instance) KV_TransitionManager::instance->LoadLoading();
 }
 
-void KV_GameManager::Title() { Invoke("DelayedTitle", 2.0f, [this] { DelayedTitle(); }); }
+void KV_GameManager::Title() {
+    Invoke("DelayedTitle", 2.0f, [this] { DelayedTitle(); });
+}
 
 void KV_GameManager::DelayedTitle() {
     SaveGame();

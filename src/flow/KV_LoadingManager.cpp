@@ -20,9 +20,10 @@ void KV_LoadingManager::Start() {
     Invoke("Flap", 0.5f, [this] { Flap(); });
     if (loadingTMP) {
         Ref<Text> label = loadingTMP;
-        Tween::Value(1.0f, 0.0f, 1.0f, [label](float a) {
-            if (label) label->color.a = std::clamp(a, 0.0f, 1.0f);
-        })
+        Tween::Value(1.0f, 0.0f, 1.0f,
+                     [label](float a) {
+                         if (label) label->color.a = std::clamp(a, 0.0f, 1.0f);
+                     })
             .SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::Linear)
             .SetTarget(*label);

@@ -23,10 +23,11 @@ void KV_TransitionManager::Awake() {
     circularMaterial->SetColor("_Color", darkColor);
     randomizeWorld = false;
     std::shared_ptr<Material> material = circularMaterial;
-    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(
-        DrawLayer::Overlay, kWipeSortOrder, [material](SDL_Renderer* r) {
-            if (material->GetFloat("_Cutoff", 1.0f) < 1.0f) CircleWipe::Draw(r, *material);
-        });
+    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(DrawLayer::Overlay, kWipeSortOrder,
+                                                                [material](SDL_Renderer* r) {
+                                                                    if (material->GetFloat("_Cutoff", 1.0f) < 1.0f)
+                                                                        CircleWipe::Draw(r, *material);
+                                                                });
 }
 
 void KV_TransitionManager::OnEnable() {
@@ -44,7 +45,9 @@ float KV_TransitionManager::cutoff() const { return circularMaterial ? circularM
 
 void KV_TransitionManager::LoadLoading() { Runtime::Current().LoadSceneAdditive("S_Loading"); }
 
-void KV_TransitionManager::SetColor(bool isLight) { circularMaterial->SetColor("_Color", isLight ? lightColor : darkColor); }
+void KV_TransitionManager::SetColor(bool isLight) {
+    circularMaterial->SetColor("_Color", isLight ? lightColor : darkColor);
+}
 
 void KV_TransitionManager::FadeIn(bool isLight) {
     TweenManager::Get().Complete(*this);
@@ -85,7 +88,8 @@ Routine KV_TransitionManager::CrossFadeRoutine(std::string scene, bool isLight) 
         mode->Unpause();
     }
     if (mode) mode->fromScene = currentScene;
-    if (!currentScene.empty() && Runtime::Current().FindScene(currentScene)) Runtime::Current().UnloadScene(currentScene);
+    if (!currentScene.empty() && Runtime::Current().FindScene(currentScene))
+        Runtime::Current().UnloadScene(currentScene);
     Runtime::Current().LoadSceneAdditive(scene);
     co_await WaitForSecondsRealtime(0.1);
     if (mode) mode->Unpause();

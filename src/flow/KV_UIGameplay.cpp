@@ -17,9 +17,10 @@ void KV_UIGameplay::Show() {
         g->alpha = 0;
         g->interactable = true;
         TweenManager::Get().Kill(*g);
-        Tween::Value(0.0f, 1.0f, 1.0f, [g](float a) {
-            if (g) g->alpha = a;
-        })
+        Tween::Value(0.0f, 1.0f, 1.0f,
+                     [g](float a) {
+                         if (g) g->alpha = a;
+                     })
             .SetEase(Ease::InQuad)
             .SetDelay(1.0f)
             .SetTarget(*g);
@@ -48,9 +49,10 @@ void KV_UIGameplay::UpdateCrownsCounter(int newCrowns) {
     TweenManager::Get().Kill(*label);
     t.localScale.y = 0.5f;
     TransformTween::ScaleY(t, 1.0f, 1.5f).SetEase(Ease::OutElastic);
-    Tween::Value(1.0f, 0.0f, 1.0f, [label](float a) {
-        if (label) label->color.a = a;
-    })
+    Tween::Value(1.0f, 0.0f, 1.0f,
+                 [label](float a) {
+                     if (label) label->color.a = a;
+                 })
         .SetDelay(2.0f)
         .SetTarget(*label);
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip("Pickup");

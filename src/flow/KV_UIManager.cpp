@@ -11,10 +11,13 @@
 
 void KV_UIManager::OnEnable() {
     if (KV_GameManager::instance)
-        stateToken_ = KV_GameManager::instance->OnGameStateChange.Subscribe([this](GameState s) { GameStateChangeHandler(s); });
+        stateToken_ =
+            KV_GameManager::instance->OnGameStateChange.Subscribe([this](GameState s) { GameStateChangeHandler(s); });
     if (KV_GameMode::instance) {
-        scoreToken_ = KV_GameMode::instance->OnCurrentScoreChange.Subscribe([this](int s) { CurrentScoreChangeHandler(s); });
-        crownsToken_ = KV_GameMode::instance->OnCurrentCrownsChange.Subscribe([this](int c) { CurrentCrownsChangeHandler(c); });
+        scoreToken_ =
+            KV_GameMode::instance->OnCurrentScoreChange.Subscribe([this](int s) { CurrentScoreChangeHandler(s); });
+        crownsToken_ =
+            KV_GameMode::instance->OnCurrentCrownsChange.Subscribe([this](int c) { CurrentCrownsChangeHandler(c); });
     }
 }
 
@@ -88,7 +91,8 @@ void KV_UIManager::GameStateChangeHandler(GameState) {
             ShowUIGameplay();
             if (mode) mode->adReviveAvailable = false;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -52,9 +52,10 @@ void KV_UITitle::Show() {
     if (versionTMP && KV_GameManager::instance) versionTMP->text = KV_GameManager::instance->gameVersion;
     if (group) {
         group->alpha = 0;
-        Tween::Value(0.0f, 3.0f, 3.0f, [group](float a) {
-            if (group) group->alpha = std::min(a, 1.0f);
-        })
+        Tween::Value(0.0f, 3.0f, 3.0f,
+                     [group](float a) {
+                         if (group) group->alpha = std::min(a, 1.0f);
+                     })
             .SetEase(Ease::InQuad)
             .SetDelay(1.0f)
             .SetTarget(*group);
@@ -99,16 +100,19 @@ void KV_UITitle::Hide() {
     if (group) {
         TweenManager::Get().Kill(*group);
         float from = std::min(group->alpha, 1.0f);
-        Tween::Value(from, 0.0f, 1.0f, [group](float a) {
-            if (group) group->alpha = a;
-        })
+        Tween::Value(from, 0.0f, 1.0f,
+                     [group](float a) {
+                         if (group) group->alpha = a;
+                     })
             .SetEase(Ease::InQuad)
             .SetTarget(*group);
     }
     if (tapToPlayTMP) {
         TweenManager::Get().Kill(*tapToPlayTMP);
         float from = tapToPlayTMP->color.a;
-        Tween::Value(from, 0.0f, 1.0f, [this](float a) { SetTapAlpha(a); }).SetEase(Ease::InQuad).SetTarget(*tapToPlayTMP);
+        Tween::Value(from, 0.0f, 1.0f, [this](float a) { SetTapAlpha(a); })
+            .SetEase(Ease::InQuad)
+            .SetTarget(*tapToPlayTMP);
     }
     Invoke("WaitAndDisable", 1.0f, [this] {
         if (KV_GameManager::instance) KV_GameManager::instance->ChangeState(GameState::Home);

@@ -5,11 +5,13 @@
 #include "persistence/KV_SaveSerializer.h"
 
 void KV_JsonCursor::Fail(const char* what) const {
-    throw KV_SaveReadError(std::string("the save text is not valid JSON (") + what + " at byte " + std::to_string(pos_) + ")");
+    throw KV_SaveReadError(std::string("the save text is not valid JSON (") + what + " at byte " +
+                           std::to_string(pos_) + ")");
 }
 
 void KV_JsonCursor::SkipBlanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' || text_[pos_] == '\t'))
         ++pos_;
 }
 
@@ -33,25 +35,38 @@ KV_JsonCursor::Kind KV_JsonCursor::Peek() {
     SkipBlanks();
     if (pos_ >= text_.size()) return Kind::End;
     switch (text_[pos_]) {
-        case '{': return Kind::Object;
-        case '[': return Kind::Array;
-        case '"': return Kind::String;
+        case '{':
+            return Kind::Object;
+        case '[':
+            return Kind::Array;
+        case '"':
+            return Kind::String;
         case 't':
-        case 'f': return Kind::Bool;
-        case 'n': return Kind::Null;
-        default: return Kind::Number;
+        case 'f':
+            return Kind::Bool;
+        case 'n':
+            return Kind::Null;
+        default:
+            return Kind::Number;
     }
 }
 
 const char* KV_JsonCursor::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Object: return "object";
-        case Kind::Array: return "array";
-        case Kind::String: return "string";
-        case Kind::Number: return "number";
-        case Kind::Bool: return "boolean";
-        case Kind::Null: return "null";
-        case Kind::End: return "nothing";
+        case Kind::Object:
+            return "object";
+        case Kind::Array:
+            return "array";
+        case Kind::String:
+            return "string";
+        case Kind::Number:
+            return "number";
+        case Kind::Bool:
+            return "boolean";
+        case Kind::Null:
+            return "null";
+        case Kind::End:
+            return "nothing";
     }
     return "?";
 }
@@ -96,10 +111,14 @@ uint32_t KV_JsonCursor::ReadHex4() {
     for (int i = 0; i < 4; ++i) {
         char c = text_[pos_++];
         v <<= 4;
-        if (c >= '0' && c <= '9') v |= uint32_t(c - '0');
-        else if (c >= 'a' && c <= 'f') v |= uint32_t(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') v |= uint32_t(c - 'A' + 10);
-        else Fail("bad \\u escape");
+        if (c >= '0' && c <= '9')
+            v |= uint32_t(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v |= uint32_t(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            v |= uint32_t(c - 'A' + 10);
+        else
+            Fail("bad \\u escape");
     }
     return v;
 }
@@ -138,18 +157,35 @@ std::string KV_JsonCursor::ReadString() {
         }
         if (pos_ >= text_.size()) Fail("unterminated escape");
         switch (char e = text_[pos_++]) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 uint32_t cp = ReadHex4();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
-                    if (pos_ + 2 > text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u') Fail("lone surrogate");
+                    if (pos_ + 2 > text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u')
+                        Fail("lone surrogate");
                     pos_ += 2;
                     uint32_t low = ReadHex4();
                     if (low < 0xDC00 || low > 0xDFFF) Fail("bad surrogate pair");
@@ -191,8 +227,10 @@ KV_JsonCursor::Number KV_JsonCursor::ReadNumber() {
     n.integral = true;
     if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
     if (!digit()) Fail("expected a value");
-    if (text_[pos_] == '0') ++pos_;
-    else while (digit()) ++pos_;
+    if (text_[pos_] == '0')
+        ++pos_;
+    else
+        while (digit()) ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '.') {
         n.integral = false;
         ++pos_;
@@ -227,11 +265,20 @@ void KV_JsonCursor::SkipValue() {
             BeginArray();
             while (NextElement()) SkipValue();
             break;
-        case Kind::String: ReadString(); break;
-        case Kind::Bool: ReadBool(); break;
-        case Kind::Null: ReadLiteral("null"); break;
-        case Kind::Number: ReadNumber(); break;
-        case Kind::End: Fail("unexpected end");
+        case Kind::String:
+            ReadString();
+            break;
+        case Kind::Bool:
+            ReadBool();
+            break;
+        case Kind::Null:
+            ReadLiteral("null");
+            break;
+        case Kind::Number:
+            ReadNumber();
+            break;
+        case Kind::End:
+            Fail("unexpected end");
     }
 }
 

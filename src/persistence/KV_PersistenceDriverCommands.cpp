@@ -78,7 +78,8 @@ Json Notifications(const Json&) {
     LocalNotifications& n = PlatformServices::Get().notifications();
     Json channels = Json::array();
     for (const NotificationChannel& c : n.Channels())
-        channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
+        channels.push_back(
+            {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
     Json sent = Json::array();
     for (const LocalNotification& s : n.Sent())
         sent.push_back({{"title", s.title},

@@ -23,8 +23,7 @@ nlohmann::json Notifications(const nlohmann::json& args);
 
 }  // namespace KV_PersistenceDriverCommands
 
-using KV_DriverCommandAdder =
-    std::function<void(std::string, std::function<nlohmann::json(const nlohmann::json&)>)>;
+using KV_DriverCommandAdder = std::function<void(std::string, std::function<nlohmann::json(const nlohmann::json&)>)>;
 
 /// Hands every command of this file to `add` (name, handler).
 void RegisterPersistenceDriverCommands(const KV_DriverCommandAdder& add);

@@ -43,7 +43,9 @@ bool KV_PersistenceManager::IsLogged() const {
     return KV_GameServicesManager::instance && KV_GameServicesManager::instance->isLogged();
 }
 
-GameState KV_PersistenceManager::CurrentGameState() const { return hooks.gameState ? hooks.gameState() : GameState::Boot; }
+GameState KV_PersistenceManager::CurrentGameState() const {
+    return hooks.gameState ? hooks.gameState() : GameState::Boot;
+}
 
 // ---- loading and saving ----------------------------------------------------------------------
 
@@ -95,7 +97,8 @@ KV_PersistenceManager::LocalRead KV_PersistenceManager::ReadLocal(KV_SaveData& i
     }
     if (!load.report.missing.empty()) {
         std::string names;
-        for (size_t i = 0; i < load.report.missing.size() && i < 8; ++i) names += (i ? ", " : "") + load.report.missing[i];
+        for (size_t i = 0; i < load.report.missing.size() && i < 8; ++i)
+            names += (i ? ", " : "") + load.report.missing[i];
         if (load.report.missing.size() > 8) names += ", ...";
         Log(kTag + "the save was written by an older version; " + std::to_string(load.report.missing.size()) +
                 " missing field(s) start with fresh values: " + names,

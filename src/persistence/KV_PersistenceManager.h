@@ -29,12 +29,12 @@ public:
     static constexpr float kTickSeconds = 1;
 
     // ---- fields ------------------------------------------------------------------------------
-    std::optional<SavedGame> mySavedGame;   // the cloud saved game last opened
-    KV_SaveData saveData;                   // the one save record
-    KV_SaveSettings settings;               // built once at creation
-    bool isSaving = false;                  // what the pending cloud open is for
-    std::vector<const KV_Egg*> dailyEggs;   // pool of the daily offers, quest egg and part of the free offers
-    std::vector<const KV_Quest*> quests;    // the quest pool
+    std::optional<SavedGame> mySavedGame;  // the cloud saved game last opened
+    KV_SaveData saveData;                  // the one save record
+    KV_SaveSettings settings;              // built once at creation
+    bool isSaving = false;                 // what the pending cloud open is for
+    std::vector<const KV_Egg*> dailyEggs;  // pool of the daily offers, quest egg and part of the free offers
+    std::vector<const KV_Quest*> quests;   // the quest pool
     const KV_ProgressTree* progressTree = nullptr;
     KV_PersistenceHooks hooks;
 

@@ -25,8 +25,10 @@ void KV_PersistenceManager::OpenSavedGame() {
 void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const std::string& error) {
     if (!error.empty()) {
         Log(kTag + " Open saved game failed with error: " + error);
-        if (isSaving) SaveLocalSaveData();
-        else LoadLocalSaveData();
+        if (isSaving)
+            SaveLocalSaveData();
+        else
+            LoadLocalSaveData();
         return;
     }
     Log(kTag + " Saved game opened successfully!");
@@ -126,7 +128,9 @@ void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vec
         return;
     }
     PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const std::string& error) {
-        if (error.empty()) Log(kWrittenTag + " Cloud Saved Game Data has been written successfully!");
-        else Log(kTag + " Writing saved game data failed with error: " + error);
+        if (error.empty())
+            Log(kWrittenTag + " Cloud Saved Game Data has been written successfully!");
+        else
+            Log(kTag + " Writing saved game data failed with error: " + error);
     });
 }

@@ -61,7 +61,8 @@ void KV_PersistenceManager::RefreshDailyEggOffers(KV_SaveData& data) {
     do data.dailyOfferEgg2ID = RandomDailyEggID();
     while (canDiffer && data.dailyOfferEgg2ID == data.dailyOfferEgg1ID);
     do data.dailyOfferEgg3ID = RandomDailyEggID();
-    while (canDiffer && (data.dailyOfferEgg3ID == data.dailyOfferEgg1ID || data.dailyOfferEgg3ID == data.dailyOfferEgg2ID));
+    while (canDiffer &&
+           (data.dailyOfferEgg3ID == data.dailyOfferEgg1ID || data.dailyOfferEgg3ID == data.dailyOfferEgg2ID));
 }
 
 void KV_PersistenceManager::RefreshDailyBonus() {
@@ -74,7 +75,8 @@ void KV_PersistenceManager::GenerateNewQuests(KV_SaveData& data) {
     for (QuestDifficulty d : {QuestDifficulty::Easy, QuestDifficulty::Medium, QuestDifficulty::Hard})
         if (const KV_Quest* q = GetUniqueQuest(data)) data.AddActiveQuest(*q, d);
     const bool canDiffer = DistinctIds(dailyEggs) >= 2;
-    if (!canDiffer) Log(kTag + "the daily egg pool needs at least two different eggs for the quest egg", LogLevel::Error);
+    if (!canDiffer)
+        Log(kTag + "the daily egg pool needs at least two different eggs for the quest egg", LogLevel::Error);
     const int32_t previous = data.questEggID;
     do data.questEggID = RandomDailyEggID();
     while (canDiffer && data.questEggID == previous);

@@ -186,7 +186,8 @@ void KV_SaveData::SetDragonScore(int dragonID, int32_t score) {
 }
 
 void KV_SaveData::SetDragonHighscore(int dragonID, int32_t newHighscore) {
-    if (KV_DragonPersistence* d = Dragon(dragonID)) d->highscore = std::min(newHighscore, KV_DragonPersistence::kMaxScore);
+    if (KV_DragonPersistence* d = Dragon(dragonID))
+        d->highscore = std::min(newHighscore, KV_DragonPersistence::kMaxScore);
 }
 
 int32_t KV_SaveData::GetHighscore() const {

@@ -27,13 +27,13 @@ public:
     KV_SaveData();
 
     // ---- fields, in stored order -----------------------------------------------------------
-    int32_t currentDragonID = 1;  // the dragon the player flies; ids start at 1
-    int32_t crowns = 100;         // the balance; no cap
+    int32_t currentDragonID = 1;                                         // the dragon the player flies; ids start at 1
+    int32_t crowns = 100;                                                // the balance; no cap
     std::array<KV_DragonPersistence, kDragonCount> dragonPersistence{};  // entry id - 1
-    std::list<KV_EggItem> eggItems;  // a list, so the nest and hatching screens can keep references
+    std::list<KV_EggItem> eggItems;                // a list, so the nest and hatching screens can keep references
     std::array<bool, kNestCount> unlockedNests{};  // entry i: nest id i is unlocked
-    std::string lastDate;         // local date and time of the last local save ("MM/dd/yyyy HH:mm:ss")
-    bool hasPlayed = false;       // false until the first clock start after a fresh record or a reset
+    std::string lastDate;                          // local date and time of the last local save ("MM/dd/yyyy HH:mm:ss")
+    bool hasPlayed = false;                        // false until the first clock start after a fresh record or a reset
     bool hasPurchasedMythicEgg = false;
     bool hasPurchasedCrownsPack1 = false;
     bool hasPurchasedCrownsPack2 = false;
@@ -51,16 +51,16 @@ public:
     int32_t dailyOfferEgg1ID = 0;  // the three daily crown offers, pairwise different
     int32_t dailyOfferEgg2ID = 0;
     int32_t dailyOfferEgg3ID = 0;
-    int32_t adsWatched = 0;        // 0..2, the store's three-step ad counter
+    int32_t adsWatched = 0;                  // 0..2, the store's three-step ad counter
     std::list<KV_ActiveQuest> activeQuests;  // the day's quests, at most three
-    int32_t questEggID = 0;        // reward for finishing the day's quests
+    int32_t questEggID = 0;                  // reward for finishing the day's quests
     bool questEggCollected = false;
-    int32_t dailyBonusDay = 0;     // 0..6 of the seven-day bonus cycle
+    int32_t dailyBonusDay = 0;  // 0..6 of the seven-day bonus cycle
     bool dailyBonusCollected = false;
-    int32_t misteryEggs = 0;       // mystery eggs waiting to be opened, never below 0
-    int32_t gamesPlayed = 0;       // at most 999999
-    int32_t eggsOpened = 0;        // at most 999999
-    int32_t questsCompleted = 0;   // at most 999999
+    int32_t misteryEggs = 0;      // mystery eggs waiting to be opened, never below 0
+    int32_t gamesPlayed = 0;      // at most 999999
+    int32_t eggsOpened = 0;       // at most 999999
+    int32_t questsCompleted = 0;  // at most 999999
     bool woodenChestFound = false;
     bool ironChestFound = false;
     bool goldenChestFound = false;
@@ -84,7 +84,7 @@ public:
     bool windValleyExplored = false;
     bool canaryIslandsExplored = false;
     bool hasWatchedRateUsPopup = false;
-    float totalPlayTime = 0;       // seconds counted by the daily tick since the first start
+    float totalPlayTime = 0;  // seconds counted by the daily tick since the first start
 
     // ---- operations ------------------------------------------------------------------------
     // Dragon ids run 1..67, nest ids 0..9, reward ids 0..30; a caller passing another id gets an
@@ -111,8 +111,8 @@ public:
     void RemoveMisteryEgg();
     KV_ActiveQuest& AddActiveQuest(const KV_Quest& quest, QuestDifficulty difficulty);
     /// A debug aid: appends an entry with exactly these values.
-    KV_ActiveQuest& AddTestActiveQuest(int32_t questID, QuestDifficulty difficulty, int32_t progress,
-                                       bool completed, int32_t aux);
+    KV_ActiveQuest& AddTestActiveQuest(int32_t questID, QuestDifficulty difficulty, int32_t progress, bool completed,
+                                       int32_t aux);
     void RemoveActiveQuest(const KV_ActiveQuest& quest);
     void IncreaseQuestsCompleted();
     void IncreaseGamesPlayed();

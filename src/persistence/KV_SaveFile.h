@@ -12,7 +12,7 @@
 class KV_SaveFile {
 public:
     enum class Status {
-        Missing,     // no file: a first start
+        Missing,  // no file: a first start
         Readable,
         Unreadable,  // the file exists but its bytes, its text or its record are broken
     };

@@ -12,7 +12,9 @@ namespace {
 
 /// A record entry with a field list (egg items, dragon entries, active quests).
 template <typename T>
-concept Entry = std::is_class_v<T> && requires(T& t) { T::VisitFields(t, [](const char*, auto&) {}); };
+concept Entry = std::is_class_v<T> && requires(T& t) {
+    T::VisitFields(t, [](const char*, auto&) {});
+};
 
 // ---- writing: straight into the text ----------------------------------------------------------
 
@@ -65,15 +67,17 @@ struct Writer {
         out += '"';
     }
     template <typename Range>
-        requires requires(const Range& r) { r.begin(); }
+    requires requires(const Range& r) { r.begin(); }
     void Value(const Range& list) {
         out += '[';
         bool first = true;
         for (const auto& e : list) {
             if (!first) out += ',';
             first = false;
-            if constexpr (Entry<std::decay_t<decltype(e)>>) Object(e);
-            else Value(static_cast<std::decay_t<decltype(e)>>(e));
+            if constexpr (Entry<std::decay_t<decltype(e)>>)
+                Object(e);
+            else
+                Value(static_cast<std::decay_t<decltype(e)>>(e));
         }
         out += ']';
     }
@@ -93,8 +97,10 @@ struct Place {
     std::string Str() const {
         if (!parent && !name) return "";
         std::string s = parent ? parent->Str() : "";
-        if (name) s += (s.empty() ? "" : ".") + std::string(name);
-        else s += "[" + std::to_string(index) + "]";
+        if (name)
+            s += (s.empty() ? "" : ".") + std::string(name);
+        else
+            s += "[" + std::to_string(index) + "]";
         return s;
     }
 };
@@ -171,8 +177,10 @@ struct Reader {
 
     template <typename T>
     void Element(T& element, const Place& at) {
-        if constexpr (Entry<T>) Object(element, at);
-        else Value(element, at);
+        if constexpr (Entry<T>)
+            Object(element, at);
+        else
+            Value(element, at);
     }
 
     /// Fixed-size lists: entries the text lacks keep their fallback values; extra ones are dropped.
@@ -182,8 +190,10 @@ struct Reader {
         c.BeginArray();
         size_t i = 0;
         for (; c.NextElement(); ++i) {
-            if (i < N) Element(field[i], Place{&at, nullptr, int(i)});
-            else c.SkipValue();
+            if (i < N)
+                Element(field[i], Place{&at, nullptr, int(i)});
+            else
+                c.SkipValue();
         }
         if (i < N) missing.push_back(at.Str() + "[" + std::to_string(i) + ".." + std::to_string(N - 1) + "]");
     }

@@ -8,9 +8,9 @@
 struct KV_SaveSettings {
     static constexpr const char* kDefaultFileName = "SaveData.kvsave";
 
-    std::filesystem::path folder;           // the game's data folder
+    std::filesystem::path folder;  // the game's data folder
     std::string fileName = kDefaultFileName;
-    std::string password;                   // 16 characters; never logged
+    std::string password;  // 16 characters; never logged
 
     std::filesystem::path FilePath() const { return folder / fileName; }
 };

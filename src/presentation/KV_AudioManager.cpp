@@ -15,8 +15,8 @@ constexpr const char* kTag = "<b><color=purple>AUDIO ► </color></b>";
 // Menus and screens over the game soften the mix; the home and boot scenes bring it back.
 constexpr std::array<std::string_view, 2> kDefaultScenes{"S_Boot", "S_Home"};
 constexpr std::array<std::string_view, 10> kMuffledScenes{
-    "S_Nest",           "S_Store",        "S_Postgame",    "S_EggOpening",  "S_MisteryEggOpening",
-    "S_Settings",       "S_EggObtained",  "S_DragonSelection", "S_Progression", "S_Quests"};
+    "S_Nest",     "S_Store",       "S_Postgame",        "S_EggOpening",  "S_MisteryEggOpening",
+    "S_Settings", "S_EggObtained", "S_DragonSelection", "S_Progression", "S_Quests"};
 
 template <size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -80,12 +80,17 @@ void KV_AudioManager::PlayAudioClip(const KV_AudioClip& record) {
 
 AudioSource* KV_AudioManager::GetAudioSourceType(const KV_AudioClip& record) const {
     switch (record.type) {
-        case AudioClipType::BGM: return BGMSource;
+        case AudioClipType::BGM:
+            return BGMSource;
         case AudioClipType::Ambience:
-        case AudioClipType::Sound: return soundSource;
-        case AudioClipType::UI: return UISource;
-        case AudioClipType::Player: return playerSource;
-        case AudioClipType::Ducking: return duckingSource;
+        case AudioClipType::Sound:
+            return soundSource;
+        case AudioClipType::UI:
+            return UISource;
+        case AudioClipType::Player:
+            return playerSource;
+        case AudioClipType::Ducking:
+            return duckingSource;
     }
     return soundSource;
 }

@@ -22,9 +22,9 @@ class Scene;
 
 class KV_AudioManager : public Singleton<KV_AudioManager> {
 public:
-    static constexpr float kSnapshotSeconds = 0.35f;   ///< every snapshot blend
-    static constexpr float kCrossFadeSeconds = 1.0f;   ///< each half of a music cross-fade
-    static constexpr float kUIFadeSeconds = 0.5f;      ///< each half of the interface channel's fade
+    static constexpr float kSnapshotSeconds = 0.35f;       ///< every snapshot blend
+    static constexpr float kCrossFadeSeconds = 1.0f;       ///< each half of a music cross-fade
+    static constexpr float kUIFadeSeconds = 0.5f;          ///< each half of the interface channel's fade
     static constexpr float kFirstWorldMusicStart = 26.0f;  ///< where the first world's own music starts
 
     // The five output channels (owned by the AudioSystem, which outlives every scene).

@@ -8,55 +8,114 @@
 #include <array>
 #include <string_view>
 
+// Call sites name what they ask for through these constants (Sound::Click, Effect::ScoreFlag_Red,
+// Haptic::Selection); the lists below gather them for the content checks. A new name goes into
+// both its namespace and its list.
+
+namespace Sound {
+inline constexpr std::string_view Click = "Click";
+inline constexpr std::string_view Cancel = "Cancel";
+inline constexpr std::string_view Error = "Error";
+inline constexpr std::string_view Popup = "Popup";
+inline constexpr std::string_view Success_1 = "Success_1";
+inline constexpr std::string_view Success_2 = "Success_2";
+inline constexpr std::string_view Win = "Win";
+inline constexpr std::string_view Transaction = "Transaction";
+inline constexpr std::string_view Bounce = "Bounce";
+inline constexpr std::string_view Score = "Score";
+inline constexpr std::string_view ScoreCounter = "ScoreCounter";
+inline constexpr std::string_view Pickup = "Pickup";
+inline constexpr std::string_view CrownPop = "CrownPop";
+inline constexpr std::string_view ShinyWin = "ShinyWin";
+inline constexpr std::string_view ShinyCrack = "ShinyCrack";
+inline constexpr std::string_view DragonWingFlap = "DragonWingFlap";
+inline constexpr std::string_view DragonBite = "DragonBite";
+inline constexpr std::string_view DragonDeath = "DragonDeath";
+inline constexpr std::string_view TowerDemolition = "TowerDemolition";
+inline constexpr std::string_view DimensionalRift = "DimensionalRift";
+inline constexpr std::string_view ChestWoodBreak = "ChestWoodBreak";
+inline constexpr std::string_view PowerUpPickup = "PowerUpPickup";
+inline constexpr std::string_view PowerUpExpired = "PowerUpExpired";
+inline constexpr std::string_view PowerUpHeartNova = "PowerUpHeartNova";
+inline constexpr std::string_view BreathFire = "BreathFire";
+inline constexpr std::string_view ThunderCloudExplosion = "ThunderCloudExplosion";
+inline constexpr std::string_view RonokaMageMagic = "RonokaMageMagic";
+inline constexpr std::string_view Timer = "Timer";
+inline constexpr std::string_view Heart = "Heart";
+inline constexpr std::string_view EggCrack = "EggCrack";
+inline constexpr std::string_view EggOpening = "EggOpening";
+inline constexpr std::string_view EggOpened = "EggOpened";
+inline constexpr std::string_view PowerUpTheme = "PowerUpTheme";
+inline constexpr std::string_view AC_Theme_Store = "AC_Theme_Store";
+}  // namespace Sound
+
+namespace Effect {
+inline constexpr std::string_view HeartNovaExplosion = "PS_HeartNovaExplosion";
+inline constexpr std::string_view NovaExplosion = "PS_NovaExplosion";
+inline constexpr std::string_view ThunderCloudExplosion = "PS_ThunderCloudExplosion";
+inline constexpr std::string_view MisteryEggExplosion = "PS_MisteryEggExplosion";
+inline constexpr std::string_view ScoreFlag_Red = "PS_ScoreFlag_Red";
+inline constexpr std::string_view ScoreFlag_Blue = "PS_ScoreFlag_Blue";
+}  // namespace Effect
+
+namespace Haptic {
+inline constexpr std::string_view Selection = "Selection";
+inline constexpr std::string_view Success = "Success";
+inline constexpr std::string_view Warning = "Warning";
+inline constexpr std::string_view Failure = "Failure";
+inline constexpr std::string_view LightImpact = "LightImpact";
+inline constexpr std::string_view MediumImpact = "MediumImpact";
+inline constexpr std::string_view Death = "Death";
+inline constexpr std::string_view RigidImpact = "RigidImpact";
+inline constexpr std::string_view SoftImpact = "SoftImpact";
+inline constexpr std::string_view Fly = "Fly";
+}  // namespace Haptic
+
 class KV_RequestedNames {
 public:
     /// Sound records played by name.
-    static constexpr std::array<std::string_view, 34> sounds{
-        "Click",
-        "Cancel",
-        "Error",
-        "Popup",
-        "Success_1",
-        "Success_2",
-        "Win",
-        "Transaction",
-        "Bounce",
-        "Score",
-        "ScoreCounter",
-        "Pickup",
-        "CrownPop",
-        "ShinyWin",
-        "ShinyCrack",
-        "DragonWingFlap",
-        "DragonBite",
-        "DragonDeath",
-        "TowerDemolition",
-        "DimensionalRift",
-        "ChestWoodBreak",
-        "PowerUpPickup",
-        "PowerUpExpired",
-        "PowerUpHeartNova",
-        "BreathFire",
-        "ThunderCloudExplosion",
-        "RonokaMageMagic",
-        "Timer",
-        "Heart",
-        "EggCrack",
-        "EggOpening",
-        "EggOpened",
-        "PowerUpTheme",
-        "AC_Theme_Store",
-    };
+    static constexpr std::array<std::string_view, 34> sounds{Sound::Click,
+                                                             Sound::Cancel,
+                                                             Sound::Error,
+                                                             Sound::Popup,
+                                                             Sound::Success_1,
+                                                             Sound::Success_2,
+                                                             Sound::Win,
+                                                             Sound::Transaction,
+                                                             Sound::Bounce,
+                                                             Sound::Score,
+                                                             Sound::ScoreCounter,
+                                                             Sound::Pickup,
+                                                             Sound::CrownPop,
+                                                             Sound::ShinyWin,
+                                                             Sound::ShinyCrack,
+                                                             Sound::DragonWingFlap,
+                                                             Sound::DragonBite,
+                                                             Sound::DragonDeath,
+                                                             Sound::TowerDemolition,
+                                                             Sound::DimensionalRift,
+                                                             Sound::ChestWoodBreak,
+                                                             Sound::PowerUpPickup,
+                                                             Sound::PowerUpExpired,
+                                                             Sound::PowerUpHeartNova,
+                                                             Sound::BreathFire,
+                                                             Sound::ThunderCloudExplosion,
+                                                             Sound::RonokaMageMagic,
+                                                             Sound::Timer,
+                                                             Sound::Heart,
+                                                             Sound::EggCrack,
+                                                             Sound::EggOpening,
+                                                             Sound::EggOpened,
+                                                             Sound::PowerUpTheme,
+                                                             Sound::AC_Theme_Store};
     /// Pooled effects emitted by name.
-    static constexpr std::array<std::string_view, 6> effects{
-        "PS_HeartNovaExplosion",  "PS_NovaExplosion", "PS_ThunderCloudExplosion",
-        "PS_MisteryEggExplosion", "PS_ScoreFlag_Red", "PS_ScoreFlag_Blue",
-    };
+    static constexpr std::array<std::string_view, 6> effects{Effect::HeartNovaExplosion,    Effect::NovaExplosion,
+                                                             Effect::ThunderCloudExplosion, Effect::MisteryEggExplosion,
+                                                             Effect::ScoreFlag_Red,         Effect::ScoreFlag_Blue};
     /// Haptic names the vibration manager maps to platform haptics.
     static constexpr std::array<std::string_view, 10> haptics{
-        "Selection",    "Success", "Warning",     "Failure",    "LightImpact",
-        "MediumImpact", "Death",   "RigidImpact", "SoftImpact", "Fly",
-    };
+        Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
+        Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
     /// Localization keys the screens look up.
     static constexpr std::array<std::string_view, 148> localizationKeys{
         "S_DAILY_BONUS.DAILY_BONUS",

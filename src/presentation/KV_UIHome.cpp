@@ -37,9 +37,10 @@ void KV_UIHome::Show() {
         Ref<CanvasGroup> g = group;
         TweenManager::Get().Kill(*g);
         g->alpha = 0;
-        Tween::Value(0.0f, 1.0f, 0.5f, [g](float a) {
-            if (g) g->alpha = a;
-        })
+        Tween::Value(0.0f, 1.0f, 0.5f,
+                     [g](float a) {
+                         if (g) g->alpha = a;
+                     })
             .SetEase(Ease::InQuad)
             .SetTarget(*g);
     }
@@ -52,14 +53,24 @@ void KV_UIHome::Press(Entry& entry) {
     SetInteractable(false);
     KV_GameManager& gm = *KV_GameManager::instance;
     switch (entry.target) {
-        case Target::Settings: gm.Settings(false); break;
-        case Target::Nest: gm.Nest(false); break;
-        case Target::DragonSelection: gm.DragonSelection(); break;
-        case Target::Quests: gm.Quests(false); break;
+        case Target::Settings:
+            gm.Settings(false);
+            break;
+        case Target::Nest:
+            gm.Nest(false);
+            break;
+        case Target::DragonSelection:
+            gm.DragonSelection();
+            break;
+        case Target::Quests:
+            gm.Quests(false);
+            break;
         case Target::Store:
             if (KV_GameMode::instance) KV_GameMode::instance->shouldUseLatestScrollValue = false;
             gm.Store(false);
             break;
-        case Target::Progression: gm.Progression(false); break;
+        case Target::Progression:
+            gm.Progression(false);
+            break;
     }
 }

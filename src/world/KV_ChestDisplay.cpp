@@ -95,7 +95,8 @@ void KV_ChestDisplay::DestroyChest() {
     if (skill && skill->activateCondition == ActivateCondition::WhenGettingCrown && skill->id == kDoubleCrownsSkill) {
         const KV_PowerUpManager* powerUps = FindObjectOfType<KV_PowerUpManager>();
         const bool holding = powerUps && (powerUps->activePowerUp || powerUps->hasDragonHeart);
-        const KV_SaveData* save = KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr;
+        const KV_SaveData* save =
+            KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr;
         const int shards = save ? save->GetDragonShards(dragon->id) : 0;
         if (holding && Random::Chance(int(skill->GetSkillPrimaryValue(shards)))) {
             if (auto* hud = FindObjectOfType<KV_UIGameplay>()) hud->ShowSkillName();
@@ -126,13 +127,22 @@ void KV_ChestDisplay::SetFoundFlag(int32_t chestId) {
     if (!persistence) return;
     KV_SaveData& save = persistence->saveData;
     switch (chestId) {
-        case 0: save.woodenChestFound = true; break;
-        case 1: save.ironChestFound = true; break;
-        case 2: save.goldenChestFound = true; break;
-        case 3: save.runicChetFound = true; break;
-        default: break;
+        case 0:
+            save.woodenChestFound = true;
+            break;
+        case 1:
+            save.ironChestFound = true;
+            break;
+        case 2:
+            save.goldenChestFound = true;
+            break;
+        case 3:
+            save.runicChetFound = true;
+            break;
+        default:
+            break;
     }
     if (auto* services = KV_GameServicesManager::instance)
-        services->ReportAchievementProgress(
-            kAchievement, FoundProgress(save.woodenChestFound, save.ironChestFound, save.goldenChestFound, save.runicChetFound));
+        services->ReportAchievementProgress(kAchievement, FoundProgress(save.woodenChestFound, save.ironChestFound,
+                                                                        save.goldenChestFound, save.runicChetFound));
 }

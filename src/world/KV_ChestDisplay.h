@@ -22,9 +22,9 @@ public:
 
     const KV_Chest* chest = nullptr;
     std::vector<const KV_Chest*> chests;  ///< the kinds this slot can show
-    Ref<SpriteRenderer> spriteRenderer;  ///< the chest's picture (a child of the slot)
-    Ref<BoxCollider2D> chestCollider;    ///< the solid box; its object carries the tag "Chest"
-    Ref<GameObject> extraAtrezzo;     ///< the rune decoration
+    Ref<SpriteRenderer> spriteRenderer;   ///< the chest's picture (a child of the slot)
+    Ref<BoxCollider2D> chestCollider;     ///< the solid box; its object carries the tag "Chest"
+    Ref<GameObject> extraAtrezzo;         ///< the rune decoration
     Ref<KV_DragonController> dragonController;
 
     void Start() override;

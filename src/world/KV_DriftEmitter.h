@@ -26,13 +26,13 @@ public:
 
     std::vector<std::string> sprites;  ///< pictures under assets/sprites, one drawn per particle
     Color startColor{1.0f};
-    float opacity = 1.0f;            ///< multiplies the start colour's alpha
-    float startSize = 2.0f;          ///< width in world units (varied by sizeVariation)
-    float sizeVariation = 0.3f;      ///< +- fraction of startSize
-    float simulationSpeed = 1.0f;    ///< multiplies time for motion, ageing and emission
-    float emissionRate = 1.0f;       ///< particles per second
-    float lifetime = 12.0f;          ///< seconds at simulation speed 1
-    Vector2 velocity{-0.3f, 0.0f};   ///< world units per second at simulation speed 1
+    float opacity = 1.0f;           ///< multiplies the start colour's alpha
+    float startSize = 2.0f;         ///< width in world units (varied by sizeVariation)
+    float sizeVariation = 0.3f;     ///< +- fraction of startSize
+    float simulationSpeed = 1.0f;   ///< multiplies time for motion, ageing and emission
+    float emissionRate = 1.0f;      ///< particles per second
+    float lifetime = 12.0f;         ///< seconds at simulation speed 1
+    Vector2 velocity{-0.3f, 0.0f};  ///< world units per second at simulation speed 1
     Vector2 velocityJitter{0.1f, 0.02f};
     Vector2 spawnHalfExtents{4.0f, 1.0f};  ///< spawn box around the local origin
     int maxParticles = 32;

@@ -45,13 +45,17 @@ void KV_RoyalDisplay::Setup() {
 
     if (mode->currentTheme && mode->currentTheme->isNight) {
         Show(royal->idle2);
-        if (royal->canSleep) PlaySleepParticleSystem();
-        else StopSleepParticleSystem();
+        if (royal->canSleep)
+            PlaySleepParticleSystem();
+        else
+            StopSleepParticleSystem();
         return;
     }
     bool panic = false, vertical = false;
     switch (royal->behaviour) {
-        case RoyalBehaviour::Static: PlayBlinkAnimation(); break;
+        case RoyalBehaviour::Static:
+            PlayBlinkAnimation();
+            break;
         case RoyalBehaviour::Panic:
             lastBehaviourDraw = Random::Range(0, 100);
             PlayBlinkAnimation();
@@ -93,7 +97,9 @@ void KV_RoyalDisplay::PlayShakeAnimation() {
     TransformTween::ShakeScale(transform(), 0.35f, {0.0f, 0.1f, 0.0f}, 1, 90.0f, true).SetLoops(-1, LoopType::Yoyo);
 }
 
-void KV_RoyalDisplay::PlayPanicAnimation(float tileEdges, float speed) { MoveToRightEdge(-tileEdges, tileEdges, speed); }
+void KV_RoyalDisplay::PlayPanicAnimation(float tileEdges, float speed) {
+    MoveToRightEdge(-tileEdges, tileEdges, speed);
+}
 
 void KV_RoyalDisplay::PlayVerticalAnimation(float speed) { MoveDown(speed); }
 
@@ -101,18 +107,18 @@ void KV_RoyalDisplay::MoveToRightEdge(float left, float right, float duration) {
     panicRun_ = {left, right, duration};
     Mirror(true);
     if (royal && royal->hasExtraAtrezzo) PlaceDecoration(-1.0f);
-    TransformTween::LocalMoveX(transform(), right, duration)
-        .SetEase(Ease::Linear)
-        .OnComplete([this] { MoveToLeftEdge(panicRun_.left, panicRun_.right, panicRun_.duration); });
+    TransformTween::LocalMoveX(transform(), right, duration).SetEase(Ease::Linear).OnComplete([this] {
+        MoveToLeftEdge(panicRun_.left, panicRun_.right, panicRun_.duration);
+    });
 }
 
 void KV_RoyalDisplay::MoveToLeftEdge(float left, float right, float duration) {
     panicRun_ = {left, right, duration};
     Mirror(false);
     if (royal && royal->hasExtraAtrezzo) PlaceDecoration(1.0f);
-    TransformTween::LocalMoveX(transform(), left, duration)
-        .SetEase(Ease::Linear)
-        .OnComplete([this] { MoveToRightEdge(panicRun_.left, panicRun_.right, panicRun_.duration); });
+    TransformTween::LocalMoveX(transform(), left, duration).SetEase(Ease::Linear).OnComplete([this] {
+        MoveToRightEdge(panicRun_.left, panicRun_.right, panicRun_.duration);
+    });
 }
 
 float KV_RoyalDisplay::BobTarget() const {
@@ -121,15 +127,15 @@ float KV_RoyalDisplay::BobTarget() const {
 }
 
 void KV_RoyalDisplay::MoveDown(float speed) {
-    TransformTween::LocalMoveY(transform(), BobTarget(), speed)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, speed] { MoveUp(speed); });
+    TransformTween::LocalMoveY(transform(), BobTarget(), speed).SetEase(Ease::Linear).OnComplete([this, speed] {
+        MoveUp(speed);
+    });
 }
 
 void KV_RoyalDisplay::MoveUp(float speed) {
-    TransformTween::LocalMoveY(transform(), initialY, speed)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, speed] { MoveDown(speed); });
+    TransformTween::LocalMoveY(transform(), initialY, speed).SetEase(Ease::Linear).OnComplete([this, speed] {
+        MoveDown(speed);
+    });
 }
 
 void KV_RoyalDisplay::CheckExtraAtrezzo() {
@@ -140,7 +146,8 @@ void KV_RoyalDisplay::CheckExtraAtrezzo() {
 
 void KV_RoyalDisplay::PlaceDecoration(float xSign) {
     if (!extraParticlesParent || !royal) return;
-    extraParticlesParent->transform.localPosition = {xSign * royal->extraAtrezzoOffset.x, royal->extraAtrezzoOffset.y, 0.0f};
+    extraParticlesParent->transform.localPosition = {xSign * royal->extraAtrezzoOffset.x, royal->extraAtrezzoOffset.y,
+                                                     0.0f};
 }
 
 void KV_RoyalDisplay::PlaySleepParticleSystem() {

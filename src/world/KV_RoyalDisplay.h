@@ -26,7 +26,7 @@ public:
     Ref<BoxCollider2D> boxCollider2D;    ///< on the slot, which carries the tag "Royal"
     Ref<ParticleSystem> sleepParticles;
     Ref<GameObject> extraParticlesParent;  ///< the extra decoration
-    float initialY = 0.0f;  ///< the slot's local height once the tile has placed it
+    float initialY = 0.0f;                 ///< the slot's local height once the tile has placed it
 
     // What the picture shows (mirrored while running to the right edge).
     const SpriteRef* shownSprite = nullptr;

@@ -17,7 +17,8 @@ void KV_Sandstorm::Awake() {
 void KV_Sandstorm::Update() {
     if (initialized || !KV_GameManager::instance || KV_GameManager::instance->gameState != GameState::Gameplay) return;
     initialized = true;
-    Invoke("CallSandstorm", Random::Range(apparitionInterval.x, apparitionInterval.y) * 0.5f, [this] { CallSandstorm(); });
+    Invoke("CallSandstorm", Random::Range(apparitionInterval.x, apparitionInterval.y) * 0.5f,
+           [this] { CallSandstorm(); });
 }
 
 void KV_Sandstorm::OnDisable() { CancelInvoke(); }

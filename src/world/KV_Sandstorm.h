@@ -12,7 +12,7 @@ public:
     static constexpr float kPeakAlpha = 0.8f;
     static constexpr float kFadeSeconds = 3.0f;
 
-    Ref<KV_SceneryImage> sandstormMaterial;  ///< the image whose "_Alpha" fades
+    Ref<KV_SceneryImage> sandstormMaterial;    ///< the image whose "_Alpha" fades
     Vector2 apparitionInterval{20.0f, 40.0f};  ///< seconds between storms (min, max)
     Vector2 durationInterval{6.0f, 12.0f};     ///< seconds a storm lasts (min, max)
     bool initialized = false;

@@ -25,7 +25,8 @@ void KV_StarField::OnDisable() { drawer_.Detach(); }
 
 void KV_StarField::Draw(SDL_Renderer* renderer) const {
     const float pixels = KV_ViewDrawer::RenderScale(renderer);
-    SDL_Texture* texture = Sprites::Get(renderer, "misc/star.svg", int(std::ceil(14 * pixels)), int(std::ceil(14 * pixels)));
+    SDL_Texture* texture =
+        Sprites::Get(renderer, "misc/star.svg", int(std::ceil(14 * pixels)), int(std::ceil(14 * pixels)));
     const float t = float(Time::time());
     for (const Star& s : stars_) {
         const float twinkle = 0.55f + 0.45f * std::sin(t * 2.2f + s.phase);

@@ -30,9 +30,7 @@ namespace {
 // Content indices of allChances.
 enum ChanceIndex { kNormal, kPortal, kRoyal, kChest, kEgg, kPowerUp };
 
-const KV_World* CurrentWorld() {
-    return KV_GameMode::instance ? KV_GameMode::instance->currentWorld : nullptr;
-}
+const KV_World* CurrentWorld() { return KV_GameMode::instance ? KV_GameMode::instance->currentWorld : nullptr; }
 
 KV_PowerUpManager* PowerUps() { return FindObjectOfType<KV_PowerUpManager>(); }
 
@@ -41,9 +39,7 @@ int CurrentPowerUpId() {
     return manager ? manager->GetCurrentPowerUp() : -1;
 }
 
-KV_SaveData* Save() {
-    return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr;
-}
+KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
 
 }  // namespace
 
@@ -223,22 +219,34 @@ void KV_Tile::EnableTowers() {
 
 void KV_Tile::RandomizeYOffset() {
     switch (tileType) {
-        case TileType::Top: topYOffsetLevel = Random::Range(-3.0f, 0.5f); break;
-        case TileType::Bottom: bottomYOffsetLevel = Random::Range(-0.5f, 3.0f); break;
+        case TileType::Top:
+            topYOffsetLevel = Random::Range(-3.0f, 0.5f);
+            break;
+        case TileType::Bottom:
+            bottomYOffsetLevel = Random::Range(-0.5f, 3.0f);
+            break;
         case TileType::Both:
             yOffsetLevel = Random::Range(-(kHeightBand - closureLevel), kHeightBand - closureLevel);
             break;
-        case TileType::None: break;
+        case TileType::None:
+            break;
     }
 }
 
 void KV_Tile::UpdateYOffset() {
     float y = 0.0f;
     switch (tileType) {
-        case TileType::Both: y = yOffsetLevel; break;
-        case TileType::Bottom: y = bottomYOffsetLevel; break;
-        case TileType::Top: y = topYOffsetLevel; break;
-        case TileType::None: break;
+        case TileType::Both:
+            y = yOffsetLevel;
+            break;
+        case TileType::Bottom:
+            y = bottomYOffsetLevel;
+            break;
+        case TileType::Top:
+            y = topYOffsetLevel;
+            break;
+        case TileType::None:
+            break;
     }
     Vector3 p = transform().position();
     transform().SetPosition({p.x, y, p.z});
@@ -253,10 +261,7 @@ void KV_Tile::MovingTile(float duration) {
     TweenManager::Get().Kill(transform());
     Transform& t = transform();
     const float y = t.position().y;
-    TransformTween::MoveY(t, y + offset, duration)
-        .From(y - offset)
-        .SetEase(easeType)
-        .SetLoops(-1, LoopType::Yoyo);
+    TransformTween::MoveY(t, y + offset, duration).From(y - offset).SetEase(easeType).SetLoops(-1, LoopType::Yoyo);
 }
 
 void KV_Tile::SetContentLocation() {
@@ -266,8 +271,8 @@ void KV_Tile::SetContentLocation() {
     } else if (tileType != TileType::Bottom) {
         return;  // Top and None leave the slots where they are
     }
-    Transform* tower = onTop ? (topTower ? &topTower->transform : nullptr)
-                             : (bottomTower ? &bottomTower->transform : nullptr);
+    Transform* tower =
+        onTop ? (topTower ? &topTower->transform : nullptr) : (bottomTower ? &bottomTower->transform : nullptr);
     if (!tower) return;
     const Vector3 mask = onTop ? scaleMask : Vector3(1.0f);
     const float side = onTop ? -1.0f : 1.0f;
@@ -307,6 +312,7 @@ void KV_Tile::ShowTower(bool top) {
     for (GameObject* go : top ? std::array{topTower.Get(), topTowerSprite.Get(), topTowerColliderObject.Get()}
                               : std::array{bottomTower.Get(), bottomTowerSprite.Get(), bottomTowerColliderObject.Get()})
         if (go) go->SetActive(true);
-    if (SpriteRenderer* picture = (top ? topTowerSpriteRenderer : bottomTowerSpriteRenderer).Get()) picture->SetEnabled(true);
+    if (SpriteRenderer* picture = (top ? topTowerSpriteRenderer : bottomTowerSpriteRenderer).Get())
+        picture->SetEnabled(true);
     if (Collider2D* outline = (top ? topTowerCollider : bottomTowerCollider).Get()) outline->SetEnabled(true);
 }

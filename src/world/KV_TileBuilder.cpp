@@ -81,7 +81,8 @@ TowerParts BuildTower(KV_Tile& tile, const KV_TileTemplate& t, bool isTop) {
 
     parts.picture = &GameObject::Create("Sprite", &parts.part->transform);
     parts.picture->transform.localPosition = {0.0f, up * (t.towerSize.y * 0.5f - kTowerArtInset), 0.0f};
-    parts.renderer = &Picture(*parts.picture, isTop ? t.topTowerSprite : t.bottomTowerSprite, t.towerSize.x, kTowerOrder);
+    parts.renderer =
+        &Picture(*parts.picture, isTop ? t.topTowerSprite : t.bottomTowerSprite, t.towerSize.x, kTowerOrder);
     if (t.bushColors.size() >= 2) {
         // Two tufts hugging the cap, tinted by the theme.
         for (float side : {-1.0f, 1.0f}) {

@@ -30,9 +30,7 @@ bool KV_TileManager::InGameplay() const {
     return KV_GameManager::instance && KV_GameManager::instance->gameState == GameState::Gameplay;
 }
 
-float KV_TileManager::DragonX() const {
-    return dragonController ? dragonController->transform().position().x : 0.0f;
-}
+float KV_TileManager::DragonX() const { return dragonController ? dragonController->transform().position().x : 0.0f; }
 
 float KV_TileManager::EvaluateSpacing() {
     const KV_GameMode* mode = KV_GameMode::instance;
@@ -112,6 +110,8 @@ void KV_TileManager::ChangeWorldInstantly() {
     initialized = false;
 }
 
-void KV_TileManager::ChangeWorld() { Invoke("DelayedChangeWorld", 1.0f, [this] { DelayedChangeWorld(); }); }
+void KV_TileManager::ChangeWorld() {
+    Invoke("DelayedChangeWorld", 1.0f, [this] { DelayedChangeWorld(); });
+}
 
 void KV_TileManager::DelayedChangeWorld() { ChangeWorldInstantly(); }

@@ -16,10 +16,10 @@ class KV_Tile;
 class KV_TileManager : public Component {
 public:
     Ref<KV_DragonController> dragonController;
-    int32_t quantity = 6;          ///< tiles in the pool; at least 2
-    int32_t initialDistance = 6;   ///< world units from the dragon to the first tile
-    float spacing = 0.0f;          ///< the last evaluated spacing
-    Ref<GameObject> tileSwapper;   ///< the recycle marker
+    int32_t quantity = 6;             ///< tiles in the pool; at least 2
+    int32_t initialDistance = 6;      ///< world units from the dragon to the first tile
+    float spacing = 0.0f;             ///< the last evaluated spacing
+    Ref<GameObject> tileSwapper;      ///< the recycle marker
     std::vector<Ref<KV_Tile>> tiles;  ///< back to front
     bool initialized = false;
     bool tileSwapperInitialized = false;

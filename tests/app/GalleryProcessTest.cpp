@@ -83,9 +83,9 @@ TEST_F(GalleryProcess, WritesEverySheetAsARichPicture) {
         bool mayShowKeyColours;  // the rarity badges of the dragons are magenta (Epic) and cyan (Rare)
     };
     const Case cases[] = {
-        {"dragons.png", true}, {"dragons_2.png", true}, {"dragons_3.png", true}, {"eggs.png", false},
-        {"powerups.png", false}, {"chests.png", false}, {"royals.png", false}, {"skills.png", false},
-        {"icons.png", false}, {"worlds.png", false}, {"worlds_2.png", false},
+        {"dragons.png", true},   {"dragons_2.png", true}, {"dragons_3.png", true}, {"eggs.png", false},
+        {"powerups.png", false}, {"chests.png", false},   {"royals.png", false},   {"skills.png", false},
+        {"icons.png", false},    {"worlds.png", false},   {"worlds_2.png", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -27,7 +27,7 @@ inline std::unique_ptr<KV_Database> MakeTestDatabase(size_t dailyEggCount = 7) {
     }
     for (size_t i = 0; i < dailyEggCount; ++i) db->dailyEggs.push_back(&db->eggs[6 + i]);
     const QuestType types[] = {QuestType::PlayGames, QuestType::GetCrowns, QuestType::GetEggs,
-                               QuestType::GetTowers, QuestType::OpenEggs, QuestType::EnterRifts};
+                               QuestType::GetTowers, QuestType::OpenEggs,  QuestType::EnterRifts};
     for (int id = 1; id <= 6; ++id) {
         KV_Quest& q = db->quests.emplace_back();
         q.id = id;

@@ -16,7 +16,7 @@
 namespace dragon_test {
 namespace {
 
-constexpr ControllerType kKinds[] = {ControllerType::Tap,  ControllerType::RTap,    ControllerType::Hold,
+constexpr ControllerType kKinds[] = {ControllerType::Tap,   ControllerType::RTap,    ControllerType::Hold,
                                      ControllerType::RHold, ControllerType::GoToTap, ControllerType::Follow};
 
 class AutopilotRun : public AuthoredRunTest {};

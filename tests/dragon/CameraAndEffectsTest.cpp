@@ -26,8 +26,8 @@ TEST_F(DragonTest, ThePunchZoomGivesWayToAPowerUpZoom) {
         Build(ControllerType::Tap);
         Camera* camera = Camera::main();
         if (zooming)
-            Tween::To([camera] { return camera->orthographicSize; }, [camera](float s) { camera->orthographicSize = s; },
-                      6.0f, 2.0f)
+            Tween::To([camera] { return camera->orthographicSize; },
+                      [camera](float s) { camera->orthographicSize = s; }, 6.0f, 2.0f)
                 .SetId("CameraOrthoSize");
         FindObjectOfType<KV_CameraShake>()->CameraOrthoShake(1.0f, 1.0f);
         EXPECT_EQ(TweenManager::Get().IsTweening("OrthoSize"), !zooming);

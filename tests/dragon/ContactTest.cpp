@@ -38,10 +38,14 @@ protected:
     }
     Vector3 Where(Target target) const {
         switch (target) {
-            case Target::Royal: return tile.royal->transform().position();
-            case Target::Chest: return tile.chest->chestCollider->transform().position();
-            case Target::Tower: return tile.towerCollider->transform.position();
-            case Target::Portal: return tile.portal->transform.position();
+            case Target::Royal:
+                return tile.royal->transform().position();
+            case Target::Chest:
+                return tile.chest->chestCollider->transform().position();
+            case Target::Tower:
+                return tile.towerCollider->transform.position();
+            case Target::Portal:
+                return tile.portal->transform.position();
         }
         return {};
     }
@@ -66,18 +70,31 @@ TEST_F(ContactTest, WhatEachTouchDoes) {
         {"royal bite", nullptr, Target::Royal, {.royals = 1}},
         {"chest", nullptr, Target::Chest, {.chestBroken = true}},
         {"tower", nullptr, Target::Tower, {.dead = true}},
-        {"tower, giant mushroom", powerUp(&DragonTest::mushroom), Target::Tower,
+        {"tower, giant mushroom",
+         powerUp(&DragonTest::mushroom),
+         Target::Tower,
          {.towerBroken = true, .royals = 1, .chestBroken = true}},
-        {"tower, thunder cloud", powerUp(&DragonTest::thunder), Target::Tower,
+        {"tower, thunder cloud",
+         powerUp(&DragonTest::thunder),
+         Target::Tower,
          {.towerBroken = true, .royals = 1, .chestBroken = true}},
         {"tower, ghost", powerUp(&DragonTest::ghost), Target::Tower, {}},
-        {"tower, dragon heart", powerUp(&DragonTest::heart), Target::Tower,
+        {"tower, dragon heart",
+         powerUp(&DragonTest::heart),
+         Target::Tower,
          {.towerBroken = true, .royals = 1, .chestBroken = true}},
-        {"tower, last chance that holds", lastChance(100.0f), Target::Tower,
+        {"tower, last chance that holds",
+         lastChance(100.0f),
+         Target::Tower,
          {.towerBroken = true, .royals = 1, .chestBroken = true}},
         {"tower, last chance that fails", lastChance(-1.0f), Target::Tower, {.dead = true}},
-        {"tower, unstoppable skill", [](DragonTest& t) { t.skill.id = 3; t.dragon->isUnstoppable = true; },
-         Target::Tower, {.towerBroken = true, .royals = 1, .chestBroken = true}},
+        {"tower, unstoppable skill",
+         [](DragonTest& t) {
+             t.skill.id = 3;
+             t.dragon->isUnstoppable = true;
+         },
+         Target::Tower,
+         {.towerBroken = true, .royals = 1, .chestBroken = true}},
         {"portal", nullptr, Target::Portal, {.score = 1, .difficulty = 1}},
     };
     for (const Row& row : rows) {

@@ -82,8 +82,10 @@ public:
         record.dragonDown.path = "dragons/western_1_down.svg";
         skill.id = 1;
         record.skill = &skill;
-        for (auto [p, id] : {std::pair{&mushroom, KV_PowerUp::GiantMushroom}, {&thunder, KV_PowerUp::ThunderCloud},
-                             {&ghost, KV_PowerUp::GhostDragon}, {&heart, KV_PowerUp::DragonHeart}})
+        for (auto [p, id] : {std::pair{&mushroom, KV_PowerUp::GiantMushroom},
+                             {&thunder, KV_PowerUp::ThunderCloud},
+                             {&ghost, KV_PowerUp::GhostDragon},
+                             {&heart, KV_PowerUp::DragonHeart}})
             p->id = id;
         heart.isPassive = true;
         theme.id = 3;

@@ -3,8 +3,8 @@
 namespace dragon_test {
 namespace {
 
-const ControllerType kAllKinds[] = {ControllerType::Tap,     ControllerType::RTap,   ControllerType::Hold,
-                                    ControllerType::RHold,   ControllerType::GoToTap, ControllerType::Follow};
+const ControllerType kAllKinds[] = {ControllerType::Tap,   ControllerType::RTap,    ControllerType::Hold,
+                                    ControllerType::RHold, ControllerType::GoToTap, ControllerType::Follow};
 
 TEST_F(DragonTest, FlapSpeedGrowsWithTheRiftLevel) {
     struct Case {
@@ -13,9 +13,9 @@ TEST_F(DragonTest, FlapSpeedGrowsWithTheRiftLevel) {
         float expected;
     };
     const Case cases[] = {
-        {ControllerType::Tap, 0, 3.0f},     {ControllerType::Tap, 2, 3.6f},     {ControllerType::RTap, 2, 3.6f},
-        {ControllerType::Hold, 2, 4.5f},    {ControllerType::RHold, 2, 4.5f},   {ControllerType::GoToTap, 2, 3.6f},
-        {ControllerType::Follow, 2, 3.6f},  {ControllerType::Hold, 0, 3.0f},
+        {ControllerType::Tap, 0, 3.0f},    {ControllerType::Tap, 2, 3.6f},   {ControllerType::RTap, 2, 3.6f},
+        {ControllerType::Hold, 2, 4.5f},   {ControllerType::RHold, 2, 4.5f}, {ControllerType::GoToTap, 2, 3.6f},
+        {ControllerType::Follow, 2, 3.6f}, {ControllerType::Hold, 0, 3.0f},
     };
     for (const Case& c : cases) {
         Build(c.type);

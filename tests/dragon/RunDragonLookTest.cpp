@@ -78,7 +78,8 @@ TEST_F(RunDragonLook, EachFlightKindFliesInItsColoursAndDiesInBones) {
         EXPECT_FALSE(dragon->isDead) << ToString(type);
         // What a picture adds is told by drawing the frame again without it.
         const auto colours = [&](Vector2 at, float radius) {
-            return Near(renderer, at, radius, record->primaryColor) + Near(renderer, at, radius, record->secondaryColor);
+            return Near(renderer, at, radius, record->primaryColor) +
+                   Near(renderer, at, radius, record->secondaryColor);
         };
         const auto without = [&](GameObject& hidden, Vector2 at, float radius) {
             hidden.SetActive(false);

@@ -42,7 +42,8 @@ TEST(GameFlow, EveryEntryOperationReachesItsStateAndScene) {
          "S_DragonSelection", true},
         {"Quests", [](KV_GameManager& g) { g.Quests(false); }, GameState::Quests, "S_Quests", false},
         {"EggObtained", [](KV_GameManager& g) { g.EggObtained(3); }, GameState::EggObtained, "S_EggObtained", false},
-        {"Progression", [](KV_GameManager& g) { g.Progression(false); }, GameState::Progression, "S_Progression", false},
+        {"Progression", [](KV_GameManager& g) { g.Progression(false); }, GameState::Progression, "S_Progression",
+         false},
         {"RateUs", [](KV_GameManager& g) { g.RateUs(true); }, GameState::RateUs, "S_RateUs", false},
         {"DailyBonus", [](KV_GameManager& g) { g.DailyBonus(); }, GameState::DailyBonus, "S_DailyBonus", false},
         {"Home", [](KV_GameManager& g) { g.Home(false); }, GameState::Home, "S_Home", false},
@@ -106,7 +107,8 @@ TEST(GameFlow, PostgameAfterAZeroRunGoesHomeAndCountsNoGame) {
         GameState expected;
         int playGames;
     };
-    for (Case c : {Case{0, 0, GameState::Home, 0}, Case{3, 0, GameState::Postgame, 1}, Case{0, 5, GameState::Postgame, 1}}) {
+    for (Case c :
+         {Case{0, 0, GameState::Home, 0}, Case{3, 0, GameState::Postgame, 1}, Case{0, 5, GameState::Postgame, 1}}) {
         SCOPED_TRACE(c.score * 100 + c.crowns);
         FlowWorld w;
         w.StartToHome();
@@ -180,8 +182,8 @@ TEST(GameFlow, StoredSettingsAreSanitisedAndApplied) {
         float appliedScale;
         int appliedFps;
     };
-    const Case cases[] = {{-1, -1, 0.75f, 60}, {0, 30, 0.5f, 30}, {2, 240, 1.0f, 240},
-                          {7, 50, 0.75f, 60}, {1, 45, 0.75f, 45}, {-5, 61, 0.75f, 60}};
+    const Case cases[] = {{-1, -1, 0.75f, 60}, {0, 30, 0.5f, 30},  {2, 240, 1.0f, 240},
+                          {7, 50, 0.75f, 60},  {1, 45, 0.75f, 45}, {-5, 61, 0.75f, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderScale * 1000 + c.framerate);
         FlowWorld w;

@@ -27,7 +27,9 @@ TEST(PersistenceDriverCommands, SaveShowsAndSetsTheRecordByFieldName) {
     EXPECT_EQ(w.pm->saveData.crowns, 2500);
     cmd["save set"]({{"field", "dragonPersistence/6/dragonShards"}, {"value", 4}});
     EXPECT_EQ(w.pm->saveData.GetDragonShards(7), 4);
-    cmd["save"]({{"op", "set"}, {"field", "eggItems"}, {"value", Json::array({{{"eggID", 3}, {"remainingTime", 10}, {"nestedSlot", 1}}})}});
+    cmd["save"]({{"op", "set"},
+                 {"field", "eggItems"},
+                 {"value", Json::array({{{"eggID", 3}, {"remainingTime", 10}, {"nestedSlot", 1}}})}});
     ASSERT_EQ(w.pm->saveData.eggItems.size(), 1u);
     EXPECT_EQ(w.pm->saveData.eggItems.front().nestedSlot, 1);
 

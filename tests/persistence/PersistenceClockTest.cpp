@@ -66,7 +66,8 @@ TEST(PersistenceClock, TimeAwayIsTakenOffNestedEggsAndTheDailyCountdown) {
 }
 
 TEST(PersistenceClock, OddLastDatesCountAsNoTimeAway) {
-    for (const std::string& date : {std::string("yesterday"), KV_LocalDate::Format(WallClock::Now() + std::chrono::hours(3))}) {
+    for (const std::string& date :
+         {std::string("yesterday"), KV_LocalDate::Format(WallClock::Now() + std::chrono::hours(3))}) {
         PersistenceWorld w;
         KV_SaveData r = Played(date);
         r.eggItems.push_back({1, 5000, 0, 1, false});
@@ -138,8 +139,8 @@ TEST(PersistenceClock, AReadyEggIsNotifiedOnceAndNeverInBootNestOrEggOpening) {
         GameState state;
         bool notified;
     };
-    for (const Case& c : {Case{kHome, true}, Case{GameState::Boot, false}, Case{kNest, false},
-                          Case{kEggOpening, false}, Case{GameState::Store, true}}) {
+    for (const Case& c : {Case{kHome, true}, Case{GameState::Boot, false}, Case{kNest, false}, Case{kEggOpening, false},
+                          Case{GameState::Store, true}}) {
         PersistenceWorld w;
         KV_SaveData r = Played(SecondsAgo(0));
         r.eggItems.push_back({5, 2, 0, 1, false});

@@ -18,7 +18,7 @@ KV_SaveData Copy(int levels, int eggs, int crowns, int marker) {
 
 const int kLocal = 1, kCloud = 2;
 const char* kMergeLines[] = {"LOCAL had more dragons", "CLOUD had more dragons", "LOCAL had more eggs",
-                             "CLOUD had more eggs", "LOCAL had more crowns", "CLOUD had more crowns",
+                             "CLOUD had more eggs",    "LOCAL had more crowns",  "CLOUD had more crowns",
                              "LOCAL didnt exist"};
 
 int MergeLinesIn(const std::vector<std::string>& log) {
@@ -38,13 +38,41 @@ TEST(PersistenceCloud, TheMergeKeepsTheWholeRecordThatWinsByLevelsThenEggsThenCr
         const char* line;
     };
     const Case cases[] = {
-        {"more levels win over eggs and crowns", {12, 1, 10}, {11, 9, 900}, kLocal, "READING: LOCAL had more dragons. LOADING LOCAL SAVE"},
-        {"the cloud with more levels", {11, 9, 900}, {12, 1, 10}, kCloud, "READING: CLOUD had more dragons. LOADING CLOUD SAVE"},
-        {"equal levels, local more eggs", {12, 5, 10}, {12, 4, 900}, kLocal, "READING: LOCAL had more eggs. LOADING LOCAL SAVE"},
-        {"equal levels, cloud more eggs despite fewer crowns", {12, 4, 900}, {12, 5, 10}, kCloud, "READING: CLOUD had more eggs. LOADING CLOUD SAVE"},
-        {"equal crowns keep the local copy", {12, 4, 300}, {12, 4, 300}, kLocal, "READING: LOCAL had more crowns. LOADING LOCAL SAVE"},
-        {"the cloud with more crowns", {12, 4, 200}, {12, 4, 300}, kCloud, "READING: CLOUD had more crowns. LOADING CLOUD SAVE"},
-        {"the local copy with more crowns", {12, 4, 300}, {12, 4, 200}, kLocal, "READING: LOCAL had more crowns. LOADING LOCAL SAVE"},
+        {"more levels win over eggs and crowns",
+         {12, 1, 10},
+         {11, 9, 900},
+         kLocal,
+         "READING: LOCAL had more dragons. LOADING LOCAL SAVE"},
+        {"the cloud with more levels",
+         {11, 9, 900},
+         {12, 1, 10},
+         kCloud,
+         "READING: CLOUD had more dragons. LOADING CLOUD SAVE"},
+        {"equal levels, local more eggs",
+         {12, 5, 10},
+         {12, 4, 900},
+         kLocal,
+         "READING: LOCAL had more eggs. LOADING LOCAL SAVE"},
+        {"equal levels, cloud more eggs despite fewer crowns",
+         {12, 4, 900},
+         {12, 5, 10},
+         kCloud,
+         "READING: CLOUD had more eggs. LOADING CLOUD SAVE"},
+        {"equal crowns keep the local copy",
+         {12, 4, 300},
+         {12, 4, 300},
+         kLocal,
+         "READING: LOCAL had more crowns. LOADING LOCAL SAVE"},
+        {"the cloud with more crowns",
+         {12, 4, 200},
+         {12, 4, 300},
+         kCloud,
+         "READING: CLOUD had more crowns. LOADING CLOUD SAVE"},
+        {"the local copy with more crowns",
+         {12, 4, 300},
+         {12, 4, 200},
+         kLocal,
+         "READING: LOCAL had more crowns. LOADING LOCAL SAVE"},
     };
     for (const Case& c : cases) {
         PersistenceWorld w;
@@ -202,7 +230,8 @@ TEST(PersistenceCloud, FailedCloudSavesKeepTheLocalSave) {
         w.StartUp(true);
         w.pm->WriteSavedGame(SavedGame{KV_PersistenceManager::kSavedGameName, false}, {'x'});
         w.Frames(5);
-        EXPECT_TRUE(Contains(TakeLog(), "PERSISTENCE ►  The Saved Game is not open, trying to opening it again and save."));
+        EXPECT_TRUE(
+            Contains(TakeLog(), "PERSISTENCE ►  The Saved Game is not open, trying to opening it again and save."));
         EXPECT_FALSE(std::filesystem::exists(w.CloudFile()));
     }
 }

@@ -76,7 +76,8 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
     const auto goodBytes = KV_SaveCodec::Encode(good, kPassword);
     auto tampered = goodBytes;
     tampered[tampered.size() - 3] ^= 0x40;
-    const std::string wrongType = nlohmann::json{{"SaveData", {{"__type", "KV_Other"}, {"value", nlohmann::json::object()}}}}.dump();
+    const std::string wrongType =
+        nlohmann::json{{"SaveData", {{"__type", "KV_Other"}, {"value", nlohmann::json::object()}}}}.dump();
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -90,7 +91,10 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
         {"not gzip inside", independent::Encrypt(std::vector<uint8_t>(good.begin(), good.end()), kPassword), "gzip"},
         {"not JSON", KV_SaveCodec::Encode("{\"SaveData\":", kPassword), "JSON"},
         {"wrong type", KV_SaveCodec::Encode(wrongType, kPassword), "KV_Other"},
-        {"wrong field type", KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"), kPassword), "crowns"},
+        {"wrong field type",
+         KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"),
+                              kPassword),
+         "crowns"},
     };
     for (const Case& c : cases) {
         PersistenceWorld w;

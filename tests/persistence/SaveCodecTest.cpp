@@ -60,7 +60,10 @@ TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
     };
     const std::vector<Case> cases = {
         {"empty file", {}, kPassword, {"empty"}},
-        {"shorter than a vector and a block", std::vector<uint8_t>(good.begin(), good.begin() + 20), kPassword, {"too short"}},
+        {"shorter than a vector and a block",
+         std::vector<uint8_t>(good.begin(), good.begin() + 20),
+         kPassword,
+         {"too short"}},
         {"cut inside a block", truncatedOdd, kPassword, {"16-byte blocks"}},
         {"last block missing", truncatedBlock, kPassword, {"padding", "gzip", "truncated"}},
         {"last byte changed", tampered, kPassword, {"padding", "gzip"}},

@@ -38,9 +38,10 @@ TEST(SaveData, ScoresAndCountersStopAtTheirCaps) {
         int32_t KV_SaveData::*field;
         void (KV_SaveData::*increase)();
     };
-    const Counter counters[] = {{"gamesPlayed", &KV_SaveData::gamesPlayed, &KV_SaveData::IncreaseGamesPlayed},
-                                {"eggsOpened", &KV_SaveData::eggsOpened, &KV_SaveData::IncreaseEggsOpened},
-                                {"questsCompleted", &KV_SaveData::questsCompleted, &KV_SaveData::IncreaseQuestsCompleted}};
+    const Counter counters[] = {
+        {"gamesPlayed", &KV_SaveData::gamesPlayed, &KV_SaveData::IncreaseGamesPlayed},
+        {"eggsOpened", &KV_SaveData::eggsOpened, &KV_SaveData::IncreaseEggsOpened},
+        {"questsCompleted", &KV_SaveData::questsCompleted, &KV_SaveData::IncreaseQuestsCompleted}};
     for (const Counter& c : counters) {
         KV_SaveData s;
         s.*c.field = 999998;
@@ -156,7 +157,8 @@ TEST(SaveData, ResetGivesAFreshGame) {
         EXPECT_EQ(q.aux, -1);
     }
     EXPECT_EQ(ids.size(), 3u) << "three different quests";
-    EXPECT_EQ(difficulties, (std::vector<QuestDifficulty>{QuestDifficulty::Easy, QuestDifficulty::Medium, QuestDifficulty::Hard}));
+    EXPECT_EQ(difficulties,
+              (std::vector<QuestDifficulty>{QuestDifficulty::Easy, QuestDifficulty::Medium, QuestDifficulty::Hard}));
     EXPECT_NE(r.questEggID, questEggBefore) << "a new quest egg is drawn";
     EXPECT_FALSE(r.questEggCollected);
     EXPECT_NE(r.dailyOfferEgg1ID, r.dailyOfferEgg2ID);

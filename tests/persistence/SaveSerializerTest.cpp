@@ -17,7 +17,9 @@ namespace {
 struct Scramble {
     int next = 7;
     template <typename T>
-    void operator()(const char*, T& field) { Set(field); }
+    void operator()(const char*, T& field) {
+        Set(field);
+    }
 
     void Set(int32_t& v) { v = next++ * 3; }
     void Set(bool& v) { v = (next++ % 2) == 0 ? !v : true; }
@@ -34,8 +36,10 @@ struct Scramble {
     }
     template <typename T>
     void SetElement(T& e) {
-        if constexpr (std::is_class_v<T>) T::VisitFields(e, *this);
-        else Set(e);
+        if constexpr (std::is_class_v<T>)
+            T::VisitFields(e, *this);
+        else
+            Set(e);
     }
 };
 
@@ -67,19 +71,64 @@ TEST(SaveSerializer, TextIsOneTypedRecordUnderSaveDataWithEveryFieldByName) {
     EXPECT_EQ(Keys(doc["SaveData"]), (std::vector<std::string>{"__type", "value"}));
     EXPECT_EQ(doc["SaveData"]["__type"], "KV_SaveData");
     const auto& v = doc["SaveData"]["value"];
-    const std::vector<std::string> fields = {
-        "currentDragonID", "crowns", "dragonPersistence", "eggItems", "unlockedNests", "lastDate", "hasPlayed",
-        "hasPurchasedMythicEgg", "hasPurchasedCrownsPack1", "hasPurchasedCrownsPack2", "hasPurchasedCrownsPack3",
-        "hasPurchasedCrownsPack4", "hasPurchasedCrownsPack5", "hasPurchasedCrownsPack6",
-        "dailyRefreshRemainingTime", "freeOfferEgg1ID", "freeOfferEgg1Claimed", "freeOfferEgg2ID",
-        "freeOfferEgg2Claimed", "freeOfferEgg3ID", "freeOfferEgg3Claimed", "dailyOfferEgg1ID", "dailyOfferEgg2ID",
-        "dailyOfferEgg3ID", "adsWatched", "activeQuests", "questEggID", "questEggCollected", "dailyBonusDay",
-        "dailyBonusCollected", "misteryEggs", "gamesPlayed", "eggsOpened", "questsCompleted", "woodenChestFound",
-        "ironChestFound", "goldenChestFound", "runicChetFound", "dragonHeartUsed", "giantMushroomUsed",
-        "fairyDustUsed", "dragonSensesUsed", "dragonChilliUsed", "thunderCloudUsed", "sandsOfTimeUsed",
-        "cosmicStarsUsed", "luckyCharmUsed", "curvedSpoonUsed", "ronokaMountainsExplored", "pipelandExplored",
-        "scalesRoadExplored", "arehmaDesertExplored", "dragoniteMinesExplored", "coralReefExplored",
-        "windValleyExplored", "canaryIslandsExplored", "hasWatchedRateUsPopup", "totalPlayTime"};
+    const std::vector<std::string> fields = {"currentDragonID",
+                                             "crowns",
+                                             "dragonPersistence",
+                                             "eggItems",
+                                             "unlockedNests",
+                                             "lastDate",
+                                             "hasPlayed",
+                                             "hasPurchasedMythicEgg",
+                                             "hasPurchasedCrownsPack1",
+                                             "hasPurchasedCrownsPack2",
+                                             "hasPurchasedCrownsPack3",
+                                             "hasPurchasedCrownsPack4",
+                                             "hasPurchasedCrownsPack5",
+                                             "hasPurchasedCrownsPack6",
+                                             "dailyRefreshRemainingTime",
+                                             "freeOfferEgg1ID",
+                                             "freeOfferEgg1Claimed",
+                                             "freeOfferEgg2ID",
+                                             "freeOfferEgg2Claimed",
+                                             "freeOfferEgg3ID",
+                                             "freeOfferEgg3Claimed",
+                                             "dailyOfferEgg1ID",
+                                             "dailyOfferEgg2ID",
+                                             "dailyOfferEgg3ID",
+                                             "adsWatched",
+                                             "activeQuests",
+                                             "questEggID",
+                                             "questEggCollected",
+                                             "dailyBonusDay",
+                                             "dailyBonusCollected",
+                                             "misteryEggs",
+                                             "gamesPlayed",
+                                             "eggsOpened",
+                                             "questsCompleted",
+                                             "woodenChestFound",
+                                             "ironChestFound",
+                                             "goldenChestFound",
+                                             "runicChetFound",
+                                             "dragonHeartUsed",
+                                             "giantMushroomUsed",
+                                             "fairyDustUsed",
+                                             "dragonSensesUsed",
+                                             "dragonChilliUsed",
+                                             "thunderCloudUsed",
+                                             "sandsOfTimeUsed",
+                                             "cosmicStarsUsed",
+                                             "luckyCharmUsed",
+                                             "curvedSpoonUsed",
+                                             "ronokaMountainsExplored",
+                                             "pipelandExplored",
+                                             "scalesRoadExplored",
+                                             "arehmaDesertExplored",
+                                             "dragoniteMinesExplored",
+                                             "coralReefExplored",
+                                             "windValleyExplored",
+                                             "canaryIslandsExplored",
+                                             "hasWatchedRateUsPopup",
+                                             "totalPlayTime"};
     EXPECT_EQ(Keys(v), fields);
 
     ASSERT_EQ(v["dragonPersistence"].size(), 67u);
@@ -128,7 +177,8 @@ TEST(SaveSerializer, BrokenTextsAreRefusedWithTheReasonAndChangeNothing) {
         {"not JSON", "{\"SaveData\": {", "not valid JSON"},
         {"not an object", "[1,2,3]", "not a JSON object"},
         {"no SaveData key", Json{{"Other", 1}}.dump(), "no \"SaveData\""},
-        {"another type", Json{{"SaveData", {{"__type", "KV_Settings"}, {"value", FreshValue()}}}}.dump(), "KV_Settings"},
+        {"another type", Json{{"SaveData", {{"__type", "KV_Settings"}, {"value", FreshValue()}}}}.dump(),
+         "KV_Settings"},
         {"no type", Json{{"SaveData", {{"value", FreshValue()}}}}.dump(), "__type"},
         {"value not an object", Json{{"SaveData", {{"__type", "KV_SaveData"}, {"value", 3}}}}.dump(), "value"},
         {"crowns as text", with("crowns", "lots"), "crowns"},
@@ -140,11 +190,13 @@ TEST(SaveSerializer, BrokenTextsAreRefusedWithTheReasonAndChangeNothing) {
         {"egg entry not an object", withEgg(5), "eggItems[0]"},
         {"egg field of the wrong type", withEgg({{"eggID", "one"}}), "eggItems[0].eggID"},
         {"impossible quest difficulty", Framed(questsValue), "activeQuests[0].difficulty"},
-        {"dragon reward not a flag", [] {
+        {"dragon reward not a flag",
+         [] {
              Json v = FreshValue();
              v["dragonPersistence"][3]["collectedRewards"][30] = "yes";
              return Framed(v);
-         }(), "dragonPersistence[3].collectedRewards[30]"},
+         }(),
+         "dragonPersistence[3].collectedRewards[30]"},
     };
     for (const Case& c : cases) {
         KV_SaveData record = ScrambledRecord();
@@ -197,7 +249,8 @@ TEST(SaveSerializer, AnOlderTextLoadsWithWhatItLacksAtFreshValues) {
     EXPECT_EQ(record.dragonPersistence[2].collectedRewards, fresh.dragonPersistence[2].collectedRewards);
     ASSERT_EQ(record.eggItems.size(), 3u);
     EXPECT_FALSE(std::next(record.eggItems.begin())->notified) << "an entry's missing field is a new entry's";
-    EXPECT_EQ(record.unlockedNests, (std::array<bool, 10>{true, true, true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(record.unlockedNests,
+              (std::array<bool, 10>{true, true, true, false, false, false, false, false, false, false}));
 }
 
 TEST(SaveSerializer, ACompleteTextNeverAsksForFreshValues) {

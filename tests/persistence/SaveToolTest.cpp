@@ -45,8 +45,8 @@ TEST(SaveTool, EncodesAndDecodesWithTheGamesCodec) {
 
 TEST(SaveTool, BadInputGetsAMessageAndExitCodeOne) {
     TestFolder folder("korvalen-savetool");
-    WriteBytes(folder / "garbage.save", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                                         24, 25, 26, 27, 28, 29, 30, 31, 32});
+    WriteBytes(folder / "garbage.save", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                         17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32});
     WriteText(folder / "broken.json", "{\"SaveData\": nope}");
     WriteBytes(folder / "other.save", independent::Encode("{\"SaveData\":{\"__type\":\"KV_Other\",\"value\":{}}}",
                                                           BuildSettings::savePassword));

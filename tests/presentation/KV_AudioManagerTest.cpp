@@ -34,15 +34,21 @@ protected:
         Logger::SetConsole(false);
         Preferences::Reset();
         audio = &rt.Module<AudioSystem>();
-        for (const char* name : {"click", "tick", "bite", "wind", "flap", "shine"}) audio->AddClip(name, Clip(0.5f), kRate);
-        for (const char* name : {"theme_a", "theme_b", "theme_b2", "first_world"}) audio->AddClip(name, Clip(40), kRate, true);
+        for (const char* name : {"click", "tick", "bite", "wind", "flap", "shine"})
+            audio->AddClip(name, Clip(0.5f), kRate);
+        for (const char* name : {"theme_a", "theme_b", "theme_b2", "first_world"})
+            audio->AddClip(name, Clip(40), kRate, true);
         manager = &GameObject::Create("AudioManager").AddComponent<KV_AudioManager>();
         manager->audioClips = {
-            {"Click", {"click"}, AudioClipType::UI},          {"Score", {"tick"}, AudioClipType::Sound},
-            {"Wind", {"wind"}, AudioClipType::Ambience},      {"DragonBite", {"bite"}, AudioClipType::Player},
-            {"ShinyWin", {"shine"}, AudioClipType::Ducking},  {"ThemeA", {"theme_a"}, AudioClipType::BGM},
+            {"Click", {"click"}, AudioClipType::UI},
+            {"Score", {"tick"}, AudioClipType::Sound},
+            {"Wind", {"wind"}, AudioClipType::Ambience},
+            {"DragonBite", {"bite"}, AudioClipType::Player},
+            {"ShinyWin", {"shine"}, AudioClipType::Ducking},
+            {"ThemeA", {"theme_a"}, AudioClipType::BGM},
             {"ThemeB", {"theme_b", "theme_b2"}, AudioClipType::BGM},
-            {"FirstWorld", {"first_world"}, AudioClipType::BGM}, {"Hollow", {}, AudioClipType::Sound},
+            {"FirstWorld", {"first_world"}, AudioClipType::BGM},
+            {"Hollow", {}, AudioClipType::Sound},
         };
         Logger::TakeRecent();
     }
@@ -72,10 +78,14 @@ protected:
 };
 
 TEST_F(KV_AudioManagerTest, EachTypePlaysAsAOneShotOnItsChannel) {
-    struct Case { const char* name; AudioChannel channel; const char* clip; };
-    const Case cases[] = {{"Click", AudioChannel::UI, "click"},          {"Score", AudioChannel::Sound, "tick"},
-                          {"Wind", AudioChannel::Sound, "wind"},         {"DragonBite", AudioChannel::Player, "bite"},
-                          {"ShinyWin", AudioChannel::Ducking, "shine"},  {"ThemeA", AudioChannel::Music, "theme_a"}};
+    struct Case {
+        const char* name;
+        AudioChannel channel;
+        const char* clip;
+    };
+    const Case cases[] = {{"Click", AudioChannel::UI, "click"},         {"Score", AudioChannel::Sound, "tick"},
+                          {"Wind", AudioChannel::Sound, "wind"},        {"DragonBite", AudioChannel::Player, "bite"},
+                          {"ShinyWin", AudioChannel::Ducking, "shine"}, {"ThemeA", AudioChannel::Music, "theme_a"}};
     for (const auto& c : cases) {
         std::vector<int> before;
         for (int i = 0; i < kAudioChannelCount; ++i) before.push_back(audio->Source(AudioChannel(i)).playCount());
@@ -83,7 +93,8 @@ TEST_F(KV_AudioManagerTest, EachTypePlaysAsAOneShotOnItsChannel) {
         EXPECT_EQ(manager->GetAudioSourceType(*Record(c.name)), &audio->Source(c.channel)) << c.name;
         for (int i = 0; i < kAudioChannelCount; ++i) {
             const AudioSource& s = audio->Source(AudioChannel(i));
-            EXPECT_EQ(s.playCount() - before[size_t(i)], AudioChannel(i) == c.channel ? 1 : 0) << c.name << " on " << s.name();
+            EXPECT_EQ(s.playCount() - before[size_t(i)], AudioChannel(i) == c.channel ? 1 : 0)
+                << c.name << " on " << s.name();
         }
         ASSERT_NE(audio->Source(c.channel).lastPlayed(), nullptr);
         EXPECT_EQ(audio->Source(c.channel).lastPlayed()->name(), c.clip);
@@ -142,7 +153,12 @@ TEST_F(KV_AudioManagerTest, CrossFadingToTheMusicAlreadyPlayingChangesNothing) {
 }
 
 TEST_F(KV_AudioManagerTest, TheFirstWorldsOwnMusicStartsLate) {
-    struct Case { int worldId; const char* worldMusic; const char* asked; float start; };
+    struct Case {
+        int worldId;
+        const char* worldMusic;
+        const char* asked;
+        float start;
+    };
     const Case cases[] = {{0, "FirstWorld", "FirstWorld", KV_AudioManager::kFirstWorldMusicStart},
                           {1, "FirstWorld", "FirstWorld", 0},
                           {0, "FirstWorld", "ThemeB", 0},
@@ -176,8 +192,12 @@ TEST_F(KV_AudioManagerTest, TheInterfaceChannelFadesOutLosesItsClipAndComesBack)
 }
 
 TEST_F(KV_AudioManagerTest, VolumesFollowThePreferences) {
-    struct Case { int music, sound; bool set; bool musicOn, soundOn; };
-    const Case cases[] = {{0, 0, false, true, true}, {1, 1, true, true, true}, {0, 1, true, false, true},
+    struct Case {
+        int music, sound;
+        bool set;
+        bool musicOn, soundOn;
+    };
+    const Case cases[] = {{0, 0, false, true, true}, {1, 1, true, true, true},   {0, 1, true, false, true},
                           {1, 0, true, true, false}, {0, 0, true, false, false}, {7, -1, true, true, true}};
     for (const auto& c : cases) {
         Preferences::Reset();
@@ -202,16 +222,28 @@ TEST_F(KV_AudioManagerTest, VolumesFollowThePreferences) {
 }
 
 TEST_F(KV_AudioManagerTest, LoadedScenesPickTheSnapshot) {
-    struct Case { const char* scene; const char* from; const char* expected; };
+    struct Case {
+        const char* scene;
+        const char* from;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"S_Boot", "muffled", "default"},          {"S_Home", "muffled", "default"},
-        {"S_Nest", "default", "muffled"},          {"S_Store", "default", "muffled"},
-        {"S_Postgame", "default", "muffled"},      {"S_EggOpening", "default", "muffled"},
-        {"S_MisteryEggOpening", "default", "muffled"}, {"S_Settings", "default", "muffled"},
-        {"S_EggObtained", "default", "muffled"},   {"S_DragonSelection", "default", "muffled"},
-        {"S_Progression", "default", "muffled"},   {"S_Quests", "default", "muffled"},
-        {"S_RateUs", "muffled", "muffled"},        {"S_DailyBonus", "default", "default"},
-        {"S_Loading", "muffled", "muffled"},       {"S_Loading", "default", "default"},
+        {"S_Boot", "muffled", "default"},
+        {"S_Home", "muffled", "default"},
+        {"S_Nest", "default", "muffled"},
+        {"S_Store", "default", "muffled"},
+        {"S_Postgame", "default", "muffled"},
+        {"S_EggOpening", "default", "muffled"},
+        {"S_MisteryEggOpening", "default", "muffled"},
+        {"S_Settings", "default", "muffled"},
+        {"S_EggObtained", "default", "muffled"},
+        {"S_DragonSelection", "default", "muffled"},
+        {"S_Progression", "default", "muffled"},
+        {"S_Quests", "default", "muffled"},
+        {"S_RateUs", "muffled", "muffled"},
+        {"S_DailyBonus", "default", "default"},
+        {"S_Loading", "muffled", "muffled"},
+        {"S_Loading", "default", "default"},
     };
     for (const auto& c : cases) {
         if (!rt.HasSceneBuilder(c.scene)) rt.RegisterScene(c.scene, [](Scene&) {});
@@ -232,7 +264,8 @@ TEST_F(KV_AudioManagerTest, SnapshotsBlendOverAThirdOfASecondAndADisabledManager
     EXPECT_EQ(audio->mixer().targetName(), "muffled");
     EXPECT_LT(audio->mixer().transitionProgress(), 1.0f);
     Run(0.15);
-    EXPECT_FLOAT_EQ(audio->mixer().Gain(AudioChannel::Music), manager->muffedSnapshot->gain[size_t(AudioChannel::Music)]);
+    EXPECT_FLOAT_EQ(audio->mixer().Gain(AudioChannel::Music),
+                    manager->muffedSnapshot->gain[size_t(AudioChannel::Music)]);
     manager->TransitionToDefaultSnapshot();
     Run(0.35);
     EXPECT_FLOAT_EQ(audio->mixer().Gain(AudioChannel::Music), 1.0f);
@@ -286,7 +319,8 @@ TEST(KV_AudioClipRecordsTest, EveryVariantOfEverySoundRecordIsAnAuthoredSynthSet
     const std::filesystem::path records = std::filesystem::path(KORVALEN_SOURCE_DIR) / "content/audio_clips.json";
     if (!std::filesystem::exists(records)) GTEST_SKIP() << "no sound records in content/ yet";
     std::set<std::string> authored;
-    for (const auto& clip : SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()).clips) authored.insert(clip.name);
+    for (const auto& clip : SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()).clips)
+        authored.insert(clip.name);
     std::ifstream in(records);
     auto list = nlohmann::json::parse(in);
     ASSERT_TRUE(list.is_array());
@@ -302,7 +336,8 @@ TEST(KV_AudioClipRecordsTest, EveryWorldLoopIsLongEnoughForTheFirstWorldsLateSta
     auto authored = SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()).clips;
     for (const char* name : {"music_ronoka", "music_pipeland", "music_scales", "music_arehma", "music_dragonite",
                              "music_coral", "music_wind", "music_canary"}) {
-        auto it = std::find_if(authored.begin(), authored.end(), [&](const ClipDefinition& c) { return c.name == name; });
+        auto it =
+            std::find_if(authored.begin(), authored.end(), [&](const ClipDefinition& c) { return c.name == name; });
         ASSERT_NE(it, authored.end()) << name;
         EXPECT_TRUE(it->loop) << name;
         EXPECT_GT(Synthesizer::Length(*it), KV_AudioManager::kFirstWorldMusicStart + 2) << name;

@@ -16,7 +16,8 @@ TEST(GameServicesManager, SignInResultStartsTheLoadEitherWay) {
         PersistenceWorld w;
         w.StartUp(succeed);
         auto log = TakeLog();
-        EXPECT_TRUE(Contains(log, succeed ? "GAME SERVICES ► User logged in succesfully!" : "GAME SERVICES ► User login failed..."));
+        EXPECT_TRUE(Contains(
+            log, succeed ? "GAME SERVICES ► User logged in succesfully!" : "GAME SERVICES ► User login failed..."));
         EXPECT_EQ(w.titleCalls, 1) << "the save was loaded and the title asked for";
         EXPECT_EQ(w.gs->isLogged(), succeed);
         EXPECT_EQ(Unlocked(*w.services, "Draconian Arrival"), succeed);

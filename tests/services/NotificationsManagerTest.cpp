@@ -5,10 +5,10 @@
 namespace {
 
 TEST(NotificationsManager, LargeIconsFollowTheEggKind) {
-    const std::pair<int, const char*> table[] = {
-        {1, "common"},   {2, "uncommon"},  {3, "rare"},      {4, "epic"},     {5, "legendary"},
-        {6, "mythic"},   {7, "western"},   {8, "leviathan"}, {9, "feathered"}, {10, "eastern"},
-        {11, "mountain"}, {12, "fairy"},   {13, "cosmic"},   {0, "common"},   {14, "common"}, {-3, "common"}};
+    const std::pair<int, const char*> table[] = {{1, "common"},    {2, "uncommon"}, {3, "rare"},      {4, "epic"},
+                                                 {5, "legendary"}, {6, "mythic"},   {7, "western"},   {8, "leviathan"},
+                                                 {9, "feathered"}, {10, "eastern"}, {11, "mountain"}, {12, "fairy"},
+                                                 {13, "cosmic"},   {0, "common"},   {14, "common"},   {-3, "common"}};
     for (auto [id, icon] : table) EXPECT_EQ(KV_NotificationsManager::GetEggLargeIcon(id), icon) << id;
 }
 

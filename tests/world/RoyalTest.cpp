@@ -36,7 +36,8 @@ TEST_F(RoyalTest, NightRoyalsSleepStillAndOnlySleepersShowParticles) {
 
 TEST_F(RoyalTest, DayRoyalMovesOnlyFromItsBehavioursThreshold) {
     // Draws are taken until the two on either side of the threshold have both come up.
-    for (auto [behaviour, threshold] : {std::pair{RoyalBehaviour::Panic, 35}, std::pair{RoyalBehaviour::Vertical, 40}}) {
+    for (auto [behaviour, threshold] :
+         {std::pair{RoyalBehaviour::Panic, 35}, std::pair{RoyalBehaviour::Vertical, 40}}) {
         royal.behaviour = behaviour;
         bool below = false, at = false;
         for (int i = 0; i < 3000 && !(below && at); ++i) {

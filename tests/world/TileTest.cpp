@@ -31,8 +31,8 @@ TEST_F(TileTest, BottomOnlyUpToACounterOfSevenThenBothUntilReset) {
         TileType expected;
     };
     const Step steps[] = {
-        {0, true, TileType::Bottom}, {7, false, TileType::Bottom}, {8, false, TileType::Both},
-        {3, false, TileType::Both},  // a Both tile stays Both until the counter is reset
+        {0, true, TileType::Bottom}, {7, false, TileType::Bottom},
+        {8, false, TileType::Both},  {3, false, TileType::Both},  // a Both tile stays Both until the counter is reset
         {0, true, TileType::Bottom},
     };
     for (const Step& s : steps) {
@@ -54,15 +54,10 @@ TEST(TileContentWalk, FirstWeightAtLeastTheRemainingDraw) {
     const Case cases[] = {
         {{0, 0, 0, 0, 0, 0}, 0, 0},  // all zero: nothing
         {{0, 0, 5, 0, 0, 0}, 0, 0},  // a normal weight of 0 still wins a draw of 0
-        {{0, 0, 5, 0, 0, 0}, 1, 2},
-        {{0, 0, 5, 0, 0, 0}, 5, 2},
-        {{1, 2, 0, 0, 0, 3}, 1, 0},
-        {{1, 2, 0, 0, 0, 3}, 2, 1},
-        {{1, 2, 0, 0, 0, 3}, 4, 5},
-        {{1, 2, 0, 0, 0, 3}, 6, 5},
+        {{0, 0, 5, 0, 0, 0}, 1, 2}, {{0, 0, 5, 0, 0, 0}, 5, 2}, {{1, 2, 0, 0, 0, 3}, 1, 0},
+        {{1, 2, 0, 0, 0, 3}, 2, 1}, {{1, 2, 0, 0, 0, 3}, 4, 5}, {{1, 2, 0, 0, 0, 3}, 6, 5},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(KV_Tile::ContentIndexFor(c.weights, c.draw), c.expected) << "draw " << c.draw;
+    for (const Case& c : cases) EXPECT_EQ(KV_Tile::ContentIndexFor(c.weights, c.draw), c.expected) << "draw " << c.draw;
 }
 
 TEST_F(TileTest, AllZeroWeightsCarryNothing) {
@@ -219,8 +214,8 @@ TEST(TileDressing, ContentPicturesAndLedgesFollowWhereTheContentSits) {
         bool contentPicture, ledge;
     };
     const Case cases[] = {
-        {TileContent::Royal, false, false, true, true},   {TileContent::Royal, false, true, false, false},
-        {TileContent::Chest, true, true, true, true},     {TileContent::Egg, true, false, false, false},
+        {TileContent::Royal, false, false, true, true},     {TileContent::Royal, false, true, false, false},
+        {TileContent::Chest, true, true, true, true},       {TileContent::Egg, true, false, false, false},
         {TileContent::Portal, false, false, true, false},  // a portal counts as content, but needs no ledge
         {TileContent::PowerUp, false, false, false, false}, {TileContent::None, false, false, false, false},
     };

@@ -25,9 +25,9 @@ struct MixerSnapshot {
 
 class AudioMixer {
 public:
-    static constexpr float kDuckGain = 0.45f;       ///< level of the other channels while ducked
-    static constexpr float kDuckAttack = 0.08f;     ///< seconds to duck
-    static constexpr float kDuckRelease = 0.4f;     ///< seconds to come back
+    static constexpr float kDuckGain = 0.45f;    ///< level of the other channels while ducked
+    static constexpr float kDuckAttack = 0.08f;  ///< seconds to duck
+    static constexpr float kDuckRelease = 0.4f;  ///< seconds to come back
 
     AudioMixer();
 

@@ -58,7 +58,8 @@ std::filesystem::path AudioSystem::DefaultClipFolder() {
 
 int AudioSystem::LoadClips(const std::filesystem::path& folder) {
     SynthParser::Result parsed = SynthParser::ParseFolder(folder);
-    for (const auto& error : parsed.errors) Log(std::string(kTag) + "<color=red>" + error + "</color>", LogLevel::Error);
+    for (const auto& error : parsed.errors)
+        Log(std::string(kTag) + "<color=red>" + error + "</color>", LogLevel::Error);
     int added = 0;
     for (const auto& definition : parsed.clips) {
         if (FindClip(definition.name)) {
@@ -78,10 +79,11 @@ const AudioClip* AudioSystem::AddClip(const ClipDefinition& definition) {
                                               Synthesizer::kSampleRate, definition.loop));
 }
 
-const AudioClip* AudioSystem::AddClip(const std::string& name, std::vector<int16_t> samples, int sampleRate, bool loop) {
+const AudioClip* AudioSystem::AddClip(const std::string& name, std::vector<int16_t> samples, int sampleRate,
+                                      bool loop) {
     if (const AudioClip* existing = FindClip(name)) return existing;
-    return Insert(std::make_unique<AudioClip>(
-        name, std::make_shared<const std::vector<int16_t>>(std::move(samples)), sampleRate, loop));
+    return Insert(std::make_unique<AudioClip>(name, std::make_shared<const std::vector<int16_t>>(std::move(samples)),
+                                              sampleRate, loop));
 }
 
 const AudioClip* AudioSystem::Insert(std::unique_ptr<AudioClip> clip) {

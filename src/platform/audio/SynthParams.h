@@ -14,22 +14,22 @@ enum class FilterType { None, LowPass, HighPass, BandPass };
 /// One oscillator with its envelope, pitch movement and tone.
 struct VoiceParams {
     Waveform wave = Waveform::Sine;
-    double freq = 440;         ///< Hz at the start of the note (noise: rate of new random values)
-    double slide = 0;          ///< semitones travelled from the start, over slideTime
-    double slideTime = 0;      ///< seconds; 0 = the whole held part of the note
-    double duration = 0.2;     ///< seconds the note is held before its release
-    double attack = 0.005;     ///< seconds from silence to full level
-    double decay = 0.05;       ///< seconds from full level down to the sustain level
-    double sustain = 0.7;      ///< level held until the release (0..1)
-    double release = 0.05;     ///< seconds from the level at release to silence
-    double volume = 1;         ///< level of this voice in the mix
-    double duty = 0.5;         ///< square only: part of the period spent high (0.05..0.95)
-    double detune = 0;         ///< cents; non-zero adds a second oscillator that far above
-    double vibratoRate = 0;    ///< Hz
-    double vibratoDepth = 0;   ///< semitones either side
-    double vibratoDelay = 0;   ///< seconds before the vibrato sets in
-    double tremoloRate = 0;    ///< Hz
-    double tremoloDepth = 0;   ///< 0..1 of the level
+    double freq = 440;        ///< Hz at the start of the note (noise: rate of new random values)
+    double slide = 0;         ///< semitones travelled from the start, over slideTime
+    double slideTime = 0;     ///< seconds; 0 = the whole held part of the note
+    double duration = 0.2;    ///< seconds the note is held before its release
+    double attack = 0.005;    ///< seconds from silence to full level
+    double decay = 0.05;      ///< seconds from full level down to the sustain level
+    double sustain = 0.7;     ///< level held until the release (0..1)
+    double release = 0.05;    ///< seconds from the level at release to silence
+    double volume = 1;        ///< level of this voice in the mix
+    double duty = 0.5;        ///< square only: part of the period spent high (0.05..0.95)
+    double detune = 0;        ///< cents; non-zero adds a second oscillator that far above
+    double vibratoRate = 0;   ///< Hz
+    double vibratoDepth = 0;  ///< semitones either side
+    double vibratoDelay = 0;  ///< seconds before the vibrato sets in
+    double tremoloRate = 0;   ///< Hz
+    double tremoloDepth = 0;  ///< 0..1 of the level
     FilterType filter = FilterType::None;
     double cutoff = 2000;      ///< filter frequency at the start, Hz
     double cutoffEnd = 0;      ///< filter frequency at the release, Hz; 0 = no sweep
@@ -52,16 +52,16 @@ struct SoundLayer {
 
 /// One note of a pattern: which pitches sound, and for how many steps.
 struct PatternNote {
-    int step = 0;                ///< index of the step the note starts on
-    int length = 1;              ///< steps held (the start step plus following "-")
-    std::vector<double> freqs;   ///< Hz; several for a chord
-    double velocity = 1;         ///< level of this note (drum hits "x" are softer than "X")
+    int step = 0;               ///< index of the step the note starts on
+    int length = 1;             ///< steps held (the start step plus following "-")
+    std::vector<double> freqs;  ///< Hz; several for a chord
+    double velocity = 1;        ///< level of this note (drum hits "x" are softer than "X")
 };
 
 /// One voice of a music loop: an instrument and the patterns it plays in order.
 struct MusicTrack {
-    VoiceParams instrument;      ///< freq is the pitch of drum hits ("x", "X")
-    double gate = 0.85;          ///< part of the written length a note is held
+    VoiceParams instrument;                          ///< freq is the pitch of drum hits ("x", "X")
+    double gate = 0.85;                              ///< part of the written length a note is held
     std::vector<std::vector<PatternNote>> sequence;  ///< the patterns of `order`, resolved
     std::vector<int> sequenceSteps;                  ///< steps of each entry of `sequence`
     int TotalSteps() const {
@@ -83,9 +83,9 @@ struct ClipDefinition {
     std::string name;
     std::string fingerprint;  ///< the definition's canonical text (set by the parser; "" = not cached)
     Kind kind = Kind::Sound;
-    double peak = 0.8;    ///< the rendered clip is scaled so its loudest sample has this level
-    bool loop = false;    ///< a hint for the channel that plays it (music loops are true)
-    EchoParams echo;      ///< sounds only
+    double peak = 0.8;               ///< the rendered clip is scaled so its loudest sample has this level
+    bool loop = false;               ///< a hint for the channel that plays it (music loops are true)
+    EchoParams echo;                 ///< sounds only
     std::vector<SoundLayer> layers;  ///< sounds
     double tempo = 120;              ///< music: beats per minute
     int stepsPerBeat = 4;            ///< music: pattern steps per beat

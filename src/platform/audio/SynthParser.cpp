@@ -55,37 +55,62 @@ E Choice(const Json& v, const std::string& key, const std::pair<const char*, E> 
     Fail("'" + key + "' must be one of " + list);
 }
 
-constexpr std::pair<const char*, Waveform> kWaves[] = {
-    {"sine", Waveform::Sine}, {"square", Waveform::Square}, {"saw", Waveform::Saw},
-    {"triangle", Waveform::Triangle}, {"noise", Waveform::Noise}};
-constexpr std::pair<const char*, FilterType> kFilters[] = {
-    {"none", FilterType::None}, {"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass},
-    {"bandpass", FilterType::BandPass}};
+constexpr std::pair<const char*, Waveform> kWaves[] = {{"sine", Waveform::Sine},
+                                                       {"square", Waveform::Square},
+                                                       {"saw", Waveform::Saw},
+                                                       {"triangle", Waveform::Triangle},
+                                                       {"noise", Waveform::Noise}};
+constexpr std::pair<const char*, FilterType> kFilters[] = {{"none", FilterType::None},
+                                                           {"lowpass", FilterType::LowPass},
+                                                           {"highpass", FilterType::HighPass},
+                                                           {"bandpass", FilterType::BandPass}};
 
 // Voice fields shared by layers and tracks; false when `key` is not one of them.
 bool ReadVoiceField(const std::string& key, const Json& v, VoiceParams& p) {
-    if (key == "wave") p.wave = Choice(v, key, kWaves);
-    else if (key == "freq") p.freq = Pitch(v, key);  // noise at the sample rate is white
-    else if (key == "slide") p.slide = Number(v, key, -48, 48);
-    else if (key == "slideTime") p.slideTime = Number(v, key, 0, 30);
-    else if (key == "duration") p.duration = Number(v, key, 0, 30);
-    else if (key == "attack") p.attack = Number(v, key, 0, 10);
-    else if (key == "decay") p.decay = Number(v, key, 0, 10);
-    else if (key == "sustain") p.sustain = Number(v, key, 0, 1);
-    else if (key == "release") p.release = Number(v, key, 0, 10);
-    else if (key == "volume") p.volume = Number(v, key, 0, 4);
-    else if (key == "duty") p.duty = Number(v, key, 0.05, 0.95);
-    else if (key == "detune") p.detune = Number(v, key, -1200, 1200);
-    else if (key == "vibratoRate") p.vibratoRate = Number(v, key, 0, 40);
-    else if (key == "vibratoDepth") p.vibratoDepth = Number(v, key, 0, 12);
-    else if (key == "vibratoDelay") p.vibratoDelay = Number(v, key, 0, 10);
-    else if (key == "tremoloRate") p.tremoloRate = Number(v, key, 0, 40);
-    else if (key == "tremoloDepth") p.tremoloDepth = Number(v, key, 0, 1);
-    else if (key == "filter") p.filter = Choice(v, key, kFilters);
-    else if (key == "cutoff") p.cutoff = Number(v, key, 20, 20000);
-    else if (key == "cutoffEnd") p.cutoffEnd = Number(v, key, 0, 20000);
-    else if (key == "resonance") p.resonance = Number(v, key, 0.1, 20);
-    else return false;
+    if (key == "wave")
+        p.wave = Choice(v, key, kWaves);
+    else if (key == "freq")
+        p.freq = Pitch(v, key);  // noise at the sample rate is white
+    else if (key == "slide")
+        p.slide = Number(v, key, -48, 48);
+    else if (key == "slideTime")
+        p.slideTime = Number(v, key, 0, 30);
+    else if (key == "duration")
+        p.duration = Number(v, key, 0, 30);
+    else if (key == "attack")
+        p.attack = Number(v, key, 0, 10);
+    else if (key == "decay")
+        p.decay = Number(v, key, 0, 10);
+    else if (key == "sustain")
+        p.sustain = Number(v, key, 0, 1);
+    else if (key == "release")
+        p.release = Number(v, key, 0, 10);
+    else if (key == "volume")
+        p.volume = Number(v, key, 0, 4);
+    else if (key == "duty")
+        p.duty = Number(v, key, 0.05, 0.95);
+    else if (key == "detune")
+        p.detune = Number(v, key, -1200, 1200);
+    else if (key == "vibratoRate")
+        p.vibratoRate = Number(v, key, 0, 40);
+    else if (key == "vibratoDepth")
+        p.vibratoDepth = Number(v, key, 0, 12);
+    else if (key == "vibratoDelay")
+        p.vibratoDelay = Number(v, key, 0, 10);
+    else if (key == "tremoloRate")
+        p.tremoloRate = Number(v, key, 0, 40);
+    else if (key == "tremoloDepth")
+        p.tremoloDepth = Number(v, key, 0, 1);
+    else if (key == "filter")
+        p.filter = Choice(v, key, kFilters);
+    else if (key == "cutoff")
+        p.cutoff = Number(v, key, 20, 20000);
+    else if (key == "cutoffEnd")
+        p.cutoffEnd = Number(v, key, 0, 20000);
+    else if (key == "resonance")
+        p.resonance = Number(v, key, 0.1, 20);
+    else
+        return false;
     return true;
 }
 
@@ -96,14 +121,19 @@ SoundLayer ReadLayer(const Json& j, size_t index) {
     try {
         for (auto& [key, v] : j.items()) {
             if (ReadVoiceField(key, v, layer.voice)) continue;
-            if (key == "start") layer.start = Number(v, key, 0, 30);
-            else if (key == "repeat") layer.repeat = Integer(v, key, 0, 64);
-            else if (key == "every") layer.every = Number(v, key, 0.001, 10);
-            else if (key == "step") layer.step = Number(v, key, 0.001, 10);
+            if (key == "start")
+                layer.start = Number(v, key, 0, 30);
+            else if (key == "repeat")
+                layer.repeat = Integer(v, key, 0, 64);
+            else if (key == "every")
+                layer.every = Number(v, key, 0.001, 10);
+            else if (key == "step")
+                layer.step = Number(v, key, 0.001, 10);
             else if (key == "notes") {
                 if (!v.is_array() || v.empty()) Fail("'notes' must be a list of notes");
                 for (auto& n : v) layer.notes.push_back(Pitch(n, key));
-            } else Fail("unknown field '" + key + "'");
+            } else
+                Fail("unknown field '" + key + "'");
         }
         if (layer.voice.duration <= 0) Fail("'duration' must be above 0");
         if (layer.repeat > 0 && layer.every <= 0) Fail("'repeat' needs 'every'");
@@ -161,8 +191,10 @@ MusicTrack ReadTrack(const Json& j, size_t index) {
         std::vector<std::string> order;
         for (auto& [key, v] : j.items()) {
             if (ReadVoiceField(key, v, track.instrument)) continue;
-            if (key == "gate") track.gate = Number(v, key, 0.05, 4);
-            else if (key == "transpose") transpose = Number(v, key, -48, 48);
+            if (key == "gate")
+                track.gate = Number(v, key, 0.05, 4);
+            else if (key == "transpose")
+                transpose = Number(v, key, -48, 48);
             else if (key == "patterns") {
                 if (!v.is_object() || v.empty()) Fail("'patterns' must be an object of name -> notes");
                 patterns = &v;
@@ -172,10 +204,14 @@ MusicTrack ReadTrack(const Json& j, size_t index) {
                     for (std::string s; in >> s;) order.push_back(s);
                 } else if (v.is_array()) {
                     for (auto& s : v)
-                        if (s.is_string()) order.push_back(s.get<std::string>());
-                        else Fail("'order' must list pattern names");
-                } else Fail("'order' must list pattern names");
-            } else Fail("unknown field '" + key + "'");
+                        if (s.is_string())
+                            order.push_back(s.get<std::string>());
+                        else
+                            Fail("'order' must list pattern names");
+                } else
+                    Fail("'order' must list pattern names");
+            } else
+                Fail("unknown field '" + key + "'");
         }
         if (!patterns) Fail("'patterns' is missing");
         if (order.empty()) Fail("'order' is missing or empty");
@@ -201,10 +237,14 @@ EchoParams ReadEcho(const Json& j) {
     if (!j.is_object()) Fail("'echo' must be an object");
     EchoParams e;
     for (auto& [key, v] : j.items()) {
-        if (key == "delay") e.delay = Number(v, "echo.delay", 0.01, 2);
-        else if (key == "feedback") e.feedback = Number(v, "echo.feedback", 0, 0.9);
-        else if (key == "mix") e.mix = Number(v, "echo.mix", 0, 1);
-        else Fail("unknown field 'echo." + key + "'");
+        if (key == "delay")
+            e.delay = Number(v, "echo.delay", 0.01, 2);
+        else if (key == "feedback")
+            e.feedback = Number(v, "echo.feedback", 0, 0.9);
+        else if (key == "mix")
+            e.mix = Number(v, "echo.mix", 0, 1);
+        else
+            Fail("unknown field 'echo." + key + "'");
     }
     return e;
 }
@@ -242,21 +282,29 @@ bool SynthParser::ParseClip(const Json& j, const std::string& name, ClipDefiniti
         for (auto& [key, v] : j.items()) {
             if (key == "about") {
                 if (!v.is_string()) Fail("'about' must be a text");
-            } else if (key == "peak") clip.peak = Number(v, key, 0.05, 1);
+            } else if (key == "peak")
+                clip.peak = Number(v, key, 0.05, 1);
             else if (key == "loop") {
                 if (!v.is_boolean()) Fail("'loop' must be true or false");
                 clip.loop = v.get<bool>();
                 loopGiven = true;
-            } else if (key == "echo") clip.echo = ReadEcho(v);
-            else if (key == "layers") layers = &v;
-            else if (key == "tracks") tracks = &v;
-            else if (key == "tempo") clip.tempo = Number(v, key, 30, 300);
-            else if (key == "stepsPerBeat") clip.stepsPerBeat = Integer(v, key, 1, 12);
-            else Fail("unknown field '" + key + "'");
+            } else if (key == "echo")
+                clip.echo = ReadEcho(v);
+            else if (key == "layers")
+                layers = &v;
+            else if (key == "tracks")
+                tracks = &v;
+            else if (key == "tempo")
+                clip.tempo = Number(v, key, 30, 300);
+            else if (key == "stepsPerBeat")
+                clip.stepsPerBeat = Integer(v, key, 1, 12);
+            else
+                Fail("unknown field '" + key + "'");
         }
         if (bool(layers) == bool(tracks)) Fail("a clip needs either 'layers' (a sound) or 'tracks' (music)");
         const Json& list = layers ? *layers : *tracks;
-        if (!list.is_array() || list.empty()) Fail(std::string(layers ? "'layers'" : "'tracks'") + " must be a non-empty list");
+        if (!list.is_array() || list.empty())
+            Fail(std::string(layers ? "'layers'" : "'tracks'") + " must be a non-empty list");
         if (layers) {
             for (size_t i = 0; i < list.size(); ++i) clip.layers.push_back(ReadLayer(list[i], i));
         } else {
@@ -331,7 +379,8 @@ SynthParser::Result SynthParser::ParseFolder(const std::filesystem::path& folder
         result.errors.insert(result.errors.end(), one.errors.begin(), one.errors.end());
         for (auto& clip : one.clips) {
             if (!seen.insert(clip.name).second) {
-                result.errors.push_back(file.filename().string() + ": " + clip.name + ": defined again (the first one is kept)");
+                result.errors.push_back(file.filename().string() + ": " + clip.name +
+                                        ": defined again (the first one is kept)");
                 continue;
             }
             result.clips.push_back(std::move(clip));

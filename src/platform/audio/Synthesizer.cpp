@@ -68,8 +68,12 @@ struct Oscillator {
     double Next(Waveform wave, double dt, double duty, Noise& noise) {
         double out = 0;
         switch (wave) {
-            case Waveform::Sine: out = kSine(phase); break;
-            case Waveform::Saw: out = 2 * phase - 1 - Blep(phase, dt); break;
+            case Waveform::Sine:
+                out = kSine(phase);
+                break;
+            case Waveform::Saw:
+                out = 2 * phase - 1 - Blep(phase, dt);
+                break;
             case Waveform::Square: {
                 out = phase < duty ? 1 : -1;
                 out += Blep(phase, dt);
@@ -77,8 +81,12 @@ struct Oscillator {
                 out -= Blep(shifted - std::floor(shifted), dt);
                 break;
             }
-            case Waveform::Triangle: out = 4 * std::abs(phase - 0.5) - 1; break;
-            case Waveform::Noise: out = held; break;
+            case Waveform::Triangle:
+                out = 4 * std::abs(phase - 0.5) - 1;
+                break;
+            case Waveform::Noise:
+                out = held;
+                break;
         }
         phase += dt;
         if (phase >= 1) {
@@ -107,10 +115,14 @@ struct Filter {
         ic1 = 2 * v1 - ic1;
         ic2 = 2 * v2 - ic2;
         switch (type) {
-            case FilterType::LowPass: return v2;
-            case FilterType::BandPass: return v1;
-            case FilterType::HighPass: return v0 - k * v1 - v2;
-            case FilterType::None: break;
+            case FilterType::LowPass:
+                return v2;
+            case FilterType::BandPass:
+                return v1;
+            case FilterType::HighPass:
+                return v0 - k * v1 - v2;
+            case FilterType::None:
+                break;
         }
         return v0;
     }
@@ -136,8 +148,8 @@ double Envelope(const VoiceParams& p, double t, double hold) {
 
 // Adds one triggered note into `out` from sample `start`; with `wrap` the note continues at the
 // beginning of the buffer when it passes the end (music loops), else it is cut there.
-void RenderVoice(const VoiceParams& p, double freq, double hold, double velocity, std::vector<float>& out,
-                 size_t start, bool wrap, uint32_t seed) {
+void RenderVoice(const VoiceParams& p, double freq, double hold, double velocity, std::vector<float>& out, size_t start,
+                 bool wrap, uint32_t seed) {
     const size_t n = size_t((hold + p.release) * kRate) + 1;
     const size_t size = out.size();
     if (size == 0) return;
@@ -193,9 +205,7 @@ double SoundLength(const ClipDefinition& clip) {
     }
     if (clip.echo.delay > 0) {
         // Echoes until they have fallen below 1 % (at most 2 s more).
-        int repeats = clip.echo.feedback > 0.01
-                          ? int(std::ceil(std::log(0.01) / std::log(clip.echo.feedback)))
-                          : 1;
+        int repeats = clip.echo.feedback > 0.01 ? int(std::ceil(std::log(0.01) / std::log(clip.echo.feedback))) : 1;
         end += std::min(2.0, clip.echo.delay * std::max(1, repeats));
     }
     return end;
@@ -273,7 +283,6 @@ std::vector<int16_t> Synthesizer::Render(const ClipDefinition& clip) {
     std::vector<int16_t> pcm(mix.size(), 0);
     if (peak < 1e-6f) return pcm;
     const float scale = float(clip.peak) / peak * 32767.0f;
-    for (size_t i = 0; i < mix.size(); ++i)
-        pcm[i] = int16_t(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
+    for (size_t i = 0; i < mix.size(); ++i) pcm[i] = int16_t(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
     return pcm;
 }

@@ -48,8 +48,7 @@ public:
 
     // Calls scheduled by name on game time; dropped when this component is destroyed.
     void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
-                         std::function<void()> call);
+    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call);
     void CancelInvoke();
     void CancelInvoke(const std::string& name);
     bool IsInvoking() const;

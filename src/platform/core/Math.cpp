@@ -39,9 +39,7 @@ Vector3 EulerAngles(const Quaternion& q) {
     return {Wrap360(x * Rad2Deg), Wrap360(y * Rad2Deg), Wrap360(z * Rad2Deg)};
 }
 
-Quaternion AngleAxis(float deg, const Vector3& axis) {
-    return glm::angleAxis(deg * Deg2Rad, glm::normalize(axis));
-}
+Quaternion AngleAxis(float deg, const Vector3& axis) { return glm::angleAxis(deg * Deg2Rad, glm::normalize(axis)); }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
     float d = std::fabs(glm::dot(glm::normalize(a), glm::normalize(b)));

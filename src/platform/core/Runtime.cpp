@@ -122,13 +122,21 @@ void Runtime::RunRoutines(bool endOfFrame) {
         if (frame < e.wait.notBeforeFrame) continue;
         bool ready = false;
         switch (e.wait.kind) {
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
-            case RoutineWait::Kind::NextFrame: ready = !endOfFrame; break;
-            case RoutineWait::Kind::GameSeconds: ready = !endOfFrame && Time::time() >= e.wait.until - 1e-9; break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case RoutineWait::Kind::NextFrame:
+                ready = !endOfFrame;
+                break;
+            case RoutineWait::Kind::GameSeconds:
+                ready = !endOfFrame && Time::time() >= e.wait.until - 1e-9;
+                break;
             case RoutineWait::Kind::RealSeconds:
                 ready = !endOfFrame && Time::unscaledTime() >= e.wait.until - 1e-9;
                 break;
-            case RoutineWait::Kind::Until: ready = !endOfFrame && e.wait.condition && e.wait.condition(); break;
+            case RoutineWait::Kind::Until:
+                ready = !endOfFrame && e.wait.condition && e.wait.condition();
+                break;
         }
         if (ready) ResumeRoutine(e);
     }
@@ -174,8 +182,8 @@ size_t Runtime::RunningRoutineCount() const {
 
 void Runtime::AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
                         std::function<void()> call) {
-    invokes_.push_back({Ref<Component>(&owner), &owner, name, Time::time() + std::max(0.0f, delay), repeat,
-                        std::move(call), false});
+    invokes_.push_back(
+        {Ref<Component>(&owner), &owner, name, Time::time() + std::max(0.0f, delay), repeat, std::move(call), false});
 }
 
 void Runtime::CancelInvokes(const Component& owner, const std::string* name) {

@@ -102,8 +102,7 @@ public:
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component& owner);
-    void AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
-                   std::function<void()> call);
+    void AddInvoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> call);
     void CancelInvokes(const Component& owner, const std::string* name);
     bool IsInvoking(const Component& owner, const std::string* name) const;
     size_t RunningRoutineCount() const;

@@ -97,81 +97,121 @@ SDL_Keycode Key(const Json& c) {
 }  // namespace
 
 void Driver::RegisterEngineCommands() {
-    Register("help", [this](const Json&) {
-        Json list = Json::array();
-        for (auto& [name, help] : Commands()) list.push_back({{"cmd", name}, {"help", help}});
-        return Json{{"commands", list}};
-    }, "lists the commands");
-    Register("quit", [this](const Json&) {
-        quitRequested = true;
-        return Json::object();
-    }, "ends the program");
-    Register("down", [](const Json& c) {
-        Input::QueuePointerDown(Point(c));
-        return Json::object();
-    }, "finger down at canvas x, y (applies on the next frame)");
-    Register("up", [](const Json& c) {
-        if (c.contains("x")) Input::QueuePointerUp(Point(c)); else Input::QueuePointerUp();
-        return Json::object();
-    }, "finger up (at x, y if given)");
-    Register("move", [](const Json& c) {
-        Input::QueuePointerMove(Point(c));
-        return Json::object();
-    }, "finger moves to canvas x, y");
-    Register("key", [](const Json& c) {
-        SDL_Keycode k = Key(c);
-        std::string action = c.value("action", "press");
-        if (action == "down" || action == "press") Input::QueueKeyDown(k);
-        if (action == "up" || action == "press") Input::QueueKeyUp(k);
-        if (action != "down" && action != "up" && action != "press") throw DriverError("action is press, down or up");
-        return Json::object();
-    }, "key by SDL name (\"Space\", \"Return\", \"Escape\"), action press|down|up");
-    Register("scene", [](const Json&) {
-        Json names = Json::array();
-        for (Scene* s : Runtime::Current().ContentScenes()) names.push_back(s->name());
-        return Json{{"scenes", names}, {"active", Runtime::Current().ActiveScene().name()}};
-    }, "the loaded content scenes");
-    Register("find", [](const Json& c) {
-        Json found = Json::array();
-        if (c.contains("path")) {
-            // "Scene/Root/Child" or "Root/Child" searched in every loaded scene.
-            std::string path = DriverString(c, "path");
-            for (Scene* s : AllScenes()) {
-                std::string rest = path;
-                if (path.rfind(s->name() + "/", 0) == 0) rest = path.substr(s->name().size() + 1);
-                if (GameObject* go = s->FindByPath(rest)) found.push_back(Describe(*go));
+    Register(
+        "help",
+        [this](const Json&) {
+            Json list = Json::array();
+            for (auto& [name, help] : Commands()) list.push_back({{"cmd", name}, {"help", help}});
+            return Json{{"commands", list}};
+        },
+        "lists the commands");
+    Register(
+        "quit",
+        [this](const Json&) {
+            quitRequested = true;
+            return Json::object();
+        },
+        "ends the program");
+    Register(
+        "down",
+        [](const Json& c) {
+            Input::QueuePointerDown(Point(c));
+            return Json::object();
+        },
+        "finger down at canvas x, y (applies on the next frame)");
+    Register(
+        "up",
+        [](const Json& c) {
+            if (c.contains("x"))
+                Input::QueuePointerUp(Point(c));
+            else
+                Input::QueuePointerUp();
+            return Json::object();
+        },
+        "finger up (at x, y if given)");
+    Register(
+        "move",
+        [](const Json& c) {
+            Input::QueuePointerMove(Point(c));
+            return Json::object();
+        },
+        "finger moves to canvas x, y");
+    Register(
+        "key",
+        [](const Json& c) {
+            SDL_Keycode k = Key(c);
+            std::string action = c.value("action", "press");
+            if (action == "down" || action == "press") Input::QueueKeyDown(k);
+            if (action == "up" || action == "press") Input::QueueKeyUp(k);
+            if (action != "down" && action != "up" && action != "press")
+                throw DriverError("action is press, down or up");
+            return Json::object();
+        },
+        "key by SDL name (\"Space\", \"Return\", \"Escape\"), action press|down|up");
+    Register(
+        "scene",
+        [](const Json&) {
+            Json names = Json::array();
+            for (Scene* s : Runtime::Current().ContentScenes()) names.push_back(s->name());
+            return Json{{"scenes", names}, {"active", Runtime::Current().ActiveScene().name()}};
+        },
+        "the loaded content scenes");
+    Register(
+        "find",
+        [](const Json& c) {
+            Json found = Json::array();
+            if (c.contains("path")) {
+                // "Scene/Root/Child" or "Root/Child" searched in every loaded scene.
+                std::string path = DriverString(c, "path");
+                for (Scene* s : AllScenes()) {
+                    std::string rest = path;
+                    if (path.rfind(s->name() + "/", 0) == 0) rest = path.substr(s->name().size() + 1);
+                    if (GameObject* go = s->FindByPath(rest)) found.push_back(Describe(*go));
+                }
+            } else {
+                std::string name = DriverString(c, "name");
+                for (Scene* s : AllScenes())
+                    for (auto& go : s->AllObjects())
+                        if (go->name == name && !go->IsDestroying()) found.push_back(Describe(*go));
             }
-        } else {
-            std::string name = DriverString(c, "name");
-            for (Scene* s : AllScenes())
-                for (auto& go : s->AllObjects())
-                    if (go->name == name && !go->IsDestroying()) found.push_back(Describe(*go));
-        }
-        return Json{{"objects", found}};
-    }, "objects by \"name\" or \"path\": active flag, position, components");
-    Register("clock", [](const Json& c) {
-        std::string op = c.value("op", "now");
-        if (op == "advance") WallClock::Advance(DriverNumber(c, "seconds"));
-        else if (op != "now") throw DriverError("op is advance or now");
-        return Json{{"now", WallClock::Format("%Y-%m-%d %H:%M:%S")}};
-    }, "op advance with seconds: moves the wall clock; op now: reads it");
-    Register("pref", [](const Json& c) {
-        std::string op = DriverString(c, "op");
-        std::string key = DriverString(c, "key");
-        Preferences& prefs = Preferences::Instance();
-        if (op == "set") {
-            double v = DriverNumber(c, "value");
-            if (v != double(int(v))) throw DriverError("a preference is an integer");
-            prefs.SetInt(key, int(v));
-        } else if (op == "delete") {
-            prefs.DeleteKey(key);
-        } else if (op != "get") {
-            throw DriverError("op is get, set or delete");
-        }
-        Json answer{{"key", key}, {"exists", prefs.HasKey(key)}};
-        if (prefs.HasKey(key)) answer["value"] = prefs.GetInt(key);
-        return answer;
-    }, "op get|set|delete, key, value: the integer preferences store");
-    Register("log", [](const Json&) { return Json{{"lines", Logger::TakeRecent()}}; },
-             "lines logged since the last call");
+            return Json{{"objects", found}};
+        },
+        "objects by \"name\" or \"path\": active flag, position, components");
+    Register(
+        "clock",
+        [](const Json& c) {
+            std::string op = c.value("op", "now");
+            if (op == "advance")
+                WallClock::Advance(DriverNumber(c, "seconds"));
+            else if (op != "now")
+                throw DriverError("op is advance or now");
+            return Json{{"now", WallClock::Format("%Y-%m-%d %H:%M:%S")}};
+        },
+        "op advance with seconds: moves the wall clock; op now: reads it");
+    Register(
+        "pref",
+        [](const Json& c) {
+            std::string op = DriverString(c, "op");
+            std::string key = DriverString(c, "key");
+            Preferences& prefs = Preferences::Instance();
+            if (op == "set") {
+                double v = DriverNumber(c, "value");
+                if (v != double(int(v))) throw DriverError("a preference is an integer");
+                prefs.SetInt(key, int(v));
+            } else if (op == "delete") {
+                prefs.DeleteKey(key);
+            } else if (op != "get") {
+                throw DriverError("op is get, set or delete");
+            }
+            Json answer{{"key", key}, {"exists", prefs.HasKey(key)}};
+            if (prefs.HasKey(key)) answer["value"] = prefs.GetInt(key);
+            return answer;
+        },
+        "op get|set|delete, key, value: the integer preferences store");
+    Register(
+        "log",
+        [](const Json&) {
+            return Json{{"lines", Logger::TakeRecent()}};
+        },
+        "lines logged since the last call");
 }

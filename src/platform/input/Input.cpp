@@ -80,8 +80,11 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
         case SDL_KEYDOWN:
             if (!e.key.repeat) QueueKeyDown(e.key.keysym.sym);
             break;
-        case SDL_KEYUP: QueueKeyUp(e.key.keysym.sym); break;
-        default: break;
+        case SDL_KEYUP:
+            QueueKeyUp(e.key.keysym.sym);
+            break;
+        default:
+            break;
     }
 }
 

@@ -75,8 +75,8 @@ Localization::LoadResult Localization::LoadFolder(const fs::path& folder) {
 
 bool Localization::SetLanguage(std::string_view language) {
     if (!tables_.contains(language)) {
-        Log(std::string(kTag) + "Language \"" + std::string(language) + "\" is not loaded; staying with \"" +
-                current_ + "\"",
+        Log(std::string(kTag) + "Language \"" + std::string(language) + "\" is not loaded; staying with \"" + current_ +
+                "\"",
             LogLevel::Warning);
         return false;
     }

@@ -47,10 +47,9 @@ size_t ParseTag(std::string_view text, size_t pos, Tag& tag) {
 
 std::string AnsiForColor(std::string_view value) {
     static const std::unordered_map<std::string_view, int> named = {
-        {"black", 30}, {"red", 31},    {"green", 32},  {"lime", 92},   {"yellow", 33}, {"orange", 33},
-        {"blue", 34},  {"magenta", 35}, {"purple", 35}, {"cyan", 36},   {"teal", 36},   {"aqua", 96},
-        {"white", 37}, {"grey", 90},   {"gray", 90},   {"silver", 37}, {"brown", 33},  {"navy", 34},
-        {"olive", 33}, {"maroon", 31}, {"fuchsia", 95}};
+        {"black", 30},   {"red", 31},    {"green", 32}, {"lime", 92}, {"yellow", 33}, {"orange", 33}, {"blue", 34},
+        {"magenta", 35}, {"purple", 35}, {"cyan", 36},  {"teal", 36}, {"aqua", 96},   {"white", 37},  {"grey", 90},
+        {"gray", 90},    {"silver", 37}, {"brown", 33}, {"navy", 34}, {"olive", 33},  {"maroon", 31}, {"fuchsia", 95}};
     if (auto it = named.find(value); it != named.end()) return "\x1b[" + std::to_string(it->second) + "m";
     if (value.size() >= 7 && value[0] == '#') {
         unsigned r = 0, g = 0, b = 0;
@@ -83,11 +82,13 @@ std::string Logger::StripTags(std::string_view richText) {
 }
 
 std::string Logger::ToAnsi(std::string_view richText) {
-    return Rewrite(richText, [](const Tag& tag) -> std::string {
-        if (tag.name == "b") return tag.closing ? "\x1b[22m" : "\x1b[1m";
-        if (tag.name == "color") return tag.closing ? "\x1b[39m" : AnsiForColor(tag.value);
-        return {};
-    }) + "\x1b[0m";
+    return Rewrite(richText,
+                   [](const Tag& tag) -> std::string {
+                       if (tag.name == "b") return tag.closing ? "\x1b[22m" : "\x1b[1m";
+                       if (tag.name == "color") return tag.closing ? "\x1b[39m" : AnsiForColor(tag.value);
+                       return {};
+                   }) +
+           "\x1b[0m";
 }
 
 void Log(std::string_view richText, LogLevel level) {

@@ -19,7 +19,8 @@ void ParticleMesh::AddQuad(const Vector2& c, float h, float rotationDeg, const C
     if (size_t(quads_) * 4 >= vertices_.size() || !(h > 0.0f)) return;
     // Generous bound (a turned square reaches h * sqrt 2).
     float reach = h * 1.5f;
-    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > Renderer::kCanvasWidth || c.y - reach > Renderer::kCanvasHeight)
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > Renderer::kCanvasWidth ||
+        c.y - reach > Renderer::kCanvasHeight)
         return;
     SDL_Color sc{Uint8(Math::Clamp01(color.r) * 255.0f + 0.5f), Uint8(Math::Clamp01(color.g) * 255.0f + 0.5f),
                  Uint8(Math::Clamp01(color.b) * 255.0f + 0.5f), Uint8(Math::Clamp01(color.a) * 255.0f + 0.5f)};

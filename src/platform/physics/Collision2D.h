@@ -13,9 +13,9 @@ struct Collision2D {
     /// Most touching shape pairs have one or two points.
     static constexpr int kMaxContacts = 2;
 
-    Collider2D* collider = nullptr;       ///< the collider that was touched
-    Collider2D* otherCollider = nullptr;  ///< the receiver's own collider
-    GameObject* gameObject = nullptr;     ///< the object that was touched
+    Collider2D* collider = nullptr;                ///< the collider that was touched
+    Collider2D* otherCollider = nullptr;           ///< the receiver's own collider
+    GameObject* gameObject = nullptr;              ///< the object that was touched
     std::array<Vector2, kMaxContacts> contacts{};  ///< world points where the shapes meet
     int contactCount = 0;
     Vector2 normal{0.0f};  ///< world direction from the receiver towards the touched collider

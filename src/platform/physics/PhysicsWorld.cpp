@@ -325,7 +325,8 @@ int PhysicsWorld::OverlapCircle(const Vector2& center, float radius, std::span<C
     return gather.count();
 }
 
-int PhysicsWorld::OverlapPoint(const Vector2& point, std::span<Collider2D*> results, const ColliderFilter& filter) const {
+int PhysicsWorld::OverlapPoint(const Vector2& point, std::span<Collider2D*> results,
+                               const ColliderFilter& filter) const {
     if (results.empty()) return 0;
     b2Vec2 p = ToB2(point);
     Gatherer gather(results, filter, [&](b2Fixture* f) { return f->TestPoint(p); });
@@ -394,7 +395,8 @@ private:
 
 }  // namespace
 
-bool PhysicsWorld::Linecast(const Vector2& from, const Vector2& to, RaycastHit2D& hit, const ColliderFilter& filter) const {
+bool PhysicsWorld::Linecast(const Vector2& from, const Vector2& to, RaycastHit2D& hit,
+                            const ColliderFilter& filter) const {
     if (from == to) return false;  // Box2D needs a segment of some length
     NearestHit nearest(filter);
     world_->RayCast(&nearest, ToB2(from), ToB2(to));

@@ -9,9 +9,12 @@
 namespace {
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: break;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            break;
     }
     return b2_staticBody;
 }
@@ -40,7 +43,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_ && bodyType_ != RigidbodyType2D::Static) body_->body->SetAngularVelocity(degreesPerSecond * Math::Deg2Rad);
+    if (body_ && bodyType_ != RigidbodyType2D::Static)
+        body_->body->SetAngularVelocity(degreesPerSecond * Math::Deg2Rad);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {

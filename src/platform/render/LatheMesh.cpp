@@ -159,7 +159,8 @@ LatheMesh::Ring LatheMesh::RingAt(float v) const {
     const float t = f - float(i);
     const Ring &a = profile_[i], &b = profile_[i + 1];
     return {Math::LerpUnclamped(a.radius, b.radius, t), Math::LerpUnclamped(a.height, b.height, t),
-            Math::LerpUnclamped(a.normalRadius, b.normalRadius, t), Math::LerpUnclamped(a.normalHeight, b.normalHeight, t)};
+            Math::LerpUnclamped(a.normalRadius, b.normalRadius, t),
+            Math::LerpUnclamped(a.normalHeight, b.normalHeight, t)};
 }
 
 Vector3 LatheMesh::SurfacePoint(Vector2 uv) const {

@@ -7,8 +7,10 @@ Material::Material(const MaterialProperties& authored) : name_(authored.shader.e
 }
 
 void Material::SetFloat(std::string_view property, float value) {
-    if (float* f = Find(floats_, property)) *f = value;
-    else floats_.emplace_back(std::string(property), value);
+    if (float* f = Find(floats_, property))
+        *f = value;
+    else
+        floats_.emplace_back(std::string(property), value);
 }
 
 float Material::GetFloat(std::string_view property, float fallback) const {
@@ -17,8 +19,10 @@ float Material::GetFloat(std::string_view property, float fallback) const {
 }
 
 void Material::SetColor(std::string_view property, const Color& value) {
-    if (Color* c = Find(colors_, property)) *c = value;
-    else colors_.emplace_back(std::string(property), value);
+    if (Color* c = Find(colors_, property))
+        *c = value;
+    else
+        colors_.emplace_back(std::string(property), value);
 }
 
 Color Material::GetColor(std::string_view property, const Color& fallback) const {
@@ -30,8 +34,10 @@ bool Material::HasFloat(std::string_view property) const { return Find(floats_, 
 bool Material::HasColor(std::string_view property) const { return Find(colors_, property) != nullptr; }
 
 void Material::SetTexture(std::string_view property, const SpriteRef& texture) {
-    if (SpriteRef* t = Find(textures_, property)) *t = texture;
-    else textures_.emplace_back(std::string(property), texture);
+    if (SpriteRef* t = Find(textures_, property))
+        *t = texture;
+    else
+        textures_.emplace_back(std::string(property), texture);
 }
 
 const SpriteRef* Material::GetTexture(std::string_view property) const { return Find(textures_, property); }

@@ -37,8 +37,7 @@ class Sprites {
 public:
     /// The texture of `path` for a `w` x `h` pixel destination (the art's aspect kept inside it),
     /// owned by the cache. Never null while `renderer` is valid: missing art gives the placeholder.
-    static SDL_Texture* Get(SDL_Renderer* renderer, const std::string& path, int w, int h,
-                            const KeyColours& keys = {});
+    static SDL_Texture* Get(SDL_Renderer* renderer, const std::string& path, int w, int h, const KeyColours& keys = {});
     /// The same on the game's renderer; null when no renderer is open.
     static SDL_Texture* Get(const std::string& path, int w, int h, const KeyColours& keys = {});
     /// The same for a content sprite reference with its own colour replacements.

@@ -71,5 +71,6 @@ void TrailRenderer::Draw(SDL_Renderer* renderer, const CameraView& view) {
             indices_.insert(indices_.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
         }
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
 }

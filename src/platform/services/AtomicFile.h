@@ -13,9 +13,9 @@
 class AtomicFile {
 public:
     struct ReadResult {
-        bool exists = false;        // false: there is no such file (not an error)
+        bool exists = false;  // false: there is no such file (not an error)
         std::vector<uint8_t> bytes;
-        std::string error;          // set when the file exists but could not be read
+        std::string error;  // set when the file exists but could not be read
         bool ok() const { return exists && error.empty(); }
     };
 

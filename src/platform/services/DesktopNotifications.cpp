@@ -47,7 +47,7 @@ std::string DesktopNotifications::IconFor(const std::string& name) const {
 bool DesktopNotifications::ShowOnDesktop(const LocalNotification& n, const NotificationChannel& channel) {
     NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.text.c_str(), IconFor(n.largeIcon).c_str());
     if (!shown) return false;
-    NotifyUrgency urgency = channel.importance >= 5 ? NOTIFY_URGENCY_CRITICAL
+    NotifyUrgency urgency = channel.importance >= 5   ? NOTIFY_URGENCY_CRITICAL
                             : channel.importance >= 3 ? NOTIFY_URGENCY_NORMAL
                                                       : NOTIFY_URGENCY_LOW;
     notify_notification_set_urgency(shown, urgency);

@@ -22,16 +22,26 @@ struct Rumble {
 
 Rumble RumbleOf(HapticKind kind, float intensity) {
     switch (kind) {
-        case HapticKind::Selection: return {0.15f, 15};
-        case HapticKind::Success: return {0.4f, 60};
-        case HapticKind::Warning: return {0.5f, 80};
-        case HapticKind::Failure: return {0.7f, 120};
-        case HapticKind::LightImpact: return {0.3f, 25};
-        case HapticKind::MediumImpact: return {0.55f, 35};
-        case HapticKind::HeavyImpact: return {0.9f, 50};
-        case HapticKind::RigidImpact: return {0.7f, 20};
-        case HapticKind::SoftImpact: return {0.35f, 40};
-        case HapticKind::Transient: return {std::clamp(intensity, 0.0f, 1.0f), 20};
+        case HapticKind::Selection:
+            return {0.15f, 15};
+        case HapticKind::Success:
+            return {0.4f, 60};
+        case HapticKind::Warning:
+            return {0.5f, 80};
+        case HapticKind::Failure:
+            return {0.7f, 120};
+        case HapticKind::LightImpact:
+            return {0.3f, 25};
+        case HapticKind::MediumImpact:
+            return {0.55f, 35};
+        case HapticKind::HeavyImpact:
+            return {0.9f, 50};
+        case HapticKind::RigidImpact:
+            return {0.7f, 20};
+        case HapticKind::SoftImpact:
+            return {0.35f, 40};
+        case HapticKind::Transient:
+            return {std::clamp(intensity, 0.0f, 1.0f), 20};
     }
     return {0, 0};
 }

@@ -24,8 +24,8 @@ std::filesystem::path PlatformServices::Folder() const {
 
 GameServices& PlatformServices::gameServices() {
     if (!gameServices_) {
-        auto local = std::make_unique<LocalGameServices>(Folder() / "game-services.json", answers_,
-                                                         options_.answerFrames);
+        auto local =
+            std::make_unique<LocalGameServices>(Folder() / "game-services.json", answers_, options_.answerFrames);
         local->signInFails = options_.signedOut;
         gameServices_ = std::move(local);
     }
@@ -42,7 +42,8 @@ SavedGames& PlatformServices::savedGames() {
 
 LocalNotifications& PlatformServices::notifications() {
     if (!notifications_)
-        notifications_ = std::make_unique<DesktopNotifications>(options_.desktopNotifications, options_.notificationIcons);
+        notifications_ =
+            std::make_unique<DesktopNotifications>(options_.desktopNotifications, options_.notificationIcons);
     return *notifications_;
 }
 

@@ -16,11 +16,11 @@
 #include "platform/services/SocialSdk.h"
 
 struct ServicesOptions {
-    std::filesystem::path dataFolder;   // where the local game services keep their file; empty: the data folder
-    std::filesystem::path cloudFolder;  // the saved games' folder; empty: "<dataFolder>/cloud"
-    bool signedOut = false;             // sign-in fails (the program's --signed-out)
-    int answerFrames = 3;               // frames between a request and its answer
-    bool desktopNotifications = true;   // libnotify when a session bus exists
+    std::filesystem::path dataFolder;         // where the local game services keep their file; empty: the data folder
+    std::filesystem::path cloudFolder;        // the saved games' folder; empty: "<dataFolder>/cloud"
+    bool signedOut = false;                   // sign-in fails (the program's --signed-out)
+    int answerFrames = 3;                     // frames between a request and its answer
+    bool desktopNotifications = true;         // libnotify when a session bus exists
     std::filesystem::path notificationIcons;  // folder of the notification icons (optional)
 };
 

@@ -17,7 +17,8 @@ class SavedGames {
 public:
     /// Answers carry an empty error text on success.
     using OpenAnswer = std::function<void(const SavedGame&, const std::string& error)>;
-    using ReadAnswer = std::function<void(const SavedGame&, const std::vector<uint8_t>& data, const std::string& error)>;
+    using ReadAnswer =
+        std::function<void(const SavedGame&, const std::vector<uint8_t>& data, const std::string& error)>;
     using WriteAnswer = std::function<void(const SavedGame&, const std::string& error)>;
 
     virtual ~SavedGames() = default;

@@ -4,8 +4,8 @@
 #include <new>
 
 namespace {
-constexpr std::size_t kGranule = 64;   // size classes are multiples of this
-constexpr std::size_t kClasses = 32;   // up to 2 KiB
+constexpr std::size_t kGranule = 64;  // size classes are multiples of this
+constexpr std::size_t kClasses = 32;  // up to 2 KiB
 constexpr std::size_t kKeptPerClass = 256;
 
 struct FreeBlock {

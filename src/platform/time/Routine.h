@@ -25,8 +25,8 @@ struct RoutineWait {
 class Routine {
 public:
     struct promise_type {
-        std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
-        RoutineWait* wait = nullptr;           // where the innermost suspension writes its wait
+        std::coroutine_handle<> continuation;     // the routine awaiting this one, if nested
+        RoutineWait* wait = nullptr;              // where the innermost suspension writes its wait
         std::coroutine_handle<>* leaf = nullptr;  // where it records which frame to resume
 
         // Frames come from a pool: starting a routine allocates nothing once the game is warm.

@@ -17,8 +17,8 @@ public:
     static std::string Format(const char* strftimeFormat);
     /// Moves the clock forward (or back, for tests) by `seconds`.
     static void Advance(double seconds) {
-        offset_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(seconds));
+        offset_ +=
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     }
     /// Stops the clock where it is (it still moves with Advance), so a test that compares timers
     /// is not flaky across a second boundary. Reset starts it again.

@@ -63,7 +63,8 @@ Vector3 ShakeMotion::NextDirection() {
     if (swing_ == 0) return direction_ = random;
     Vector3 back = -direction_;
     Vector3 axis = glm::cross(back, random);
-    if (glm::length(axis) < 1e-4f) axis = glm::cross(back, std::fabs(back.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
+    if (glm::length(axis) < 1e-4f)
+        axis = glm::cross(back, std::fabs(back.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0));
     direction_ = glm::normalize(glm::angleAxis(turn, glm::normalize(axis)) * back);
     return direction_;
 }

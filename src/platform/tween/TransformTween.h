@@ -37,10 +37,9 @@ public:
                                float randomness = 90.0f, bool fadeOut = true);
     static Tween ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato = 10,
                                float randomness = 90.0f, bool fadeOut = true);
-    static Tween ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10,
-                            float randomness = 90.0f, bool fadeOut = true);
-    static Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10,
-                               float elasticity = 1.0f);
+    static Tween ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                            bool fadeOut = true);
+    static Tween PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
     static Tween PunchRotation(Transform& t, Vector3 punchDeg, float duration, int vibrato = 10,
                                float elasticity = 1.0f);
     static Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);

@@ -20,15 +20,25 @@ Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
 template <typename T>
 T Unpack(const Vector4& v);
 template <>
-float Unpack<float>(const Vector4& v) { return v.x; }
+float Unpack<float>(const Vector4& v) {
+    return v.x;
+}
 template <>
-Vector2 Unpack<Vector2>(const Vector4& v) { return Vector2(v); }
+Vector2 Unpack<Vector2>(const Vector4& v) {
+    return Vector2(v);
+}
 template <>
-Vector3 Unpack<Vector3>(const Vector4& v) { return Vector3(v); }
+Vector3 Unpack<Vector3>(const Vector4& v) {
+    return Vector3(v);
+}
 template <>
-Vector4 Unpack<Vector4>(const Vector4& v) { return v; }
+Vector4 Unpack<Vector4>(const Vector4& v) {
+    return v;
+}
 template <>
-Quaternion Unpack<Quaternion>(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+Quaternion Unpack<Quaternion>(const Vector4& v) {
+    return Quaternion(v.w, v.x, v.y, v.z);
+}
 
 template <typename T>
 void SetAccessors(TweenDef& def, std::function<T()> get, std::function<void(T)> set) {
@@ -80,8 +90,7 @@ Tween Tween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, 
 Tween Tween::To(std::function<Vector4()> get, std::function<void(Vector4)> set, Vector4 end, float duration) {
     return ToDef<Vector4>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
-Tween Tween::To(std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end,
-                float duration) {
+Tween Tween::To(std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end, float duration) {
     return ToDef<Quaternion>(TweenDef::Kind::Slerp, std::move(get), std::move(set), end, duration);
 }
 
@@ -109,8 +118,8 @@ Tween Tween::Counter(int from, int to, float duration, std::function<void(int)> 
     return Make(std::move(def));
 }
 
-Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration,
-                   Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration, Vector3 strength,
+                   int vibrato, float randomness, bool fadeOut) {
     TweenDef def;
     def.kind = TweenDef::Kind::Shake;
     SetAccessors<Vector3>(def, std::move(get), std::move(set));
@@ -122,8 +131,8 @@ Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> se
     return Make(std::move(def));
 }
 
-Tween Tween::Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch,
-                   float duration, int vibrato, float elasticity) {
+Tween Tween::Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch, float duration,
+                   int vibrato, float elasticity) {
     TweenDef def;
     def.kind = TweenDef::Kind::Punch;
     SetAccessors<Vector3>(def, std::move(get), std::move(set));

@@ -51,12 +51,12 @@ public:
     /// Shakes a vector around its start value; it is back on the start value at the end.
     /// `strength`: largest offset per axis; `vibrato`: swings per second; `randomness`: degrees
     /// (0..180) each swing may turn away from the way back; `fadeOut`: swings shrink to zero.
-    static Tween Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration,
-                       Vector3 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    static Tween Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration, Vector3 strength,
+                       int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     /// Punches a vector by `punch` and lets it swing back to its start value: `vibrato` swings,
     /// `elasticity` 0..1 how far they go past the start.
-    static Tween Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch,
-                       float duration, int vibrato = 10, float elasticity = 1.0f);
+    static Tween Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch, float duration,
+                       int vibrato = 10, float elasticity = 1.0f);
     /// The general form the shortcuts share.
     static Tween Make(TweenDef def);
 

@@ -211,9 +211,7 @@ TweenManager::Slot* TweenManager::Find(const Tween& h) {
     return s.id == h.id_ && s.state == State::Active ? &s : nullptr;
 }
 
-const TweenManager::Slot* TweenManager::Find(const Tween& h) const {
-    return const_cast<TweenManager*>(this)->Find(h);
-}
+const TweenManager::Slot* TweenManager::Find(const Tween& h) const { return const_cast<TweenManager*>(this)->Find(h); }
 
 // ---- bulk controls ----------------------------------------------------------------------------------
 
@@ -277,6 +275,6 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-    return int(std::count_if(active_.begin(), active_.end(),
-                             [this](uint32_t i) { return slots_[i].state == State::Active; }));
+    return int(
+        std::count_if(active_.begin(), active_.end(), [this](uint32_t i) { return slots_[i].state == State::Active; }));
 }

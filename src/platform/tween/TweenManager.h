@@ -92,8 +92,8 @@ private:
     template <typename Match>
     bool AnyWhere(Match match) const;
 
-    std::deque<Slot> slots_;          // a deque keeps slots in place while callbacks add more
-    std::vector<uint32_t> active_;    // slot indices in creation order
+    std::deque<Slot> slots_;        // a deque keeps slots in place while callbacks add more
+    std::vector<uint32_t> active_;  // slot indices in creation order
     std::vector<uint32_t> free_;
     bool needsSweep_ = false;
 };

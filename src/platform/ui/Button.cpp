@@ -32,8 +32,12 @@ void Button::OnDisable() {
 void Button::ApplyTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    if (!IsInteractable()) g->SetTint(colors.disabled);
-    else if (pressed_) g->SetTint(colors.pressed);
-    else if (hovered_) g->SetTint(colors.highlighted);
-    else g->SetTint(colors.normal);
+    if (!IsInteractable())
+        g->SetTint(colors.disabled);
+    else if (pressed_)
+        g->SetTint(colors.pressed);
+    else if (hovered_)
+        g->SetTint(colors.highlighted);
+    else
+        g->SetTint(colors.normal);
 }

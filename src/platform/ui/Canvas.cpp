@@ -34,7 +34,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (Renderer* renderer = Runtime::Current().FindModule<Renderer>(); renderer && drawerId_) renderer->RemoveDrawer(drawerId_);
+    if (Renderer* renderer = Runtime::Current().FindModule<Renderer>(); renderer && drawerId_)
+        renderer->RemoveDrawer(drawerId_);
     drawerId_ = 0;
     if (EventSystem* events = Runtime::Current().FindModule<EventSystem>()) events->UnregisterCanvas(*this);
 }
@@ -54,7 +55,8 @@ void Canvas::Draw(SDL_Renderer* renderer) const {
         if (n.clip) {
             if (n.clip->width <= 0.0f || n.clip->height <= 0.0f) return;
             const CanvasRect& c = *n.clip;
-            if (!clipped || c.x != current.x || c.y != current.y || c.width != current.width || c.height != current.height) {
+            if (!clipped || c.x != current.x || c.y != current.y || c.width != current.width ||
+                c.height != current.height) {
                 current = c;
                 clipped = true;
                 SDL_Rect r = ToSdl(c);

@@ -70,7 +70,8 @@ private:
             clip = parentClip ? layout.Bounds().Intersect(*parentClip) : layout.Bounds();
             childClip = &clip;
         }
-        for (Transform* child : go.transform.children()) WalkNode(child->gameObject(), layout, group, childClip, false, visit);
+        for (Transform* child : go.transform.children())
+            WalkNode(child->gameObject(), layout, group, childClip, false, visit);
     }
 
     int sortOrder_ = 0;

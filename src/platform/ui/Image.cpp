@@ -23,7 +23,8 @@ void Image::Draw(SDL_Renderer* renderer, const RectLayout& layout, float alpha) 
     if (!sprite.empty()) {
         // Rasterised at the size it covers on the canvas, rotation aside.
         Vector2 size = layout.size();
-        int w = int(std::ceil(size.x * glm::length(layout.axisX))), h = int(std::ceil(size.y * glm::length(layout.axisY)));
+        int w = int(std::ceil(size.x * glm::length(layout.axisX))),
+            h = int(std::ceil(size.y * glm::length(layout.axisY)));
         texture = UiSpriteTexture(renderer, sprite, w, h);
     }
     UiDraw::Polygon(renderer, layout, shape, texture, layout.min, layout.max, c);

@@ -18,10 +18,14 @@ namespace {
 // Math angle (counter-clockwise from +x) of the middle of an edge.
 float OriginAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::Right: return 0.0f;
-        case FillOrigin::Top: return 0.5f * Math::Pi;
-        case FillOrigin::Left: return Math::Pi;
-        case FillOrigin::Bottom: break;
+        case FillOrigin::Right:
+            return 0.0f;
+        case FillOrigin::Top:
+            return 0.5f * Math::Pi;
+        case FillOrigin::Left:
+            return Math::Pi;
+        case FillOrigin::Bottom:
+            break;
     }
     return 1.5f * Math::Pi;
 }
@@ -62,21 +66,25 @@ void Radial(std::vector<Vector2>& out, Vector2 min, Vector2 max, FillOrigin orig
 
 }  // namespace
 
-void Outline(std::vector<Vector2>& out, Vector2 min, Vector2 max, FillMethod method, FillOrigin origin,
-             float amount, bool clockwise) {
+void Outline(std::vector<Vector2>& out, Vector2 min, Vector2 max, FillMethod method, FillOrigin origin, float amount,
+             bool clockwise) {
     out.clear();
     amount = Math::Clamp01(amount);
     if (amount <= 0.0f) return;
     Vector2 lo = min, hi = max;
     switch (method) {
         case FillMethod::Horizontal:
-            if (origin == FillOrigin::Right) lo.x = max.x - (max.x - min.x) * amount;
-            else hi.x = min.x + (max.x - min.x) * amount;
+            if (origin == FillOrigin::Right)
+                lo.x = max.x - (max.x - min.x) * amount;
+            else
+                hi.x = min.x + (max.x - min.x) * amount;
             FullRect(out, lo, hi);
             return;
         case FillMethod::Vertical:
-            if (origin == FillOrigin::Top) lo.y = max.y - (max.y - min.y) * amount;
-            else hi.y = min.y + (max.y - min.y) * amount;
+            if (origin == FillOrigin::Top)
+                lo.y = max.y - (max.y - min.y) * amount;
+            else
+                hi.y = min.y + (max.y - min.y) * amount;
             FullRect(out, lo, hi);
             return;
         case FillMethod::Radial360:

@@ -17,8 +17,8 @@ namespace ImageFill {
 /// Writes the outline of the filled part of the rect [min, max] into `out` (cleared first; empty
 /// when nothing shows). `amount` is clamped to 0..1. The radial sweep covers equal angles of the
 /// rect's own square-ised space, so a quarter fill is exactly one quadrant of any rect.
-void Outline(std::vector<Vector2>& out, Vector2 min, Vector2 max, FillMethod method, FillOrigin origin,
-             float amount, bool clockwise);
+void Outline(std::vector<Vector2>& out, Vector2 min, Vector2 max, FillMethod method, FillOrigin origin, float amount,
+             bool clockwise);
 /// The whole rect, counter-clockwise from the bottom-left corner.
 void FullRect(std::vector<Vector2>& out, Vector2 min, Vector2 max);
 }  // namespace ImageFill

@@ -41,6 +41,4 @@ CanvasRect RectLayout::Bounds() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool RectLayout::IsUpright() const {
-    return axisX.y == 0.0f && axisY.x == 0.0f && axisX.x > 0.0f && axisY.y < 0.0f;
-}
+bool RectLayout::IsUpright() const { return axisX.y == 0.0f && axisY.x == 0.0f && axisX.x > 0.0f && axisY.y < 0.0f; }

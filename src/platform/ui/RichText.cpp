@@ -36,7 +36,8 @@ Tag ReadTag(std::string_view text, size_t pos) {
     tag.name = Lower(body.substr(0, eq));
     if (eq != std::string_view::npos) {
         std::string_view v = body.substr(eq + 1);
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         tag.value = std::string(v);
     }
     tag.length = end - pos + 1;
@@ -152,7 +153,8 @@ std::vector<RichRun> Parse(std::string_view text) {
 
 std::string Strip(std::string_view text) {
     std::string out;
-    Walk(text, [&](char ch, const Style&) { out += ch; }, [&] { out += '\n'; });
+    Walk(
+        text, [&](char ch, const Style&) { out += ch; }, [&] { out += '\n'; });
     return out;
 }
 
@@ -173,12 +175,12 @@ bool NamedColor(std::string_view name, Color& out) {
         const char* hex;
     };
     static const Named table[] = {
-        {"aqua", "#00ffff"},    {"black", "#000000"},  {"blue", "#0000ff"},      {"brown", "#a52a2a"},
-        {"cyan", "#00ffff"},    {"darkblue", "#0000a0"}, {"fuchsia", "#ff00ff"}, {"gray", "#808080"},
-        {"green", "#008000"},   {"grey", "#808080"},   {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
-        {"magenta", "#ff00ff"}, {"maroon", "#800000"}, {"navy", "#000080"},      {"olive", "#808000"},
-        {"orange", "#ffa500"},  {"purple", "#800080"}, {"red", "#ff0000"},       {"silver", "#c0c0c0"},
-        {"teal", "#008080"},    {"white", "#ffffff"},  {"yellow", "#ffff00"},
+        {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},      {"brown", "#a52a2a"},
+        {"cyan", "#00ffff"},    {"darkblue", "#0000a0"}, {"fuchsia", "#ff00ff"},   {"gray", "#808080"},
+        {"green", "#008000"},   {"grey", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
+        {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},
+        {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"},
+        {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"},
     };
     std::string key = Lower(name);
     for (const Named& n : table)

@@ -164,7 +164,8 @@ TextTexture TextCache::Render(SDL_Renderer* renderer, const TextKey& key) {
             const RichRun& run = runs[piece.run];
             TTF_Font* font = faces.Of(run.bold);
             Color c = run.hasColor ? run.color : base;
-            SDL_Color sc{Uint8(std::lround(c.r * 255)), Uint8(std::lround(c.g * 255)), Uint8(std::lround(c.b * 255)), 255};
+            SDL_Color sc{Uint8(std::lround(c.r * 255)), Uint8(std::lround(c.g * 255)), Uint8(std::lround(c.b * 255)),
+                         255};
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), sc);
             if (!glyphs) continue;
             if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {

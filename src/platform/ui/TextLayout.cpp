@@ -52,8 +52,10 @@ public:
 
 private:
     static void Append(std::vector<Token>& list, Token t) {
-        if (!list.empty() && list.back().run == t.run) list.back().text += t.text;
-        else list.push_back(std::move(t));
+        if (!list.empty() && list.back().run == t.run)
+            list.back().text += t.text;
+        else
+            list.push_back(std::move(t));
     }
     int Width(const std::vector<Token>& tokens) const {
         int w = 0;

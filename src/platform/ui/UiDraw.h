@@ -14,8 +14,8 @@ namespace UiDraw {
 /// Fills a polygon given in `layout`'s local units (a fan from its first point). With a texture,
 /// texture coordinates follow the position inside `uvMin`..`uvMax` (local units; the texture's
 /// top edge at uvMax.y). `color` is straight RGBA 0..1.
-void Polygon(SDL_Renderer* renderer, const RectLayout& layout, const std::vector<Vector2>& points,
-             SDL_Texture* texture, Vector2 uvMin, Vector2 uvMax, Color color);
+void Polygon(SDL_Renderer* renderer, const RectLayout& layout, const std::vector<Vector2>& points, SDL_Texture* texture,
+             Vector2 uvMin, Vector2 uvMax, Color color);
 /// Draws the whole texture over the local rect [min, max].
 void TexturedRect(SDL_Renderer* renderer, const RectLayout& layout, Vector2 min, Vector2 max, SDL_Texture* texture,
                   Color color);

@@ -6,10 +6,10 @@ namespace {
 
 // A round little dragon facing right, tail root at the left edge; key colours for body and belly.
 std::string Dragon(bool wingsUp) {
-    const std::string wing = wingsUp
-        ? R"svg(<path d="M112 118 C100 60 130 28 176 20 C160 52 166 80 150 120 Z" fill="#ff00ff"/>
+    const std::string wing =
+        wingsUp ? R"svg(<path d="M112 118 C100 60 130 28 176 20 C160 52 166 80 150 120 Z" fill="#ff00ff"/>
              <path d="M112 118 C104 78 122 50 150 38 C140 70 146 92 138 120 Z" fill="#000000" fill-opacity="0.25"/>)svg"
-        : R"svg(<path d="M112 136 C96 186 120 224 170 236 C156 204 162 176 150 136 Z" fill="#ff00ff"/>
+                : R"svg(<path d="M112 136 C96 186 120 224 170 236 C156 204 162 176 150 136 Z" fill="#ff00ff"/>
              <path d="M112 136 C104 176 120 204 146 214 C138 186 144 164 138 136 Z" fill="#000000" fill-opacity="0.25"/>)svg";
     return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
   <path d="M0 128 C30 110 60 112 84 122 L84 140 C60 146 30 146 0 128 Z" fill="#ff00ff"/>
@@ -24,12 +24,14 @@ std::string Dragon(bool wingsUp) {
   <circle cx="196" cy="98" r="10" fill="#ffffff"/>
   <circle cx="199" cy="98" r="5" fill="#101018"/>
   <path d="M226 118 L232 116" stroke="#101018" stroke-width="3" stroke-linecap="round"/>
-  )svg" + wing + R"svg(
+  )svg" + wing +
+           R"svg(
 </svg>)svg";
 }
 
 // Unwrapped egg shell: u around (512), v bottom to top (256); spots in the key colours.
-const char* const kEggTexture = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="256" viewBox="0 0 512 256">
+const char* const kEggTexture =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="256" viewBox="0 0 512 256">
   <defs>
     <linearGradient id="shell" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#fff6e0"/>

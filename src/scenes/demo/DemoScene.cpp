@@ -28,7 +28,16 @@
 namespace {
 
 // Sorting orders, back to front.
-enum Order { Backdrop = -100, Stars = -50, Nests = -10, Eggs = 0, PointerTrail = 5, TailTrail = 9, Dragon = 10, Sparks = 20 };
+enum Order {
+    Backdrop = -100,
+    Stars = -50,
+    Nests = -10,
+    Eggs = 0,
+    PointerTrail = 5,
+    TailTrail = 9,
+    Dragon = 10,
+    Sparks = 20
+};
 
 Camera& AddBackground(Scene& scene) {
     GameObject& camera = scene.CreateGameObject("Main Camera");
@@ -46,8 +55,9 @@ Camera& AddBackground(Scene& scene) {
         s.SetSortingOrder(Backdrop);
     }
     const std::string star = DemoArt::Pick("misc/star.svg", "demo/star.svg");
-    const Vector3 places[] = {{-2.3f, 4.3f, 0}, {-1.2f, 3.6f, 0}, {0.4f, 4.5f, 0}, {1.6f, 3.9f, 0}, {2.4f, 4.6f, 0},
-                              {-2.0f, 1.2f, 0}, {2.2f, 1.0f, 0}, {-0.6f, 0.9f, 0}, {1.1f, -0.2f, 0}, {-2.5f, -0.6f, 0}};
+    const Vector3 places[] = {{-2.3f, 4.3f, 0}, {-1.2f, 3.6f, 0}, {0.4f, 4.5f, 0}, {1.6f, 3.9f, 0},
+                              {2.4f, 4.6f, 0},  {-2.0f, 1.2f, 0}, {2.2f, 1.0f, 0}, {-0.6f, 0.9f, 0},
+                              {1.1f, -0.2f, 0}, {-2.5f, -0.6f, 0}};
     int i = 0;
     for (const Vector3& p : places) {
         GameObject& go = scene.CreateGameObject("Star");
@@ -96,9 +106,9 @@ void AddPointerTrail(Scene& scene) {
     trail.minVertexDistance = 0.04f;
     trail.widthMultiplier = 0.32f;
     trail.widthCurve = AnimationCurve::Flat({{0.0f, 0.5f}, {0.12f, 1.0f}, {1.0f, 0.0f}});
-    trail.colorGradient = Gradient({{0.0f, Math::Rgba(255, 250, 220)}, {0.35f, Math::Rgba(255, 150, 60)},
-                                    {1.0f, Math::Rgba(230, 60, 140)}},
-                                   {{0.0f, 1.0f}, {0.6f, 0.7f}, {1.0f, 0.0f}});
+    trail.colorGradient = Gradient(
+        {{0.0f, Math::Rgba(255, 250, 220)}, {0.35f, Math::Rgba(255, 150, 60)}, {1.0f, Math::Rgba(230, 60, 140)}},
+        {{0.0f, 1.0f}, {0.6f, 0.7f}, {1.0f, 0.0f}});
     trail.SetSortingOrder(PointerTrail);
 }
 
@@ -192,7 +202,10 @@ void Dissolve(MeshRenderer& egg) {
         .SetTarget(egg.gameObject());
     Transform* t = &egg.transform();
     const Quaternion start = t->localRotation;
-    Tween::Value(0.0f, -360.0f, 12.0f, [t, start](float a) { t->localRotation = start * Math::AngleAxis(a, {0, 1, 0}); })
+    Tween::Value(0.0f, -360.0f, 12.0f,
+                 [t, start](float a) {
+                     t->localRotation = start * Math::AngleAxis(a, {0, 1, 0});
+                 })
         .SetEase(Ease::Linear)
         .SetLoops(-1)
         .SetTarget(*t);

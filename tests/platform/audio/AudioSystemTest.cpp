@@ -193,7 +193,10 @@ TEST_F(AudioSystemTest, SnapshotsBlendOverRealTime) {
 
     Time::SetTimeScale(0);  // paused: the blend still runs on real time
     ASSERT_TRUE(audio->TransitionTo("muffled", 0.4f));
-    struct Step { double after; float weight; };
+    struct Step {
+        double after;
+        float weight;
+    };
     const Step steps[] = {{0.1, 0.25f}, {0.1, 0.5f}, {0.2, 1.0f}, {0.3, 1.0f}};
     for (const auto& step : steps) {
         Run(step.after);

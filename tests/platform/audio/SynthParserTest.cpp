@@ -11,8 +11,11 @@ namespace {
 using Json = nlohmann::json;
 
 TEST(SynthParserTest, NoteNamesGiveEqualTemperedPitches) {
-    struct Case { const char* note; double hz; };
-    const Case cases[] = {{"A4", 440.0}, {"C4", 261.626}, {"A3", 220.0}, {"C#5", 554.365},
+    struct Case {
+        const char* note;
+        double hz;
+    };
+    const Case cases[] = {{"A4", 440.0},    {"C4", 261.626},  {"A3", 220.0},  {"C#5", 554.365},
                           {"Db5", 554.365}, {"Bb2", 116.541}, {"E0", 20.602}, {"B#3", 261.626}};
     for (const auto& c : cases) EXPECT_NEAR(SynthParser::NoteFrequency(c.note), c.hz, 0.01) << c.note;
     for (const char* bad : {"", "H4", "A", "a4", "C-1", "C4x", "X"})
@@ -25,7 +28,8 @@ TEST(SynthParserTest, ReadsASoundWithAllItsParts) {
                    "layers": [ { "wave": "triangle", "freq": "A4", "duration": 0.1, "notes": ["C5", 880],
                                  "step": 0.05, "filter": "lowpass", "cutoff": 3000, "cutoffEnd": 500 },
                                { "wave": "noise", "freq": 8000, "duration": 0.02, "start": 0.2,
-                                 "repeat": 2, "every": 0.1 } ] } })", "ui.json");
+                                 "repeat": 2, "every": 0.1 } ] } })",
+                                         "ui.json");
     ASSERT_TRUE(result.ok()) << result.errors[0];
     ASSERT_EQ(result.clips.size(), 1u);
     const ClipDefinition& clip = result.clips[0];
@@ -47,7 +51,8 @@ TEST(SynthParserTest, PatternTokensBecomeNotesHoldsAndRests) {
     auto result = SynthParser::ParseText(R"({
         "loop": { "tempo": 120, "tracks": [
             { "wave": "square", "freq": 100, "transpose": 12,
-              "patterns": { "a": "A3 - - . | C4+E4 - x X", "b": "- . . ." }, "order": "a b" } ] } })", "m.json");
+              "patterns": { "a": "A3 - - . | C4+E4 - x X", "b": "- . . ." }, "order": "a b" } ] } })",
+                                         "m.json");
     ASSERT_TRUE(result.ok()) << result.errors[0];
     const ClipDefinition& clip = result.clips[0];
     EXPECT_EQ(clip.kind, ClipDefinition::Kind::Music);
@@ -69,7 +74,10 @@ TEST(SynthParserTest, PatternTokensBecomeNotesHoldsAndRests) {
 }
 
 TEST(SynthParserTest, BrokenDefinitionsAreNamedAndLeftOut) {
-    struct Case { const char* json; const char* expected; };
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
     const Case cases[] = {
         {R"({"layers": [{"wave": "sine", "atack": 0.1}]})", "unknown field 'atack'"},
         {R"({"layers": [{"wave": "flute"}]})", "'wave' must be one of sine, square, saw, triangle, noise"},
@@ -82,7 +90,8 @@ TEST(SynthParserTest, BrokenDefinitionsAreNamedAndLeftOut) {
         {R"({"tracks": [{"patterns": {"a": "C4"}, "order": "a b"}]})", "names the pattern \"b\", which does not exist"},
         {R"({"tracks": [{"patterns": {"a": "C4 Q4"}, "order": "a"}]})", "\"Q4\" is not a note"},
         {R"({"tracks": [{"patterns": {"a": "C4 . ."}, "order": "a"},
-                        {"patterns": {"a": "C4 ."}, "order": "a"}]})", "track 1 lasts 2 steps, which does not divide the loop's 3"},
+                        {"patterns": {"a": "C4 ."}, "order": "a"}]})",
+         "track 1 lasts 2 steps, which does not divide the loop's 3"},
         {R"({"tracks": [{"order": "a"}]})", "'patterns' is missing"},
         {R"("text")", "a clip must be an object"},
     };

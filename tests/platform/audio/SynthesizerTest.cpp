@@ -50,9 +50,12 @@ double MeasuredPitch(const std::vector<int16_t>& pcm, size_t from, size_t to) {
 }
 
 TEST(SynthesizerTest, EveryWaveformSoundsAtItsPitchAndReachesThePeak) {
-    struct Case { Waveform wave; double freq; };
-    const Case cases[] = {{Waveform::Sine, 441}, {Waveform::Square, 220.5}, {Waveform::Saw, 882},
-                          {Waveform::Triangle, 110.25}};
+    struct Case {
+        Waveform wave;
+        double freq;
+    };
+    const Case cases[] = {
+        {Waveform::Sine, 441}, {Waveform::Square, 220.5}, {Waveform::Saw, 882}, {Waveform::Triangle, 110.25}};
     for (const auto& c : cases) {
         auto pcm = Synthesizer::Render(OneVoice(c.wave, c.freq, 1.0));
         EXPECT_NEAR(double(pcm.size()), 1.001 * kRate, 2) << int(c.wave);
@@ -110,7 +113,10 @@ TEST(SynthesizerTest, EnvelopeShapesTheLevelOverTime) {
 }
 
 TEST(SynthesizerTest, SoundLengthCoversLayersRepeatsNotesAndEcho) {
-    struct Case { const char* json; double seconds; };
+    struct Case {
+        const char* json;
+        double seconds;
+    };
     const Case cases[] = {
         {R"({"layers": [{"duration": 0.2, "release": 0.1}]})", 0.3},
         {R"({"layers": [{"duration": 0.1, "release": 0, "start": 0.5}]})", 0.6},

@@ -20,7 +20,7 @@ TEST(Event, HandlersChangingTheListWhileItRuns) {
     later = event.Subscribe([&](int v) { calls += "c" + std::to_string(v); });
 
     event.Invoke(1);
-    EXPECT_EQ(calls, "a1b1");  // c was unsubscribed before its turn; the newcomer waits
+    EXPECT_EQ(calls, "a1b1");                // c was unsubscribed before its turn; the newcomer waits
     EXPECT_EQ(event.SubscriberCount(), 2u);  // b and the newcomer
     calls.clear();
     event.Invoke(2);

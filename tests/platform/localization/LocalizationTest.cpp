@@ -52,7 +52,10 @@ TEST_F(LocalizationTest, ParametersAreFilledInAsBracketedOrWholeWords) {
     loc.SetParameter("DUPLICATED_CROWNS", "<b>+50</b>");
     loc.SetParameter("PRIMARY_VALUE", "<alpha=#AA>12%<alpha=#66>");
     loc.SetParameter("QUESTS_AUX", "QUESTS_AUX and PRIMARY_VALUE");
-    struct Case { const char* text; const char* expected; };
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"You get DUPLICATED_CROWNS crowns", "You get <b>+50</b> crowns"},
         {"You get {[DUPLICATED_CROWNS]} crowns", "You get <b>+50</b> crowns"},
@@ -79,9 +82,8 @@ TEST_F(LocalizationTest, LookUpAppliesTheLatestParameterValues) {
 TEST_F(LocalizationTest, LanguageSwitchNotifiesOnlyARealChange) {
     ASSERT_TRUE(loc.LoadFolder(dir).ok());
     std::vector<std::string> heard;
-    loc.OnLanguageChange.Subscribe([&](const std::string& language) {
-        heard.push_back(language + ":" + loc.Get("S_HOME.TITLE.TAP_TO_PLAY"));
-    });
+    loc.OnLanguageChange.Subscribe(
+        [&](const std::string& language) { heard.push_back(language + ":" + loc.Get("S_HOME.TITLE.TAP_TO_PLAY")); });
     EXPECT_TRUE(loc.SetLanguage("es"));
     EXPECT_TRUE(loc.SetLanguage("es"));
     EXPECT_FALSE(loc.SetLanguage("fr"));
@@ -103,7 +105,11 @@ TEST_F(LocalizationTest, MissingKeyIsLoggedOnceAndReadsAsItself) {
 
 TEST_F(LocalizationTest, BrokenLanguageFileIsAnErrorAndKeepsTheEarlierTable) {
     ASSERT_TRUE(loc.LoadLanguage("en", dir / "en.json").ok());
-    struct Case { const char* name; const char* text; const char* message; };
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* message;
+    };
     const Case cases[] = {
         {"missing", nullptr, "missing or unreadable"},
         {"not JSON", "{\"A\": \"x\",}", "not valid JSON"},

@@ -3,7 +3,10 @@
 #include "platform/log/Log.h"
 
 TEST(Log, StripsAndColoursRichTextTags) {
-    struct Case { const char* in; const char* plain; };
+    struct Case {
+        const char* in;
+        const char* plain;
+    };
     const Case cases[] = {
         {"<b><color=teal>GAMESTATE ► </color></b> Boot", "GAMESTATE ►  Boot"},
         {"<color=#FF8800>x</color>", "x"},

@@ -138,7 +138,8 @@ TEST_F(ParticleTest, AdvancesWithGameTimeInUpdate) {
         ps.simulationSpeed = c.simulationSpeed;
         Time::SetTimeScale(c.timeScale);
         for (int i = 0; i < 10; ++i) rt->Frame(0.05);
-        EXPECT_NEAR(ps.particleCount(), c.expected, 1) << "time scale " << c.timeScale << ", speed " << c.simulationSpeed;
+        EXPECT_NEAR(ps.particleCount(), c.expected, 1)
+            << "time scale " << c.timeScale << ", speed " << c.simulationSpeed;
     }
 }
 

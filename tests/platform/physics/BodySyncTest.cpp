@@ -24,7 +24,8 @@ TEST_F(PhysicsTest, TheGameMovingATransformMovesTheBody) {
     GameObject& dragon = Dragon({-5, 0});
     Box("Tower1", "Tower", {0, 0});
     Frame();
-    EXPECT_TRUE(events.empty() || std::find(events.begin(), events.end(), "Dragon:Collision:Tower1:Tower") == events.end());
+    EXPECT_TRUE(events.empty() ||
+                std::find(events.begin(), events.end(), "Dragon:Collision:Tower1:Tower") == events.end());
     dragon.transform.localPosition = Vector3(-0.9f, 0, 0);
     Frame();
     EXPECT_THAT(events, ::testing::Contains("Dragon:Collision:Tower1:Tower"));

@@ -92,10 +92,17 @@ TEST_F(PhysicsTest, OnlyLiveCollidersTakePartInContacts) {
         tower.transform.SetParent(&holder.transform);
         auto* collider = tower.GetComponent<Collider2D>();
         switch (c.change) {
-            case Change::None: break;
-            case Change::ColliderDisabled: collider->SetEnabled(false); break;
-            case Change::ObjectInactive: tower.SetActive(false); break;
-            case Change::ParentInactive: holder.SetActive(false); break;
+            case Change::None:
+                break;
+            case Change::ColliderDisabled:
+                collider->SetEnabled(false);
+                break;
+            case Change::ObjectInactive:
+                tower.SetActive(false);
+                break;
+            case Change::ParentInactive:
+                holder.SetActive(false);
+                break;
             case Change::ReEnabled:
                 collider->SetEnabled(false);
                 Frame();
@@ -148,7 +155,8 @@ TEST_F(PhysicsTest, AHandlerThatSwitchesTheColliderOffSilencesTheContactsAfterIt
     Box("Bottom", "Tower", {0, -0.9f});
     Frame();
     EXPECT_EQ(dies.contacts, 1) << "both towers began touching in one step; the second is dropped";
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.starts_with("Dragon:Collision:"); }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.starts_with("Dragon:Collision:"); }),
+              1);
 }
 
 // Destroys the other pickup when touched: its own pending contact must then be skipped.

@@ -43,9 +43,9 @@ TEST_F(PhysicsTest, OverlapCircleTestsTheShapesNotTheirBounds) {
     };
     static const std::string towerTag[] = {"Tower"};
     const Case cases[] = {
-        {{1.6f, 1.6f}, 0.8f, {}, 0},   // inside the box's corner bounds, outside its corner
-        {{1.4f, 1.4f}, 0.8f, {}, 1},   // reaches the corner
-        {{-1.5f, 0}, 0.6f, {}, 2},     // between the tower and the portal
+        {{1.6f, 1.6f}, 0.8f, {}, 0},  // inside the box's corner bounds, outside its corner
+        {{1.4f, 1.4f}, 0.8f, {}, 1},  // reaches the corner
+        {{-1.5f, 0}, 0.6f, {}, 2},    // between the tower and the portal
         {{-1.5f, 0}, 0.6f, {.includeTriggers = false, .tags = {}}, 1},
         {{-1.5f, 0}, 0.6f, {.includeTriggers = true, .tags = towerTag}, 1},
     };
@@ -71,8 +71,8 @@ TEST_F(PhysicsTest, ClosestPointOfACollider) {
     };
     const float d = std::sqrt(2.0f);
     const Case cases[] = {
-        {&box, {3, 0}, {1, 0}},          {&box, {3, 3}, {1, 1}},       {&box, {0.2f, 0.1f}, {0.2f, 0.1f}},
-        {&ball, {5, 3}, {5, 1}},         {&ball, {5.2f, 0}, {5.2f, 0}}, {&turned, {13, 0}, {10 + d, 0}},
+        {&box, {3, 0}, {1, 0}},  {&box, {3, 3}, {1, 1}},        {&box, {0.2f, 0.1f}, {0.2f, 0.1f}},
+        {&ball, {5, 3}, {5, 1}}, {&ball, {5.2f, 0}, {5.2f, 0}}, {&turned, {13, 0}, {10 + d, 0}},
     };
     for (const Case& c : cases) {
         Vector2 p = world().ClosestPoint(*c.object->GetComponent<Collider2D>(), c.point);
@@ -107,8 +107,8 @@ TEST_F(PhysicsTest, PolygonOutlinesConvexOrNot) {
         Vector2 point;
         int expected;
     };
-    const Case cases[] = {{{0.5f, 0.5f}, 1}, {{1.5f, 0.5f}, 1}, {{0.5f, 1.5f}, 1}, {{1.5f, 1.5f}, 0},
-                          {{5.5f, 0.5f}, 1}, {{6.5f, 1.5f}, 0}};
+    const Case cases[] = {{{0.5f, 0.5f}, 1}, {{1.5f, 0.5f}, 1}, {{0.5f, 1.5f}, 1},
+                          {{1.5f, 1.5f}, 0}, {{5.5f, 0.5f}, 1}, {{6.5f, 1.5f}, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(world().OverlapPoint(c.point, hits), c.expected) << "(" << c.point.x << ", " << c.point.y << ")";
 }
@@ -118,7 +118,8 @@ TEST_F(PhysicsTest, ConcaveOutlineMakesOneContact) {
     GameObject& l = GameObject::Create("L");
     l.AddComponent<PolygonCollider2D>(std::vector<Vector2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     Frame();
-    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.starts_with("Dragon:Collision:L"); }), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return e.starts_with("Dragon:Collision:L"); }),
+              1);
 }
 
 TEST_F(PhysicsTest, BadShapesAreReportedAndLeftOut) {
@@ -127,8 +128,13 @@ TEST_F(PhysicsTest, BadShapesAreReportedAndLeftOut) {
         std::string logged;
     };
     const Case cases[] = {
-        {[](GameObject& g) { g.AddComponent<PolygonCollider2D>(std::vector<Vector2>{{0, 0}, {1, 1}}); }, "2 points"},
-        {[](GameObject& g) { g.AddComponent<PolygonCollider2D>(std::vector<Vector2>{{0, 0}, {1, 1}, {2, 2}}); },
+        {[](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>(std::vector<Vector2>{{0, 0}, {1, 1}});
+         },
+         "2 points"},
+        {[](GameObject& g) {
+             g.AddComponent<PolygonCollider2D>(std::vector<Vector2>{{0, 0}, {1, 1}, {2, 2}});
+         },
          "no area"},
         {[](GameObject& g) { g.AddComponent<BoxCollider2D>(Vector2(0, 1)); }, "no area"},
         {[](GameObject& g) { g.AddComponent<CircleCollider2D>(-1.0f); }, "no area"},

@@ -56,7 +56,11 @@ TEST_F(PreferencesTest, MissingKeysReadAsTheCallersDefault) {
     Preferences prefs;
     ASSERT_TRUE(prefs.Open(file)) << "a missing file is an empty store";
     prefs.SetInt("Framerate", 45);
-    struct Case { const char* key; int def; int expected; };
+    struct Case {
+        const char* key;
+        int def;
+        int expected;
+    };
     const Case cases[] = {
         {"RenderScale", 1, 1}, {"DebugConsoleEnabled", 0, 0}, {"Other", -5, -5}, {"Framerate", 60, 45}};
     for (const auto& c : cases) EXPECT_EQ(prefs.GetInt(c.key, c.def), c.expected) << c.key;
@@ -92,7 +96,10 @@ TEST_F(PreferencesTest, EveryChangeReachesTheFileAtOnce) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndReplacedByAnEmptyStore) {
-    struct Case { const char* name; const char* text; };
+    struct Case {
+        const char* name;
+        const char* text;
+    };
     const Case cases[] = {
         {"empty file", ""},
         {"not JSON", "RenderScale=2"},

@@ -110,8 +110,9 @@ TEST_F(DemoSceneTest, RibbonFollowsThePointer) {
 TEST(DemoSceneProgram, HeadlessScreenshotShowsTheScene) {
     const auto dir = std::filesystem::temp_directory_path() / ("korvalen-demo-run-" + std::to_string(::getpid()));
     const auto png = dir / "shot.png";
-    const std::string cmd = std::string(KORVALEN_BINARY) + " --headless --fixed-step --scene S_Demo --frames 40 --data-dir " +
-                            dir.string() + " --screenshot " + png.string() + " >/dev/null 2>&1";
+    const std::string cmd = std::string(KORVALEN_BINARY) +
+                            " --headless --fixed-step --scene S_Demo --frames 40 --data-dir " + dir.string() +
+                            " --screenshot " + png.string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     SDL_Surface* loaded = IMG_Load(png.string().c_str());
     ASSERT_NE(loaded, nullptr);

@@ -142,8 +142,10 @@ TEST_F(MeshRendererTest, DissolveDiscardsTheShellAndCracksGrowWithTheBreakingLev
     for (float level : {0.0f, 0.05f, 0.15f, 0.3f}) {
         material->SetFloat("BreakingLevel", level);
         Draw();
-        if (level == 0.0f) EXPECT_EQ(mesh.drawnCrackSegments(), 0);
-        else EXPECT_GT(mesh.drawnCrackSegments(), previous) << "level " << level;
+        if (level == 0.0f)
+            EXPECT_EQ(mesh.drawnCrackSegments(), 0);
+        else
+            EXPECT_GT(mesh.drawnCrackSegments(), previous) << "level " << level;
         previous = mesh.drawnCrackSegments();
     }
 }

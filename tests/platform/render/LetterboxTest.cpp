@@ -11,12 +11,12 @@ struct FitCase {
 
 TEST(Letterbox, CanvasFillsTheLargestCentredRectangleOfItsShape) {
     const FitCase cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}},   // exact
-        {540, 960, {0, 0, 540, 960}},       // half size, same shape
-        {1920, 1080, {656, 0, 608, 1080}},  // landscape: bars left and right
-        {1080, 2400, {0, 240, 1080, 1920}}, // taller phone: bars above and below
-        {800, 1000, {118, 0, 563, 1000}},   // wider than portrait
-        {2160, 3840, {0, 0, 2160, 3840}},   // high-density, double
+        {1080, 1920, {0, 0, 1080, 1920}},    // exact
+        {540, 960, {0, 0, 540, 960}},        // half size, same shape
+        {1920, 1080, {656, 0, 608, 1080}},   // landscape: bars left and right
+        {1080, 2400, {0, 240, 1080, 1920}},  // taller phone: bars above and below
+        {800, 1000, {118, 0, 563, 1000}},    // wider than portrait
+        {2160, 3840, {0, 0, 2160, 3840}},    // high-density, double
     };
     for (const FitCase& c : cases) {
         SDL_Rect r = Renderer::FitCanvas(c.outW, c.outH);
@@ -36,9 +36,9 @@ TEST(Letterbox, OutputPixelsMapToCanvasPointsAndBack) {
         {1080, 1920, {540, 960}, {540, 960}},
         {540, 960, {270, 480}, {540, 960}},
         {540, 960, {0, 0}, {0, 0}},
-        {1920, 1080, {656, 0}, {0, 0}},                    // top-left corner of the canvas
-        {1920, 1080, {960, 540}, {540, 960}},              // centre stays centre
-        {1920, 1080, {656 + 608, 1080}, {1080, 1920}},     // bottom-right corner
+        {1920, 1080, {656, 0}, {0, 0}},                                // top-left corner of the canvas
+        {1920, 1080, {960, 540}, {540, 960}},                          // centre stays centre
+        {1920, 1080, {656 + 608, 1080}, {1080, 1920}},                 // bottom-right corner
         {1920, 1080, {100, 540}, {(100 - 656) * 1080.0f / 608, 960}},  // on the bar: outside the canvas
         {1080, 2400, {1080, 240}, {1080, 0}},
     };

@@ -86,8 +86,8 @@ protected:
     Runtime rt;
     Renderer& renderer = rt.Module<Renderer>();
     Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
-    std::filesystem::path shot = std::filesystem::temp_directory_path() /
-                                 ("korvalen-render-" + std::to_string(::getpid()) + ".png");
+    std::filesystem::path shot =
+        std::filesystem::temp_directory_path() / ("korvalen-render-" + std::to_string(::getpid()) + ".png");
 };
 
 TEST_P(RenderScreenshotTest, KnownSceneShowsWhereItShould) {

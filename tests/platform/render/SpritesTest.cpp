@@ -53,8 +53,8 @@ TEST_F(SpritesTest, SameArtSizeAndKeysReuseOneTexture) {
 
 TEST_F(SpritesTest, TextureIsMadeAtTheFirstSizeAskedForWithTheArtsAspect) {
     struct Case {
-        int w, h;     // asked for
-        int tw, th;   // texture
+        int w, h;    // asked for
+        int tw, th;  // texture
     };
     // The art is 100 x 50; a request of another shape gets the largest fit.
     const Case cases[] = {{90, 45, 90, 45}, {300, 300, 300, 150}, {40, 10, 20, 10}};

@@ -47,7 +47,10 @@ TEST(Random, ChanceAndRounding) {
         EXPECT_TRUE(Random::Chance(99));
         EXPECT_FALSE(Random::Chance(-1));
     }
-    struct Case { double v; int r; };
+    struct Case {
+        double v;
+        int r;
+    };
     for (Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{0.49, 0}, Case{1.51, 2}})
         EXPECT_EQ(Random::RoundToInt(c.v), c.r) << c.v;
 }

@@ -33,7 +33,10 @@ Routine Waits(std::vector<std::string>& log, bool real) {
 }
 
 TEST_F(RoutineTest, GameTimeWaitFreezesWhilePausedRealTimeDoesNot) {
-    struct Case { bool real; bool expectDone; };
+    struct Case {
+        bool real;
+        bool expectDone;
+    };
     for (Case c : {Case{false, false}, Case{true, true}}) {
         log.clear();
         host.StartCoroutine(Waits(log, c.real));

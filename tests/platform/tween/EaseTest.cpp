@@ -5,7 +5,7 @@
 #include "platform/tween/Ease.h"
 
 namespace {
-constexpr Ease kAll[] = {Ease::Linear,  Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+constexpr Ease kAll[] = {Ease::Linear,   Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
                          Ease::OutCubic, Ease::InBack, Ease::OutBack, Ease::OutElastic};
 }
 
@@ -21,11 +21,15 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
 
 TEST(Ease, ValuesInBetween) {
     // Worked out by hand from the curves' formulas (Back overshoot 1.70158, Elastic period 0.3).
-    struct Case { Ease ease; float t; float expected; };
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::Linear, 0.25f, 0.25f},        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::OutElastic, 0.1f, 1.25f},
     };
     for (const Case& c : cases)

@@ -28,12 +28,18 @@ protected:
         t.localRotation = kStartRot;
         t.localScale = kStartScale;
         switch (kind) {
-            case Kind::ShakePosition: return TransformTween::ShakePosition(t, duration, amount, 10, 90);
-            case Kind::ShakeRotation: return TransformTween::ShakeRotation(t, duration, amount, 10, 90);
-            case Kind::ShakeScale: return TransformTween::ShakeScale(t, duration, amount, 10, 90);
-            case Kind::PunchPosition: return TransformTween::PunchPosition(t, amount, duration, 10, 1);
-            case Kind::PunchRotation: return TransformTween::PunchRotation(t, amount, duration, 10, 1);
-            case Kind::PunchScale: return TransformTween::PunchScale(t, amount, duration, 10, 1);
+            case Kind::ShakePosition:
+                return TransformTween::ShakePosition(t, duration, amount, 10, 90);
+            case Kind::ShakeRotation:
+                return TransformTween::ShakeRotation(t, duration, amount, 10, 90);
+            case Kind::ShakeScale:
+                return TransformTween::ShakeScale(t, duration, amount, 10, 90);
+            case Kind::PunchPosition:
+                return TransformTween::PunchPosition(t, amount, duration, 10, 1);
+            case Kind::PunchRotation:
+                return TransformTween::PunchRotation(t, amount, duration, 10, 1);
+            case Kind::PunchScale:
+                return TransformTween::PunchScale(t, amount, duration, 10, 1);
         }
         return {};
     }
@@ -42,10 +48,13 @@ protected:
         const Transform& t = go.transform;
         switch (kind) {
             case Kind::ShakePosition:
-            case Kind::PunchPosition: return t.localPosition - kStartPos;
+            case Kind::PunchPosition:
+                return t.localPosition - kStartPos;
             case Kind::ShakeScale:
-            case Kind::PunchScale: return t.localScale - kStartScale;
-            default: return Vector3(Math::Angle(kStartRot, t.localRotation), 0, 0);
+            case Kind::PunchScale:
+                return t.localScale - kStartScale;
+            default:
+                return Vector3(Math::Angle(kStartRot, t.localRotation), 0, 0);
         }
     }
     static bool IsRotation(Kind k) { return k == Kind::ShakeRotation || k == Kind::PunchRotation; }
@@ -54,9 +63,12 @@ protected:
 };
 
 TEST_F(ShakePunch, StaysWithinItsStrengthMovesAndReturnsToTheStart) {
-    struct Case { Kind kind; Vector3 amount; };
+    struct Case {
+        Kind kind;
+        Vector3 amount;
+    };
     const Case cases[] = {
-        {Kind::ShakePosition, {0.5f, 0.5f, 0.0f}}, {Kind::ShakePosition, {0.3f, 0.2f, 0.1f}},
+        {Kind::ShakePosition, {0.5f, 0.5f, 0.0f}},  {Kind::ShakePosition, {0.3f, 0.2f, 0.1f}},
         {Kind::ShakeRotation, {0.0f, 0.0f, 20.0f}}, {Kind::ShakeScale, {0.1f, 0.1f, 0.1f}},
         {Kind::PunchPosition, {0.0f, 1.0f, 0.0f}},  {Kind::PunchRotation, {0.0f, 0.0f, 45.0f}},
         {Kind::PunchScale, {0.15f, 0.15f, 0.15f}},
@@ -136,7 +148,11 @@ TEST(Shake, SwingsAlternateAndFadeOut) {
 }
 
 TEST(Shake, SwingCountFollowsVibratoAndDuration) {
-    struct Case { int vibrato; float duration; int swings; };
+    struct Case {
+        int vibrato;
+        float duration;
+        int swings;
+    };
     for (Case c : {Case{3, 2.5f, 8}, Case{3, 0.25f, 2}, Case{10, 1.0f, 10}, Case{1, 0.35f, 2}, Case{0, 5.0f, 2}}) {
         ShakeMotion m;
         m.Begin(Vector3(1.0f), c.duration, c.vibrato, 90, true);
@@ -145,11 +161,22 @@ TEST(Shake, SwingCountFollowsVibratoAndDuration) {
 }
 
 TEST(Punch, SwingsShrinkAndElasticityScalesTheFarSide) {
-    struct Case { float t; int vibrato; float elasticity; float expected; };
+    struct Case {
+        float t;
+        int vibrato;
+        float elasticity;
+        float expected;
+    };
     const Case cases[] = {
-        {0.0f, 10, 1, 0},    {1.0f, 10, 1, 0},          {1.0f / 11, 10, 1, 1},
-        {2.0f / 11, 10, 1, -0.9f}, {2.0f / 11, 10, 0.5f, -0.45f}, {2.0f / 11, 10, 0, 0},
-        {3.0f / 11, 10, 0, 0.8f},  {0.5f, 1, 1, 1},           {1.5f / 11, 10, 1, 0.05f},
+        {0.0f, 10, 1, 0},
+        {1.0f, 10, 1, 0},
+        {1.0f / 11, 10, 1, 1},
+        {2.0f / 11, 10, 1, -0.9f},
+        {2.0f / 11, 10, 0.5f, -0.45f},
+        {2.0f / 11, 10, 0, 0},
+        {3.0f / 11, 10, 0, 0.8f},
+        {0.5f, 1, 1, 1},
+        {1.5f / 11, 10, 1, 0.05f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PunchMotion::Factor(c.t, c.vibrato, c.elasticity), c.expected, 1e-4f)

@@ -28,7 +28,11 @@ protected:
 };
 
 TEST_F(TweenControl, CompleteByTagLandsOnTheEndAndKillLeavesTheValue) {
-    struct Case { bool complete; float expected; std::vector<std::string> completed; };
+    struct Case {
+        bool complete;
+        float expected;
+        std::vector<std::string> completed;
+    };
     for (const Case& c : {Case{true, 1.0f, {"Shake"}}, Case{false, 0.5f, {}}}) {
         completed.clear();
         float a = 0, b = 0;
@@ -66,17 +70,22 @@ TEST_F(TweenControl, CompletingATagThatRestartsItselfLeavesTheNewTweenRunning) {
 TEST_F(TweenControl, KillByTargetGameObjectTransformOrComponent) {
     GameObject& go = GameObject::Create("Button");
     Fader& fader = go.AddComponent<Fader>();
-    struct Case { int which; bool scale, move, fade; };  // which: 0 object, 1 transform, 2 component
+    struct Case {
+        int which;
+        bool scale, move, fade;
+    };  // which: 0 object, 1 transform, 2 component
     for (Case c : {Case{0, false, false, true}, Case{1, false, false, true}, Case{2, true, true, false}}) {
         go.transform.localScale = Vector3(1.0f);
         Tween scale = TransformTween::Scale(go.transform, 2.0f, 1.0f);
         Tween move = TransformTween::LocalMove(go, Vector3(1, 0, 0), 1.0f);
-        Tween fade = Tween::To([&] { return fader.alpha; }, [&](float a) { fader.alpha = a; }, 0.0f, 1.0f)
-                         .SetTarget(fader);
+        Tween fade =
+            Tween::To([&] { return fader.alpha; }, [&](float a) { fader.alpha = a; }, 0.0f, 1.0f).SetTarget(fader);
         EXPECT_TRUE(tweens().IsTweening(go));
         EXPECT_TRUE(tweens().IsTweening(go.transform));
         EXPECT_TRUE(tweens().IsTweening(fader));
-        int killed = c.which == 0 ? tweens().Kill(go) : c.which == 1 ? tweens().Kill(go.transform) : tweens().Kill(fader);
+        int killed = c.which == 0   ? tweens().Kill(go)
+                     : c.which == 1 ? tweens().Kill(go.transform)
+                                    : tweens().Kill(fader);
         EXPECT_EQ(killed, c.which == 2 ? 1 : 2) << c.which;
         EXPECT_EQ(scale.IsActive(), c.scale) << c.which;
         EXPECT_EQ(move.IsActive(), c.move) << c.which;
@@ -92,7 +101,10 @@ TEST_F(TweenControl, KillByTargetGameObjectTransformOrComponent) {
 TEST_F(TweenControl, DestroyedTargetKillsTheTweenWithoutTouchingIt) {
     // The setter writes through a raw pointer on purpose: were it called after the object is
     // freed, the address sanitizer would stop the test.
-    struct Case { bool viaTransform; bool completeAfterDestroy; };
+    struct Case {
+        bool viaTransform;
+        bool completeAfterDestroy;
+    };
     for (Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
         GameObject& go = GameObject::Create("Doomed");
         Fader* fader = &go.AddComponent<Fader>();

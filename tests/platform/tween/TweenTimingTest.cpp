@@ -75,10 +75,8 @@ TEST_F(TweenTiming, LoopsRestartYoyoAndEndless) {
         bool activeAfter;
     };
     const Case cases[] = {
-        {2, LoopType::Restart, {5, 0, 5, 10}, false},
-        {2, LoopType::Yoyo, {5, 10, 5, 0}, false},
-        {3, LoopType::Yoyo, {5, 10, 5, 0, 5, 10}, false},
-        {-1, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 5, 0}, true},
+        {2, LoopType::Restart, {5, 0, 5, 10}, false},      {2, LoopType::Yoyo, {5, 10, 5, 0}, false},
+        {3, LoopType::Yoyo, {5, 10, 5, 0, 5, 10}, false},  {-1, LoopType::Yoyo, {5, 10, 5, 0, 5, 10, 5, 0}, true},
         {-1, LoopType::Restart, {5, 0, 5, 0, 5, 0}, true},
     };
     for (const Case& c : cases) {
@@ -138,7 +136,10 @@ TEST_F(TweenTiming, ZeroDurationLandsInTheSameFramesTweenPhase) {
 }
 
 TEST_F(TweenTiming, CounterGivesEachWholeNumberOnceAndLandsOnTheEnd) {
-    struct Case { int from, to; std::vector<int> seen; };
+    struct Case {
+        int from, to;
+        std::vector<int> seen;
+    };
     const Case cases[] = {
         {0, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {10, 0, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},

@@ -18,8 +18,10 @@ public:
     int overUi = 0;
     void Update() override {
         if (!Input::GetPointerDown()) return;
-        if (Input::IsPointerOverUI()) ++overUi;
-        else ++taps;
+        if (Input::IsPointerOverUI())
+            ++overUi;
+        else
+            ++taps;
     }
 };
 

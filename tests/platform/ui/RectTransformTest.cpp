@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"RaisedFromBottom", {.5f, 0}, {.5f, 0}, {.5f, 0}, {0, 30}, {100, 50}, 1, 0, {490, 1840, 100, 50}},
         RectCase{"StretchWithMargins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -40}, 1, 0, {20, 20, 1040, 1880}},
         RectCase{"TopBand", {0, 1}, {1, 1}, {.5f, 1}, {0, -30}, {0, 150}, 1, 0, {0, 30, 1080, 150}},
-        RectCase{"ScaledAboutPivot", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, 2, 0, {440, 860, 200, 200}},
+        RectCase{
+            "ScaledAboutPivot", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, 2, 0, {440, 860, 200, 200}},
         RectCase{"ScaledAboutCorner", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 100}, 2, 0, {0, 0, 200, 200}},
         RectCase{"QuarterTurn", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, 1, 90, {490, 860, 100, 200}}),
     [](const auto& info) { return info.param.name; });

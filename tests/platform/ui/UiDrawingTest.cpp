@@ -98,8 +98,8 @@ TEST_F(UiDrawingTest, ImagesFillsGroupsMasksAndLabels) {
     // The bar turned 45 degrees about its centre (840, 530): along the diagonal, not at the ends.
     ExpectRgb(Pixel(840 + 80, 530 - 80), {255, 255, 0});
     ExpectRgb(Pixel(840 + 130, 530), {0, 0, 0});
-    ExpectRgb(Pixel(300, 1600), {255, 0, 255});  // inside the mask
-    ExpectRgb(Pixel(700, 1600), {0, 0, 0});      // the same image, cut by the mask
+    ExpectRgb(Pixel(300, 1600), {255, 0, 255});    // inside the mask
+    ExpectRgb(Pixel(700, 1600), {0, 0, 0});        // the same image, cut by the mask
     ExpectRgb(Pixel(200, 1180), {199, 199, 199});  // a held button shows the pressed tint
     EXPECT_TRUE(pressed.isPressed());
 

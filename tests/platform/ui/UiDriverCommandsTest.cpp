@@ -62,8 +62,9 @@ TEST_F(UiDriverCommandsTest, PressRefusesWhatATapCouldNotPress) {
         const char* path;
         const char* errorPart;
     };
-    for (Case c : {Case{"Canvas/Nowhere", "no object"}, Case{"Canvas", "not a button"},
-                   Case{"Canvas/Locked", "not interactable"}, Case{"Canvas/Play", "covered by S_Base/Canvas/Curtain"}}) {
+    for (Case c :
+         {Case{"Canvas/Nowhere", "no object"}, Case{"Canvas", "not a button"},
+          Case{"Canvas/Locked", "not interactable"}, Case{"Canvas/Play", "covered by S_Base/Canvas/Curtain"}}) {
         Json a = Run({{"cmd", "press"}, {"path", c.path}});
         EXPECT_FALSE(a["ok"]) << c.path;
         EXPECT_NE(a.value("error", "").find(c.errorPart), std::string::npos) << a;
