@@ -11,6 +11,7 @@
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
 #include "flow/KV_UIManager.h"
+#include "flow/KV_UIRevive.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"

@@ -4,6 +4,8 @@
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIFlash.h"
 #include "flow/KV_UIGameplay.h"
+#include "flow/KV_UIPause.h"
+#include "flow/KV_UIRevive.h"
 #include "flow/KV_UITitle.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
@@ -43,11 +45,15 @@ void KV_UIManager::ShowUIGameplay() {
 }
 
 void KV_UIManager::ShowUIRevive() {
-    if (UIRevive) UIRevive->gameObject().SetActive(true);
+    if (!UIRevive) return;
+    UIRevive->gameObject().SetActive(true);
+    UIRevive->Show();
 }
 
 void KV_UIManager::ShowUIPause() {
-    if (UIPause) UIPause->gameObject().SetActive(true);
+    if (!UIPause) return;
+    UIPause->gameObject().SetActive(true);
+    UIPause->Show();
 }
 
 void KV_UIManager::ScreenFlash(Color color) {

@@ -12,6 +12,8 @@ class KV_UITitle;
 class KV_UIHome;
 class KV_UIGameplay;
 class KV_UIFlash;
+class KV_UIRevive;
+class KV_UIPause;
 
 class KV_UIManager : public Component {
 public:
@@ -19,9 +21,8 @@ public:
     Ref<KV_UIHome> UIHome;
     Ref<KV_UIGameplay> UIGameplay;
     Ref<KV_UIFlash> UIFlash;
-    /// The pause and revive screens are their own objects; null until those screens exist.
-    Ref<Component> UIPause;
-    Ref<Component> UIRevive;
+    Ref<KV_UIPause> UIPause;
+    Ref<KV_UIRevive> UIRevive;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,21 @@
+#pragma once
+// The overlays of "S_Home", one builder each: the title, the home screen, the run's HUD, the revive
+// and pause screens and the flash. Each builds its canvas inactive (the UI manager shows it) and
+// returns its screen component for the manager to keep.
+
+class Scene;
+class KV_UITitle;
+class KV_UIHome;
+class KV_UIGameplay;
+class KV_UIRevive;
+class KV_UIPause;
+class KV_UIFlash;
+
+namespace HomeOverlays {
+KV_UITitle& BuildTitle(Scene& scene);
+KV_UIHome& BuildHome(Scene& scene);
+KV_UIGameplay& BuildHud(Scene& scene);
+KV_UIRevive& BuildRevive(Scene& scene);
+KV_UIPause& BuildPause(Scene& scene);
+KV_UIFlash& BuildFlash(Scene& scene);
+}  // namespace HomeOverlays
