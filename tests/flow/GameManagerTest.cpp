@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/FlowWorld.h"
+#include "support/FlowWorld.h"
 #include "platform/render/Renderer.h"
 
 namespace {

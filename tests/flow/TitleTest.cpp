@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/FlowWorld.h"
+#include "support/FlowWorld.h"
 #include "flow/KV_UITitle.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
