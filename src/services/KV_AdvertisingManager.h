@@ -3,6 +3,8 @@
 // remembers what the video was asked for, and when the video ends hands the reward to the screen
 // that asked and saves the game.
 
+#include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Singleton.h"
@@ -10,6 +12,15 @@
 
 class KV_AdvertisingManager : public Singleton<KV_AdvertisingManager> {
 public:
+    /// What the screen that owns a reward does with a video's end. The screens (revive,
+    /// post-game, store, nest) register themselves while they are enabled; that is how the
+    /// manager finds the owner of a reward when the video ends.
+    struct RewardOwner {
+        const Component* owner = nullptr;
+        std::function<void()> watched;  // the video was watched to its end
+        std::function<void()> skipped;  // skipped or failed (only the revive screen acts on it)
+    };
+
     static constexpr const char* kTag = "<b><color=yellow>ADVERTISING ► </color></b>";
 
     std::string gameIdAndroid = "korvalen-desktop";
@@ -29,4 +40,14 @@ public:
     bool IsRewardedVideoReady() const { return false; }
     /// Shows a video for `type`; logged and dropped when the service is not started or not ready.
     void ShowRewardedVideo(AdRewardType type) { (void)type; }
+
+    /// A screen takes (OnEnable) and gives back (OnDisable) the reward of `type`; a later owner
+    /// replaces an earlier one, and giving back only clears the entry when `owner` still holds it.
+    void SetRewardOwner(AdRewardType type, RewardOwner handlers) { owners_[size_t(type)] = std::move(handlers); }
+    void ClearRewardOwner(AdRewardType type, const Component& owner) {
+        if (owners_[size_t(type)].owner == &owner) owners_[size_t(type)] = {};
+    }
+
+private:
+    std::array<RewardOwner, 5> owners_{};
 };
