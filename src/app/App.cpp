@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <iostream>
+#include <optional>
 
 #include <SDL.h>
 
@@ -93,6 +94,35 @@ int App::Run() {
     return code;
 }
 
+namespace {
+
+/// Whether `e` sends the program to the background (true) or brings it back (false), as a phone
+/// game is paused when another app comes in front of it.
+std::optional<bool> ApplicationPauseOf(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    return false;
+                default:
+                    return std::nullopt;
+            }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 bool App::PumpEvents() {
     Renderer& renderer = Runtime::Current().Module<Renderer>();
     if (renderer.headless()) return true;
@@ -101,6 +131,7 @@ bool App::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer.ToggleFullscreen();
+        if (auto paused = ApplicationPauseOf(e)) Runtime::Current().SetApplicationPaused(*paused);
         Input::HandleEvent(e, toCanvas);
     }
     return true;

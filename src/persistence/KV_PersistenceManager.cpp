@@ -10,6 +10,7 @@
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_SaveSerializer.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/time/WallClock.h"
 #include "services/KV_GameServicesManager.h"
@@ -17,8 +18,9 @@
 namespace {
 
 const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
-const char* kEggTick = "UpdateEggItemsRemainingTime";
-const char* kDailyTick = "UpdateDailyRefreshRemainingTime";
+// A gap longer than this between two frames (a suspended machine, a moved clock) is applied as
+// time away at once instead of being ticked second by second.
+constexpr long long kMaxTicksAtOnce = 3;
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void KV_PersistenceManager::SaveLocalSaveData() {
         Log(kTag + "the save could not be written: " + error, LogLevel::Error);
     }
     LoadCurrentDragon();
-    LoadTimers();
+    // The clocks start with the first save of a fresh game; later saves leave their rhythm alone.
+    if (!ticking_) LoadTimers();
 }
 
 KV_PersistenceManager::LocalRead KV_PersistenceManager::ReadLocal(KV_SaveData& into) {
@@ -179,11 +182,40 @@ void KV_PersistenceManager::LoadTimers() {
             LogLevel::Warning);
     long long elapsed = KV_LocalDate::ElapsedSeconds(saveData.lastDate, now);
     if (elapsed >= 1) ApplyElapsed(elapsed);
+    // The ticks count wall-clock seconds from here on.
+    tickedUntil_ = now;
+    ticking_ = true;
+}
 
-    CancelInvoke(kEggTick);
-    CancelInvoke(kDailyTick);
-    InvokeRepeating(kEggTick, kTickSeconds, kTickSeconds, [this] { UpdateEggItemsRemainingTime(); });
-    InvokeRepeating(kDailyTick, kTickSeconds, kTickSeconds, [this] { UpdateDailyRefreshRemainingTime(); });
+void KV_PersistenceManager::Update() { CountWallClock(); }
+
+void KV_PersistenceManager::OnEnable() {
+    applicationPauseToken_ =
+        Runtime::Current().applicationPauseChanged.Subscribe([this](bool paused) { OnApplicationPause(paused); });
+}
+
+void KV_PersistenceManager::OnDisable() {
+    Runtime::Current().applicationPauseChanged.Unsubscribe(applicationPauseToken_);
+}
+
+void KV_PersistenceManager::CountWallClock() {
+    if (!ticking_) return;
+    const WallClock::TimePoint now = WallClock::Now();
+    if (now < tickedUntil_) {  // the clock was set back: that time is not counted twice
+        tickedUntil_ = now;
+        return;
+    }
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now - tickedUntil_).count();
+    if (seconds < 1) return;
+    tickedUntil_ += std::chrono::seconds(seconds);
+    if (seconds > kMaxTicksAtOnce) {
+        ApplyElapsed(seconds);
+        return;
+    }
+    for (long long i = 0; i < seconds; ++i) {
+        UpdateEggItemsRemainingTime();
+        UpdateDailyRefreshRemainingTime();
+    }
 }
 
 void KV_PersistenceManager::ApplyElapsed(long long seconds) {
@@ -196,8 +228,10 @@ void KV_PersistenceManager::ApplyElapsed(long long seconds) {
 }
 
 void KV_PersistenceManager::OnApplicationPause(bool paused) {
-    // Nothing is saved on the way out; the way back applies the time since the last local save.
-    if (!paused && loadedOnce_) LoadTimers();
+    // Nothing is saved on the way out. On the way back only the time the clocks have not counted
+    // yet is applied: the seconds ticked while the game was in the foreground are already in the
+    // timers, whatever the date of the last save.
+    if (!paused && loadedOnce_) CountWallClock();
 }
 
 void KV_PersistenceManager::UpdateEggItemsRemainingTime() {

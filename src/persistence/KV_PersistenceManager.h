@@ -16,6 +16,7 @@
 #include "persistence/KV_SaveFile.h"
 #include "persistence/KV_SaveSettings.h"
 #include "platform/core/Singleton.h"
+#include "platform/time/WallClock.h"
 #include "platform/services/SavedGames.h"
 
 class KV_Egg;
@@ -64,9 +65,16 @@ public:
     void ResetSingleGameQuestsProgress();
 
     void LoadCurrentDragon();
-    /// Applies the real time since lastDate to the timers and restarts both ticks.
+    /// Applies the real time since lastDate to the timers (the time the game was closed) and
+    /// starts the ticks, which from then on count wall-clock seconds: a pause or the slow motion
+    /// of a run does not hold them up.
     void LoadTimers();
-    /// The app went to the background (true) or came back (false).
+    /// Runs the egg and daily ticks once per wall-clock second passed since the last one.
+    void Update() override;
+    /// Hears the program going to the background and coming back.
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The app went to the background (true) or came back (false): the time away is applied.
     void OnApplicationPause(bool paused);
     void UpdateEggItemsRemainingTime();
     void UpdateDailyRefreshRemainingTime();
@@ -102,10 +110,16 @@ private:
     GameState CurrentGameState() const;
     int32_t RandomDailyEggID() const;
     void ApplyElapsed(long long seconds);
+    /// Ticks the seconds of wall clock since tickedUntil_; a long gap is applied as time away.
+    void CountWallClock();
 
     /// Set once the start-up load has settled what the file holds; no save is written before,
     /// so an early save can never replace the player's file with a fresh record.
     bool loadedOnce_ = false;
     /// The local file could not be read nor moved aside: it is never written over.
     bool fileBlocked_ = false;
+    /// The clocks run (after the first load or save), and the wall time they have counted up to.
+    bool ticking_ = false;
+    uint64_t applicationPauseToken_ = 0;
+    WallClock::TimePoint tickedUntil_{};
 };

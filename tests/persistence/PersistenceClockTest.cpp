@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
 #include "persistence/KV_LocalDate.h"
 #include "persistence/PersistenceWorld.h"
 #include "platform/time/Random.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -96,18 +98,69 @@ TEST(PersistenceClock, AFreshRecordRestartsTheCountdownOnItsFirstClockStart) {
     EXPECT_EQ(s.eggItems.front().remainingTime, 3000) << "the date is stamped anew, so no time has passed";
 }
 
-TEST(PersistenceClock, ReturningToTheForegroundAppliesTheTimeSinceTheLastSave) {
+TEST(PersistenceClock, ReturningToTheForegroundAppliesOnlyTheTimeAway) {
     PersistenceWorld w;
     KV_SaveData r = Played(SecondsAgo(0));
     r.eggItems.push_back({1, 1000, 0, 1, false});
     w.WriteLocal(r);
     w.StartUp(false);
-    w.pm->SaveGame();
+    const int32_t start = w.pm->saveData.eggItems.front().remainingTime;
+    w.Seconds(600);  // played in the foreground, with no save in between
+    EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, start - 600);
+    w.rt.SetApplicationPaused(true);  // the window lost its focus
     WallClock::Advance(100);
-    w.pm->OnApplicationPause(true);
-    EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, 1000) << "going away changes nothing";
-    w.pm->OnApplicationPause(false);
-    EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, 900);
+    EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, start - 600) << "going away changes nothing";
+    w.rt.SetApplicationPaused(false);
+    EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, start - 700) << "the 600 s played are not taken twice";
+    w.Frames(3);
+    EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, start - 700);
+}
+
+TEST(PersistenceClock, TheTicksFollowTheWallClockThroughPausesSavesAndGaps) {
+    struct Case {
+        const char* name;
+        std::function<void(PersistenceWorld&)> play;  // ten seconds of wall clock
+    };
+    const Case cases[] = {
+        {"a paused game",
+         [](PersistenceWorld& w) {
+             Time::SetTimeScale(0);
+             w.Seconds(10);
+             Time::SetTimeScale(1);
+         }},
+        {"slow motion",
+         [](PersistenceWorld& w) {
+             Time::SetTimeScale(0.25f);
+             w.Seconds(10);
+             Time::SetTimeScale(1);
+         }},
+        {"a save every half second",
+         [](PersistenceWorld& w) {
+             for (int i = 0; i < 20; ++i) {
+                 w.pm->SaveGame();
+                 w.Frames(5);
+             }
+         }},
+        {"a suspended machine",
+         [](PersistenceWorld& w) {
+             WallClock::Advance(10);
+             w.Frames(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        KV_SaveData r = Played(SecondsAgo(0));
+        r.eggItems.push_back({1, 1000, 0, 1, false});
+        w.WriteLocal(r);
+        w.StartUp(false);
+        const int32_t start = w.pm->saveData.eggItems.front().remainingTime;
+        const int32_t daily = w.pm->saveData.dailyRefreshRemainingTime;
+        c.play(w);
+        const int32_t ticked = start - w.pm->saveData.eggItems.front().remainingTime;
+        EXPECT_GE(ticked, 10) << c.name;
+        EXPECT_LE(ticked, 11) << c.name;
+        EXPECT_EQ(daily - w.pm->saveData.dailyRefreshRemainingTime, ticked) << c.name;
+    }
 }
 
 TEST(PersistenceClock, TheDailyTickCountsPlayTimeAndRefreshesWhenTheCountdownEnds) {

@@ -31,6 +31,7 @@ public:
     explicit PersistenceWorld(size_t dailyEggCount = 7) {
         Logger::SetConsole(false);
         WallClock::Reset();
+        WallClock::Freeze();  // the clock moves only with the frames and the tests' own Advance
         KV_Database::Install(MakeTestDatabase(dailyEggCount));
         DataFolder::Open(folder.path());
         PlatformServices& ps = PlatformServices::Get();
@@ -64,10 +65,14 @@ public:
         DataFolder::Reset();
     }
 
+    /// Frames of 0.1 s; the (frozen) wall clock moves with them, as it does in a real session.
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Frame(0.1);
+        for (int i = 0; i < n; ++i) {
+            WallClock::Advance(0.1);
+            rt.Frame(0.1);
+        }
     }
-    /// Game seconds in frames of 0.1 s.
+    /// Seconds in frames of 0.1 s.
     void Seconds(int s) { Frames(s * 10); }
 
     /// Signs in (or fails to, with `succeed` false) and lets the start-up load finish.

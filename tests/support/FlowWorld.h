@@ -27,6 +27,7 @@ public:
     explicit FlowWorld(bool draws = false) {
         Logger::SetConsole(false);
         WallClock::Reset();
+        WallClock::Freeze();  // the clock moves with the frames, 1/60 s each
         Preferences::Reset();
         Preferences::Instance().Open(folder / "preferences.json");
         if (!KV_Database::IsLoaded()) KV_Database::Load(KV_Database::DefaultContentDir());
@@ -47,7 +48,10 @@ public:
     /// Builds the base scene (the game starts on the next frame).
     void Start() { SceneRegistry::BuildBase(rt); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt.Frame(0);
+        for (int i = 0; i < n; ++i) {
+            WallClock::Advance(Time::kFixedStep);
+            rt.Frame(0);
+        }
     }
     void Seconds(double s) { Frames(int(s * 60.0 + 0.5)); }
     /// Starts the game and runs it to the home screen with nothing pending.

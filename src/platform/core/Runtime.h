@@ -72,6 +72,17 @@ public:
     Event<Scene&> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
 
+    // ---- the application in the background ---------------------------------------------------
+    /// The window lost its focus or was minimised, or the system is suspending the program (true);
+    /// it is back (false). Raised only on a change; the frames keep running either way.
+    void SetApplicationPaused(bool paused) {
+        if (paused == applicationPaused_) return;
+        applicationPaused_ = paused;
+        applicationPauseChanged.Invoke(paused);
+    }
+    bool applicationPaused() const { return applicationPaused_; }
+    Event<bool> applicationPauseChanged;
+
     // ---- modules ------------------------------------------------------------------------------
     template <typename T>
     T& Module() {
@@ -144,6 +155,7 @@ private:
     void UnloadNow(Scene& scene);
 
     static inline Runtime* current_ = nullptr;
+    bool applicationPaused_ = false;
 
     std::unique_ptr<Scene> base_;
     std::vector<std::unique_ptr<Scene>> scenes_;

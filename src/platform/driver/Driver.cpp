@@ -189,6 +189,16 @@ void Driver::RegisterEngineCommands() {
         },
         "op advance with seconds: moves the wall clock; op now: reads it");
     Register(
+        "app",
+        [](const Json& c) {
+            if (c.contains("background")) {
+                if (!c["background"].is_boolean()) throw DriverError("background is true or false");
+                Runtime::Current().SetApplicationPaused(c["background"].get<bool>());
+            }
+            return Json{{"background", Runtime::Current().applicationPaused()}};
+        },
+        "background true|false: the program goes to the background (focus lost) or comes back");
+    Register(
         "pref",
         [](const Json& c) {
             std::string op = DriverString(c, "op");

@@ -20,10 +20,11 @@ public:
         offset_ +=
             std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     }
-    /// Stops the clock where it is (it still moves with Advance), so a test that compares timers
-    /// is not flaky across a second boundary. Reset starts it again.
+    /// Stops the clock at the start of the current second (it still moves with Advance), so a
+    /// test that compares timers or dates stored to the second is not flaky across a second
+    /// boundary. Reset starts it again.
     static void Freeze() {
-        frozenAt_ = std::chrono::system_clock::now();
+        frozenAt_ = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
         frozen_ = true;
     }
     static void Reset() {
