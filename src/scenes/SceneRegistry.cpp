@@ -1,6 +1,8 @@
 #include "scenes/SceneRegistry.h"
 
+#include "dragon/KV_Autopilot.h"
 #include "flow/GameState.h"
+#include "flow/KV_AutoPlayer.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_TransitionManager.h"
@@ -53,6 +55,8 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("AnalyticsManager").AddComponent<KV_AnalyticsManager>();
     base.CreateGameObject("AdvertisingManager").AddComponent<KV_AdvertisingManager>();
     base.CreateGameObject("GameManager").AddComponent<KV_GameManager>();
+    // --autoplay: the pilot flies the runs, the player goes through the screens around them.
+    if (KV_Autopilot::autoplay) base.CreateGameObject("AutoPlayer").AddComponent<KV_AutoPlayer>();
 }
 
 }  // namespace SceneRegistry

@@ -1,0 +1,115 @@
+#include "flow/KV_AutoPlayer.h"
+
+#include "flow/KV_GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+Vector2 CentreOf(const Button& button) {
+    const RectTransform* rt = RectTransform::Of(button.gameObject());
+    return rt ? rt->canvasRect().center() : Vector2{540, 960};
+}
+
+GameObject* FindByPath(const std::string& path) {
+    Runtime& rt = Runtime::Current();
+    for (Scene* s : rt.ContentScenes())
+        if (path.rfind(s->name() + "/", 0) == 0)
+            if (GameObject* go = s->FindByPath(path.substr(s->name().size() + 1)); go && !go->IsDestroying()) return go;
+    return nullptr;
+}
+
+bool Shown(const std::string& path) {
+    const GameObject* go = FindByPath(path);
+    return go && go->activeInHierarchy();
+}
+
+}  // namespace
+
+void KV_AutoPlayer::Update() {
+    if (fingerDown_) {
+        Input::QueuePointerUp(fingerAt_);
+        fingerDown_ = false;
+        return;
+    }
+    if (!KV_GameManager::instance) return;
+    if (rng_ == 0) rng_ = seed ? seed : 1;
+    const GameState state = KV_GameManager::instance->gameState;
+    if (state != seenState_) {
+        seenState_ = state;
+        waited_ = 0;
+        offerChoice_ = -1;
+    }
+    waited_ += Time::unscaledDeltaTime();
+    if (waited_ < settleSeconds) return;
+    std::string path = Choose();
+    if (path.empty()) return;
+    Button* button = Pressable(path);
+    // A screen still standing in for the real one has only its back button.
+    if (!button && !FindByPath(path))
+        button = Pressable(Runtime::Current().ActiveScene().name() + "/Canvas/BackButton");
+    if (button) {
+        Press(*button);
+        waited_ = 0;
+    }
+}
+
+std::string KV_AutoPlayer::Choose() {
+    switch (seenState_) {
+        case GameState::Boot:
+        case GameState::Home:  // the pilot starts the run from here
+            return {};
+        case GameState::Title:
+            return "S_Home/UITitle/TapArea";
+        case GameState::DailyBonus:
+            return "S_DailyBonus/UIDailyBonus/ContinueButton";
+        case GameState::Gameplay:
+        case GameState::Revived:
+            if (!Shown("S_Home/UIRevive")) {
+                offerChoice_ = -1;
+                return {};
+            }
+            if (offerChoice_ < 0) offerChoice_ = Chance(reviveChance) ? 1 : 0;
+            return offerChoice_ ? "S_Home/UIRevive/ReviveButton" : "S_Home/UIRevive/BackButton";
+        case GameState::Postgame:
+            // Double the crowns first now and then; the button stays until the video ends.
+            if (offerChoice_ < 0) offerChoice_ = Chance(doubleChance) ? 1 : 0;
+            if (offerChoice_ == 1) {
+                offerChoice_ = 0;
+                return "S_Postgame/UIPostgame/DuplicateCrownsButton";
+            }
+            return "S_Postgame/UIPostgame/HomeButton";
+        default:  // any other screen: its back button
+            return Runtime::Current().ActiveScene().name() + "/Canvas/BackButton";
+    }
+}
+
+Button* KV_AutoPlayer::Pressable(const std::string& path) const {
+    GameObject* go = FindByPath(path);
+    if (!go || !go->activeInHierarchy()) return nullptr;
+    Button* button = go->GetComponent<Button>();
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
+    const EventSystem& events = Runtime::Current().Module<EventSystem>();
+    return EventSystem::ButtonFor(events.Raycast(CentreOf(*button))) == button ? button : nullptr;
+}
+
+void KV_AutoPlayer::Press(Button& button) {
+    fingerAt_ = CentreOf(button);
+    Input::QueuePointerDown(fingerAt_);
+    fingerDown_ = true;
+    ++presses;
+}
+
+bool KV_AutoPlayer::Chance(float p) {
+    // xorshift32: the player's own dice, so the game's random draws stay the game's.
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 17;
+    rng_ ^= rng_ << 5;
+    return float(rng_ % 10000) / 10000.0f < p;
+}
