@@ -108,20 +108,22 @@ void KV_UIDailyBonus::GetRewards() {
     KV_SaveData* save = Save();
     if (!save) return;
     const int day = save->dailyBonusDay;
+    // The flag goes first so that the save each grant writes already holds it: a game closed now
+    // cannot give the same reward twice.
     switch (day) {
         case 1:
         case 3:
         case 4:
-            save->AddMisteryEgg(1);
             save->dailyBonusCollected = true;
+            save->AddMisteryEgg(1);
             Log(kTag + "Obtained a mistery egg");
             ShowOnly(eggReward);
             PopReward(eggReward, 1.0f, 0.35f, true);
             break;
         case kMythicDay:
+            save->dailyBonusCollected = true;
             if (const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(kMythicEggID) : nullptr)
                 save->AddEgg(*egg);
-            save->dailyBonusCollected = true;
             ShowOnly(mythicEggReward);
             PopReward(mythicEggReward, 1.0f, 0.35f, true);
             if (KV_GameServicesManager::instance) KV_GameServicesManager::instance->UnlockAchievement("Relentless");
@@ -130,8 +132,8 @@ void KV_UIDailyBonus::GetRewards() {
         case 2:
         case 5: {
             const int crowns = CrownsOfDay(day);
-            save->AddCrowns(crowns);
             save->dailyBonusCollected = true;
+            save->AddCrowns(crowns);
             Log(kTag + "Obtained " + std::to_string(crowns) + " crowns.");
             if (Ref<Text> label = crownsTMP) {
                 Tween::Counter(0, crowns, 2.0f, [label](int shown) {
@@ -143,8 +145,11 @@ void KV_UIDailyBonus::GetRewards() {
             break;
         }
         default:
-            // A stored day outside the cycle gives nothing; the button still leads on.
-            Log(kTag + "no reward for cycle day " + std::to_string(day), LogLevel::Warning);
+            // A stored day outside the cycle gives nothing, and counts as collected so that Home
+            // does not send the player straight back here.
+            save->dailyBonusCollected = true;
+            Log(kTag + "no reward for cycle day " + std::to_string(day) + " (the cycle runs 0 to 6)",
+                LogLevel::Warning);
             if (dailyBonusButton) dailyBonusButton->interactable = true;
             break;
     }

@@ -274,7 +274,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 58> sprites{
+    static constexpr std::array<std::string_view, 59> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -316,6 +316,7 @@ public:
         "ui/crown_pile.svg",
         "ui/ribbon.svg",
         "ui/daily_backdrop.svg",
+        "ui/daily_card.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",

@@ -30,11 +30,11 @@ const Color kPale = Math::Rgba(214, 206, 240);
 const Color kContinue = Math::Rgba(46, 194, 126);
 
 constexpr float kBarY = 360;          // centre line of the bar and its circles
-constexpr float kBarWidth = 840;      // first circle centre to last circle centre
+constexpr float kBarWidth = 780;      // first circle centre to last circle centre
 constexpr float kCircleSize = 112;    // days 1 to 6
 constexpr float kMythicSize = 156;    // day 7
 constexpr float kUnlitScale = 0.78f;  // circles grow to full size when the bar reaches them
-constexpr float kRewardY = -90;       // centre of the reward groups
+constexpr float kRewardY = -110;      // centre of the reward groups
 
 enum class DayReward { Crowns, MysteryEgg, MythicEgg };
 
@@ -76,7 +76,7 @@ GameObject& RewardGroup(Transform& parent, const std::string& name) {
 }
 
 void BuildBar(Transform& root, KV_UIDailyBonus& screen, const std::string& mythicIcon) {
-    UiBuild::Panel(root, "BarCard", {0.5f, 0.5f}, {0, kBarY - 30}, {1010, 330}, kWhite);
+    Picture(root, "BarCard", "ui/daily_card.svg", {0, kBarY - 40}, {1000, 300});
     Picture(root, "BarTrack", "ui/bar_track.svg", {0, kBarY}, {kBarWidth + 40, 64});
     Image& fill = Picture(root, "BarFill", "ui/bar_fill.svg", {0, kBarY}, {kBarWidth, 56}, kGold);
     fill.type = ImageType::Filled;
@@ -114,9 +114,6 @@ void BuildBar(Transform& root, KV_UIDailyBonus& screen, const std::string& mythi
 }
 
 void BuildRewards(Transform& root, KV_UIDailyBonus& screen, const std::string& mythicIcon) {
-    Image& rays = Picture(root, "Rays", "ui/rays.svg", {0, kRewardY + 40}, {1000, 1000}, kGold);
-    rays.color.a = 0.55f;
-
     GameObject& crowns = RewardGroup(root, "CrownsReward");
     Picture(crowns.transform, "Pile", "ui/crown_pile.svg", {0, 40}, {480, 375});
     Text& count = Caption(crowns.transform, "Count", "0", 120, {0, -210}, {600, 140}, kGold);
@@ -151,10 +148,13 @@ void Build(Scene& scene) {
     screen.canvasGroup = &canvas.AddComponent<CanvasGroup>();
     Transform& root = canvas.transform;
 
-    Picture(root, "Ribbon", "ui/ribbon.svg", {0, 700}, {860, 269}, kRibbon);
-    screen.dailyBonusTMP = &Caption(root, "Title", "", 84, {0, 716}, {640, 110}, kWhite);
-    Caption(root, "Subtitle", Localization::Translate("S_DAILY_BONUS.COME_BACK"), 38, {0, 560}, {960, 60}, kPale);
+    Picture(root, "Ribbon", "ui/ribbon.svg", {0, 730}, {1000, 312}, kRibbon);
+    screen.dailyBonusTMP = &Caption(root, "Title", "", 80, {0, 750}, {760, 110}, kWhite);
+    Caption(root, "Subtitle", Localization::Translate("S_DAILY_BONUS.COME_BACK"), 36, {0, 560}, {960, 60}, kPale);
 
+    // The glow behind the reward lies under the bar's card.
+    Image& rays = Picture(root, "Rays", "ui/rays.svg", {0, kRewardY + 40}, {1000, 1000}, kGold);
+    rays.color.a = 0.55f;
     const std::string mythicIcon = MythicEggIcon();
     BuildBar(root, screen, mythicIcon);
     BuildRewards(root, screen, mythicIcon);
