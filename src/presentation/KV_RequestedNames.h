@@ -117,8 +117,14 @@ public:
         Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
         Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
     /// Localization keys the screens look up.
-    static constexpr std::array<std::string_view, 148> localizationKeys{
+    static constexpr std::array<std::string_view, 154> localizationKeys{
+        "S_DAILY_BONUS.COME_BACK",
+        "S_DAILY_BONUS.CONTINUE",
+        "S_DAILY_BONUS.CROWNS",
         "S_DAILY_BONUS.DAILY_BONUS",
+        "S_DAILY_BONUS.DAY",
+        "S_DAILY_BONUS.MYSTERY_EGG",
+        "S_DAILY_BONUS.MYTHIC_EGG",
         "S_DRAGON_SELECTION.COLLECTION",
         "S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE",
         "S_DRAGON_SELECTION.DRAGON_STATS_BARS_SPEED",
@@ -268,7 +274,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 50> sprites{
+    static constexpr std::array<std::string_view, 59> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -302,6 +308,15 @@ public:
         "ui/plus.svg",
         "ui/panel.svg",
         "ui/button.svg",
+        "ui/day_circle.svg",
+        "ui/day_circle_special.svg",
+        "ui/bar_track.svg",
+        "ui/bar_fill.svg",
+        "ui/rays.svg",
+        "ui/crown_pile.svg",
+        "ui/ribbon.svg",
+        "ui/daily_backdrop.svg",
+        "ui/daily_card.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",

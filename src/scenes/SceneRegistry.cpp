@@ -19,6 +19,7 @@
 #include "services/KV_GameServicesManager.h"
 #include "services/KV_MobileKitManager.h"
 #include "presentation/KV_VibrationManager.h"
+#include "scenes/DailyBonusScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PlaceholderScreen.h"
@@ -29,6 +30,7 @@ namespace SceneRegistry {
 void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Loading", LoadingScene::Build);
     runtime.RegisterScene("S_Home", HomeScene::Build);
+    runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.

@@ -1,0 +1,168 @@
+#include "scenes/DailyBonusScene.h"
+
+#include <string>
+
+#include "collection/KV_Egg.h"
+#include "content/KV_Database.h"
+#include "meta/KV_UIDailyBonus.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/localization/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/UiBuild.h"
+
+namespace DailyBonusScene {
+
+namespace {
+
+// The screen's palette: the game's dark ink, a gold bar that the reached days take on, and the
+// grey of days still to come.
+const Color kWhite{1, 1, 1, 1};
+const Color kInk = Math::Rgba(27, 22, 48);
+const Color kGold = Math::Rgba(255, 186, 44);
+const Color kRibbon = Math::Rgba(240, 120, 48);
+const Color kUnlit = Math::Rgba(150, 142, 176);
+const Color kPale = Math::Rgba(214, 206, 240);
+const Color kContinue = Math::Rgba(46, 194, 126);
+
+constexpr float kBarY = 360;          // centre line of the bar and its circles
+constexpr float kBarWidth = 780;      // first circle centre to last circle centre
+constexpr float kCircleSize = 112;    // days 1 to 6
+constexpr float kMythicSize = 156;    // day 7
+constexpr float kUnlitScale = 0.78f;  // circles grow to full size when the bar reaches them
+constexpr float kRewardY = -110;      // centre of the reward groups
+
+enum class DayReward { Crowns, MysteryEgg, MythicEgg };
+
+DayReward RewardOf(int day) {
+    if (day == KV_UIDailyBonus::kMythicDay) return DayReward::MythicEgg;
+    return (day == 1 || day == 3 || day == 4) ? DayReward::MysteryEgg : DayReward::Crowns;
+}
+
+std::string MythicEggIcon() {
+    if (KV_Database::IsLoaded())
+        if (const KV_Egg* egg = KV_Database::Get().GetEgg(KV_UIDailyBonus::kMythicEggID))
+            if (!egg->shopIcon.empty()) return egg->shopIcon.path;
+    return "eggs/egg_6_icon.svg";
+}
+
+Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 offset, Vector2 size,
+               Color color = kWhite) {
+    Image& img = UiBuild::Panel(parent, name, {0.5f, 0.5f}, offset, size, color);
+    img.sprite = sprite;
+    img.raycastTarget = false;
+    return img;
+}
+
+Text& Caption(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 offset,
+              Vector2 size, Color color) {
+    Text& label = UiBuild::Label(parent, name, text, fontSize, {0.5f, 0.5f}, offset, size);
+    label.color = color;
+    label.bold = true;
+    return label;
+}
+
+// A reward group: an empty centre object whose scale pops, holding a picture and a caption.
+GameObject& RewardGroup(Transform& parent, const std::string& name) {
+    RectTransform& rt = RectTransform::Create(name, &parent);
+    rt.SetAnchor({0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, kRewardY});
+    rt.sizeDelta = {900, 900};
+    return rt.gameObject();
+}
+
+void BuildBar(Transform& root, KV_UIDailyBonus& screen, const std::string& mythicIcon) {
+    Picture(root, "BarCard", "ui/daily_card.svg", {0, kBarY - 40}, {1000, 300});
+    Picture(root, "BarTrack", "ui/bar_track.svg", {0, kBarY}, {kBarWidth + 40, 64});
+    Image& fill = Picture(root, "BarFill", "ui/bar_fill.svg", {0, kBarY}, {kBarWidth, 56}, kGold);
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillOrigin = FillOrigin::Left;
+    fill.SetFillAmount(0);
+    screen.fillBar = &fill;
+
+    const std::string dayWord = Localization::Translate("S_DAILY_BONUS.DAY");
+    for (int i = 0; i < KV_UIDailyBonus::kDays; ++i) {
+        const float x = -kBarWidth / 2 + kBarWidth * float(i) / float(KV_UIDailyBonus::kMythicDay);
+        const DayReward reward = RewardOf(i);
+        const bool mythic = reward == DayReward::MythicEgg;
+        const float size = mythic ? kMythicSize : kCircleSize;
+        Image& circle =
+            Picture(root, "Day" + std::to_string(i + 1), mythic ? "ui/day_circle_special.svg" : "ui/day_circle.svg",
+                    {x, kBarY}, {size, size}, mythic ? kWhite : kUnlit);
+        circle.transform().localScale = Vector3(kUnlitScale, kUnlitScale, 1.0f);
+        screen.dayCircles[size_t(i)] = &circle;
+        // What the day gives, inside its circle.
+        switch (reward) {
+            case DayReward::Crowns:
+                Picture(circle.transform(), "Icon", "misc/crown.svg", {0, 2}, {70, 70});
+                break;
+            case DayReward::MysteryEgg:
+                Picture(circle.transform(), "Icon", "eggs/egg_mystery_icon.svg", {0, 2}, {56, 70});
+                break;
+            case DayReward::MythicEgg:
+                Picture(circle.transform(), "Icon", mythicIcon, {0, 2}, {64, 80});
+                break;
+        }
+        Caption(root, "DayLabel" + std::to_string(i + 1), dayWord + " " + std::to_string(i + 1), 34, {x, kBarY - 118},
+                {150, 50}, kInk);
+    }
+}
+
+void BuildRewards(Transform& root, KV_UIDailyBonus& screen, const std::string& mythicIcon) {
+    GameObject& crowns = RewardGroup(root, "CrownsReward");
+    Picture(crowns.transform, "Pile", "ui/crown_pile.svg", {0, 40}, {480, 375});
+    Text& count = Caption(crowns.transform, "Count", "0", 120, {0, -210}, {600, 140}, kGold);
+    screen.crownsTMP = &count;
+    Caption(crowns.transform, "Caption", Localization::Translate("S_DAILY_BONUS.CROWNS"), 48, {0, -295}, {700, 64},
+            kPale);
+    screen.crownsReward = &crowns;
+
+    GameObject& egg = RewardGroup(root, "EggReward");
+    Picture(egg.transform, "Egg", "eggs/egg_mystery_icon.svg", {0, 40}, {360, 450});
+    Caption(egg.transform, "Caption", Localization::Translate("S_DAILY_BONUS.MYSTERY_EGG"), 60, {0, -250}, {800, 80},
+            kWhite);
+    screen.eggReward = &egg;
+
+    GameObject& mythic = RewardGroup(root, "MythicEggReward");
+    Picture(mythic.transform, "Egg", mythicIcon, {0, 40}, {360, 450});
+    Caption(mythic.transform, "Caption", Localization::Translate("S_DAILY_BONUS.MYTHIC_EGG"), 60, {0, -250}, {800, 80},
+            kWhite);
+    screen.mythicEggReward = &mythic;
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+    // The backdrop stays put while the screen fades in over it.
+    GameObject& backdrop = UiBuild::Canvas(scene, "Backdrop", 9);
+    UiBuild::Fill(backdrop.transform, "Sky", kWhite).sprite = "ui/daily_backdrop.svg";
+
+    GameObject& canvas = UiBuild::Canvas(scene, "UIDailyBonus", 10);
+    canvas.SetActive(false);  // shown once wired
+    KV_UIDailyBonus& screen = canvas.AddComponent<KV_UIDailyBonus>();
+    screen.canvasGroup = &canvas.AddComponent<CanvasGroup>();
+    Transform& root = canvas.transform;
+
+    Picture(root, "Ribbon", "ui/ribbon.svg", {0, 730}, {1000, 312}, kRibbon);
+    screen.dailyBonusTMP = &Caption(root, "Title", "", 80, {0, 750}, {760, 110}, kWhite);
+    Caption(root, "Subtitle", Localization::Translate("S_DAILY_BONUS.COME_BACK"), 36, {0, 560}, {960, 60}, kPale);
+
+    // The glow behind the reward lies under the bar's card.
+    Image& rays = Picture(root, "Rays", "ui/rays.svg", {0, kRewardY + 40}, {1000, 1000}, kGold);
+    rays.color.a = 0.55f;
+    const std::string mythicIcon = MythicEggIcon();
+    BuildBar(root, screen, mythicIcon);
+    BuildRewards(root, screen, mythicIcon);
+
+    screen.dailyBonusButton =
+        &UiBuild::LabelButton(root, "ContinueButton", Localization::Translate("S_DAILY_BONUS.CONTINUE"), {0.5f, 0.5f},
+                              {0, -700}, {580, 170}, kContinue, [] {});  // the screen listens while shown
+    canvas.SetActive(true);
+}
+
+}  // namespace DailyBonusScene
