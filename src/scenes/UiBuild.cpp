@@ -58,7 +58,7 @@ Button& LabelButton(Transform& parent, const std::string& name, const std::strin
     img.sprite = "ui/button.svg";
     img.color = color;
     Button& button = rt.gameObject().AddComponent<Button>();
-    button.AddListener(std::move(onClick));
+    if (onClick) button.AddListener(std::move(onClick));
     Text& text = Label(rt.transform(), "Label", label, int(size.y * 0.4f), {0.5f, 0.5f}, {0, 0}, size);
     text.bold = true;
     return button;

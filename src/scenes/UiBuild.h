@@ -27,7 +27,7 @@ Image& Panel(Transform& parent, const std::string& name, Vector2 anchor, Vector2
 /// A label of `size` pinned like a panel.
 Text& Label(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
             Vector2 offset, Vector2 size);
-/// A rounded button with a centred label; `onClick` runs on each click.
+/// A rounded button with a centred label; `onClick` (may be empty) runs on each click.
 Button& LabelButton(Transform& parent, const std::string& name, const std::string& label, Vector2 anchor,
                     Vector2 offset, Vector2 size, Color color, std::function<void()> onClick);
 /// A square icon button (sprite under assets/sprites, tinted white); `onClick` may be empty.
