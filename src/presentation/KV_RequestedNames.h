@@ -117,7 +117,7 @@ public:
         Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
         Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
     /// Localization keys the screens look up.
-    static constexpr std::array<std::string_view, 148> localizationKeys{
+    static constexpr std::array<std::string_view, 153> localizationKeys{
         "S_DAILY_BONUS.DAILY_BONUS",
         "S_DRAGON_SELECTION.COLLECTION",
         "S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE",
@@ -162,6 +162,11 @@ public:
         "S_EGG_OPENING.DUPLICATED",
         "S_EGG_OPENING.TAP_TO_OPEN",
         "S_EGG_OPENING.YOU_GET_CROWNS",
+        "S_GAME_SERVICES.ACHIEVEMENTS",
+        "S_GAME_SERVICES.LEADERBOARD",
+        "S_GAME_SERVICES.NO_SCORES",
+        "S_GAME_SERVICES.SIGNED_OUT",
+        "S_GAME_SERVICES.UNLOCKED",
         "S_HOME.GAMEPLAY.DRAGON_SCORE",
         "S_HOME.GAMEPLAY.DRAGON_SPEED_UP",
         "S_HOME.GAMEPLAY.HIGHSCORE",
@@ -268,7 +273,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 50> sprites{
+    static constexpr std::array<std::string_view, 54> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -295,6 +300,10 @@ public:
         "ui/leaderboard.svg",
         "ui/achievements.svg",
         "ui/share.svg",
+        "ui/tower.svg",
+        "ui/home.svg",
+        "ui/card.svg",
+        "ui/row.svg",
         "ui/info.svg",
         "ui/arrow_left.svg",
         "ui/arrow_right.svg",
