@@ -117,7 +117,7 @@ public:
         Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
         Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
     /// Localization keys the screens look up.
-    static constexpr std::array<std::string_view, 153> localizationKeys{
+    static constexpr std::array<std::string_view, 154> localizationKeys{
         "S_DAILY_BONUS.DAILY_BONUS",
         "S_DRAGON_SELECTION.COLLECTION",
         "S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE",
@@ -163,6 +163,7 @@ public:
         "S_EGG_OPENING.TAP_TO_OPEN",
         "S_EGG_OPENING.YOU_GET_CROWNS",
         "S_GAME_SERVICES.ACHIEVEMENTS",
+        "S_GAME_SERVICES.BEST_SCORES",
         "S_GAME_SERVICES.LEADERBOARD",
         "S_GAME_SERVICES.NO_SCORES",
         "S_GAME_SERVICES.SIGNED_OUT",
@@ -273,7 +274,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 54> sprites{
+    static constexpr std::array<std::string_view, 55> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -303,6 +304,7 @@ public:
         "ui/tower.svg",
         "ui/home.svg",
         "ui/card.svg",
+        "ui/card_tall.svg",
         "ui/row.svg",
         "ui/info.svg",
         "ui/arrow_left.svg",

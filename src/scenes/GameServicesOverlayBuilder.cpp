@@ -97,7 +97,7 @@ KV_GameServicesOverlay& Build(Scene& base) {
     UiBuild::Fill(view.transform(), "Backdrop", Math::Rgba(8, 6, 18, 190));
 
     Image& card = UiBuild::Panel(view.transform(), "Card", kCentre, {0, -20}, {1000, 1680}, Color(1.0f));
-    card.sprite = "ui/card.svg";
+    card.sprite = "ui/card_tall.svg";
     overlay.card = RectTransform::Of(card.gameObject());
     Transform& c = card.transform();
 

@@ -62,17 +62,17 @@ Button& BuildDuplicateButton(Transform& parent, KV_UIPostgame& screen) {
     face.sprite = "ui/button.svg";
     screen.accentImages.push_back(&face);
     Button& button = rt.gameObject().AddComponent<Button>();
-    Image& video = UiBuild::Panel(rt.transform(), "WatchAdIcon", {0, 0.5f}, {120, 4}, {130, 130}, kInk);
+    Image& video = UiBuild::Panel(rt.transform(), "WatchAdIcon", {0, 0.5f}, {110, 4}, {116, 116}, kInk);
     video.sprite = "ui/video.svg";
     video.raycastTarget = false;
     screen.watchAdIcon = &video;
-    Image& ok = UiBuild::Panel(rt.transform(), "OkAdIcon", {0, 0.5f}, {120, 4}, {120, 120}, kInk);
+    Image& ok = UiBuild::Panel(rt.transform(), "OkAdIcon", {0, 0.5f}, {110, 4}, {106, 106}, kInk);
     ok.sprite = "ui/check.svg";
     ok.raycastTarget = false;
     screen.okAdIcon = &ok;
     for (auto [name, field] : {std::pair{"DuplicateCrownsText", &screen.duplicateCrownsTMP},
                                std::pair{"DuplicatedCrownsText", &screen.duplicatedCrownsTMP}}) {
-        Text& text = UiBuild::Label(rt.transform(), name, "", 44, kCentre, {100, 4}, {610, 150});
+        Text& text = UiBuild::Label(rt.transform(), name, "", 40, kCentre, {70, 4}, {600, 150});
         text.bold = true;
         text.color = kInk;
         *field = &text;

@@ -152,6 +152,7 @@ void KV_GameServicesOverlay::ClearRows() {
     if (rowsRoot_) Object::Destroy(rowsRoot_.Get());
     rowsRoot_ = nullptr;
     rows_ = 0;
+    if (scrollbar) scrollbar->SetActive(false);
     ShowMessage({});
 }
 
@@ -192,4 +193,8 @@ void KV_GameServicesOverlay::FillLeaderboard(const GameServices& services) {
         KV_GameServicesRows::Score(rowsRoot_->transform, int(i) + 1, board.entries[i],
                                    -float(i) * (kScoreRowHeight + kRowGap), kScoreRowHeight, accentColor);
     if (board.entries.empty()) ShowMessage(Localization::Translate("S_GAME_SERVICES.NO_SCORES"));
+    if (summaryTMP) {
+        summaryTMP->text = Localization::Translate("S_GAME_SERVICES.BEST_SCORES");
+        summaryTMP->gameObject().SetActive(true);
+    }
 }
