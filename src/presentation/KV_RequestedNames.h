@@ -10,7 +10,7 @@
 
 // Call sites name what they ask for through these constants (Sound::Click, Effect::ScoreFlag_Red,
 // Haptic::Selection); the lists below gather them for the content checks. A new name goes into
-// both its namespace and its list.
+// both its namespace and its list; the lists size themselves.
 
 namespace Sound {
 inline constexpr std::string_view Click = "Click";
@@ -74,50 +74,50 @@ inline constexpr std::string_view Fly = "Fly";
 class KV_RequestedNames {
 public:
     /// Sound records played by name.
-    static constexpr std::array<std::string_view, 34> sounds{Sound::Click,
-                                                             Sound::Cancel,
-                                                             Sound::Error,
-                                                             Sound::Popup,
-                                                             Sound::Success_1,
-                                                             Sound::Success_2,
-                                                             Sound::Win,
-                                                             Sound::Transaction,
-                                                             Sound::Bounce,
-                                                             Sound::Score,
-                                                             Sound::ScoreCounter,
-                                                             Sound::Pickup,
-                                                             Sound::CrownPop,
-                                                             Sound::ShinyWin,
-                                                             Sound::ShinyCrack,
-                                                             Sound::DragonWingFlap,
-                                                             Sound::DragonBite,
-                                                             Sound::DragonDeath,
-                                                             Sound::TowerDemolition,
-                                                             Sound::DimensionalRift,
-                                                             Sound::ChestWoodBreak,
-                                                             Sound::PowerUpPickup,
-                                                             Sound::PowerUpExpired,
-                                                             Sound::PowerUpHeartNova,
-                                                             Sound::BreathFire,
-                                                             Sound::ThunderCloudExplosion,
-                                                             Sound::RonokaMageMagic,
-                                                             Sound::Timer,
-                                                             Sound::Heart,
-                                                             Sound::EggCrack,
-                                                             Sound::EggOpening,
-                                                             Sound::EggOpened,
-                                                             Sound::PowerUpTheme,
-                                                             Sound::AC_Theme_Store};
+    static constexpr auto sounds = std::to_array<std::string_view>({Sound::Click,
+                                                                    Sound::Cancel,
+                                                                    Sound::Error,
+                                                                    Sound::Popup,
+                                                                    Sound::Success_1,
+                                                                    Sound::Success_2,
+                                                                    Sound::Win,
+                                                                    Sound::Transaction,
+                                                                    Sound::Bounce,
+                                                                    Sound::Score,
+                                                                    Sound::ScoreCounter,
+                                                                    Sound::Pickup,
+                                                                    Sound::CrownPop,
+                                                                    Sound::ShinyWin,
+                                                                    Sound::ShinyCrack,
+                                                                    Sound::DragonWingFlap,
+                                                                    Sound::DragonBite,
+                                                                    Sound::DragonDeath,
+                                                                    Sound::TowerDemolition,
+                                                                    Sound::DimensionalRift,
+                                                                    Sound::ChestWoodBreak,
+                                                                    Sound::PowerUpPickup,
+                                                                    Sound::PowerUpExpired,
+                                                                    Sound::PowerUpHeartNova,
+                                                                    Sound::BreathFire,
+                                                                    Sound::ThunderCloudExplosion,
+                                                                    Sound::RonokaMageMagic,
+                                                                    Sound::Timer,
+                                                                    Sound::Heart,
+                                                                    Sound::EggCrack,
+                                                                    Sound::EggOpening,
+                                                                    Sound::EggOpened,
+                                                                    Sound::PowerUpTheme,
+                                                                    Sound::AC_Theme_Store});
     /// Pooled effects emitted by name.
-    static constexpr std::array<std::string_view, 6> effects{Effect::HeartNovaExplosion,    Effect::NovaExplosion,
-                                                             Effect::ThunderCloudExplosion, Effect::MisteryEggExplosion,
-                                                             Effect::ScoreFlag_Red,         Effect::ScoreFlag_Blue};
+    static constexpr auto effects = std::to_array<std::string_view>(
+        {Effect::HeartNovaExplosion, Effect::NovaExplosion, Effect::ThunderCloudExplosion, Effect::MisteryEggExplosion,
+         Effect::ScoreFlag_Red, Effect::ScoreFlag_Blue});
     /// Haptic names the vibration manager maps to platform haptics.
-    static constexpr std::array<std::string_view, 10> haptics{
-        Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
-        Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
+    static constexpr auto haptics = std::to_array<std::string_view>(
+        {Haptic::Selection, Haptic::Success, Haptic::Warning, Haptic::Failure, Haptic::LightImpact,
+         Haptic::MediumImpact, Haptic::Death, Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly});
     /// Localization keys the screens look up.
-    static constexpr std::array<std::string_view, 154> localizationKeys{
+    static constexpr auto localizationKeys = std::to_array<std::string_view>({
         "S_DAILY_BONUS.COME_BACK",
         "S_DAILY_BONUS.CONTINUE",
         "S_DAILY_BONUS.CROWNS",
@@ -168,6 +168,12 @@ public:
         "S_EGG_OPENING.DUPLICATED",
         "S_EGG_OPENING.TAP_TO_OPEN",
         "S_EGG_OPENING.YOU_GET_CROWNS",
+        "S_GAME_SERVICES.ACHIEVEMENTS",
+        "S_GAME_SERVICES.BEST_SCORES",
+        "S_GAME_SERVICES.LEADERBOARD",
+        "S_GAME_SERVICES.NO_SCORES",
+        "S_GAME_SERVICES.SIGNED_OUT",
+        "S_GAME_SERVICES.UNLOCKED",
         "S_HOME.GAMEPLAY.DRAGON_SCORE",
         "S_HOME.GAMEPLAY.DRAGON_SPEED_UP",
         "S_HOME.GAMEPLAY.HIGHSCORE",
@@ -272,9 +278,9 @@ public:
         "S_STORE.NOT_ENOUGH_CROWNS_POPUP_TITLE",
         "S_STORE.NOT_ENOUGH_CROWNS_POPUP_YES",
         "S_STORE.X2",
-    };
+    });
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 59> sprites{
+    static constexpr auto sprites = std::to_array<std::string_view>({
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -301,6 +307,11 @@ public:
         "ui/leaderboard.svg",
         "ui/achievements.svg",
         "ui/share.svg",
+        "ui/tower.svg",
+        "ui/home.svg",
+        "ui/card.svg",
+        "ui/card_tall.svg",
+        "ui/row.svg",
         "ui/info.svg",
         "ui/arrow_left.svg",
         "ui/arrow_right.svg",
@@ -334,7 +345,7 @@ public:
         "misc/logo.svg",
         "eggs/egg_mystery_icon.svg",
         "eggs/egg_cracked_overlay.svg",
-    };
+    });
 
     /// The parameter "S_EGG_OPENING.YOU_GET_CROWNS" must carry in every language.
     static constexpr std::string_view duplicatedCrownsKey = "S_EGG_OPENING.YOU_GET_CROWNS";

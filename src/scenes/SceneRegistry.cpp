@@ -20,9 +20,11 @@
 #include "services/KV_MobileKitManager.h"
 #include "presentation/KV_VibrationManager.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/GameServicesOverlayBuilder.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PlaceholderScreen.h"
+#include "scenes/PostgameScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
@@ -31,6 +33,7 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Loading", LoadingScene::Build);
     runtime.RegisterScene("S_Home", HomeScene::Build);
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
+    runtime.RegisterScene("S_Postgame", PostgameScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
@@ -53,6 +56,8 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("NotificationsManager").AddComponent<KV_NotificationsManager>();
     base.CreateGameObject("MobileKitManager").AddComponent<KV_MobileKitManager>();
     base.CreateGameObject("GameServicesManager").AddComponent<KV_GameServicesManager>();
+    // The provider's views are drawn by the game: the overlay hears the manager's Show requests.
+    GameServicesOverlayBuilder::Build(base);
     base.CreateGameObject("FacebookManager").AddComponent<KV_FacebookManager>();
     base.CreateGameObject("AnalyticsManager").AddComponent<KV_AnalyticsManager>();
     base.CreateGameObject("AdvertisingManager").AddComponent<KV_AdvertisingManager>();

@@ -2,13 +2,16 @@
 // The achievement and leaderboard ids the game reports; they must exist at the provider.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace KV_Achievements {
 
 inline constexpr std::string_view kHighscoreLeaderboard = "Highscore";
+/// Receives the share of the eight worlds a run was ever finished in.
+inline constexpr std::string_view kWorldExplorer = "World Explorer";
 
-inline constexpr std::array<std::string_view, 50> kIds = {
+inline constexpr std::array<std::string_view, 51> kIds = {
     "Draconian Arrival",
     "Eggcelent",
     "Eggcelerator",
@@ -59,6 +62,26 @@ inline constexpr std::array<std::string_view, 50> kIds = {
     "Calamity",
     "Treasure Hunter",
     "Ultimate Power",
+    "World Explorer",
 };
+
+/// The localization key of an achievement's description in the game's own views:
+/// "S_ACHIEVEMENTS." and the id in capitals, every run of other characters one underscore
+/// ("Level Up! 2" -> "S_ACHIEVEMENTS.LEVEL_UP_2").
+inline std::string DescriptionKey(std::string_view id) {
+    std::string key = "S_ACHIEVEMENTS.";
+    bool gap = false;
+    for (char c : id) {
+        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!word) {
+            gap = true;
+            continue;
+        }
+        if (gap && key.back() != '.') key += '_';
+        gap = false;
+        key += char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return key;
+}
 
 }  // namespace KV_Achievements

@@ -4,6 +4,7 @@
 
 #include "persistence/KV_PersistenceDriverCommands.h"
 #include "persistence/PersistenceWorld.h"
+#include "services/KV_Achievements.h"
 
 using Json = nlohmann::json;
 
@@ -66,7 +67,7 @@ TEST(PersistenceDriverCommands, ServicesAreListedAsData) {
     auto cmd = Commands();
     Json a = cmd["achievements"](Json::object());
     EXPECT_TRUE(a["signedIn"]);
-    EXPECT_EQ(a["achievements"].size(), 50u);
+    EXPECT_EQ(a["achievements"].size(), KV_Achievements::kIds.size());
     EXPECT_EQ(a["achievements"][0]["id"], "Draconian Arrival");
     EXPECT_TRUE(a["achievements"][0]["unlocked"]);
     Json l = cmd["leaderboard"](Json::object());
