@@ -117,7 +117,7 @@ public:
         Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
         Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
     /// Localization keys the screens look up.
-    static constexpr std::array<std::string_view, 148> localizationKeys{
+    static constexpr std::array<std::string_view, 152> localizationKeys{
         "S_DAILY_BONUS.DAILY_BONUS",
         "S_DRAGON_SELECTION.COLLECTION",
         "S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE",
@@ -223,6 +223,10 @@ public:
         "S_RATE_US.MEH",
         "S_RATE_US.SUBMIT",
         "S_RATE_US.WE_LOVE_YOUR_FEEDBACK",
+        "S_REWARDED_VIDEO.CAPTION",
+        "S_REWARDED_VIDEO.REWARD_IN",
+        "S_REWARDED_VIDEO.SLOGAN",
+        "S_REWARDED_VIDEO.TITLE",
         "S_SETTINGS.ART_AND_PROGRAMMING",
         "S_SETTINGS.CLUB_NAME",
         "S_SETTINGS.COMPOSER",
