@@ -93,6 +93,14 @@ void KV_AdvertisingManager::OnVideoFinished(const std::string&, VideoResult resu
     if (currentAdType == AdRewardType::Revive && owner.skipped) owner.skipped();
 }
 
+void KV_AdvertisingManager::SetRewardOwner(AdRewardType type, RewardOwner handlers) {
+    owners_[size_t(type)] = std::move(handlers);
+}
+
+void KV_AdvertisingManager::ClearRewardOwner(AdRewardType type, const Component& owner) {
+    if (owners_[size_t(type)].owner == &owner) owners_[size_t(type)] = {};
+}
+
 void KV_AdvertisingManager::IOS14AppTrackingAuthorization() {
     TrackingPermission& tracking = PlatformServices::Get().tracking();
     const TrackingStatus status = tracking.Status();

@@ -59,16 +59,14 @@ public:
 
     /// A screen takes (OnEnable) and gives back (OnDisable) the reward of `type`; a later owner
     /// replaces an earlier one, and giving back only clears the entry when `owner` still holds it.
-    void SetRewardOwner(AdRewardType type, RewardOwner handlers) { owners_[size_t(type)] = std::move(handlers); }
-    void ClearRewardOwner(AdRewardType type, const Component& owner) {
-        if (owners_[size_t(type)].owner == &owner) owners_[size_t(type)] = {};
-    }
+    void SetRewardOwner(AdRewardType type, RewardOwner handlers);
+    void ClearRewardOwner(AdRewardType type, const Component& owner);
 
 private:
     RewardedVideos& Service() const;
     /// Becomes the listener of the service in use (once per service).
     void Listen();
-    /// The tracking answer's road (steps 2 and 3); `asked`: the user has just answered.
+    /// Starts the service as the tracking status allows; `asked`: the user has just answered.
     void ApplyTrackingStatus(TrackingStatus status, bool asked);
     void InitializeIOS();
 
