@@ -146,7 +146,7 @@ void VideoCard::Build() {
     }
 
     // The dragon: a body and two wings that beat about the shoulder, moved as one.
-    RectTransform& flyer = Place(root, "Dragon", {540, 880}, {560, 350});
+    RectTransform& flyer = Place(root, "Dragon", {540, 930}, {560, 350});
     flyer_ = &flyer;
     Image& far = Picture(flyer.transform(), "FarWing", "ads/video_wing.svg", {0, 0}, {330, 275}, {0.89f, 0.1f});
     far.color = {0.62f, 0.55f, 0.75f, 1.0f};
@@ -159,12 +159,12 @@ void VideoCard::Build() {
     nearWing_->SetAnchor({0.5f, 0.5f});
     nearWing_->SetAnchoredPosition({4, 8});
 
-    RectTransform& slogan = Place(root, "Slogan", {540, 430}, {1000, 160});
+    RectTransform& slogan = Place(root, "Slogan", {540, 380}, {1040, 160});
     slogan_ = &slogan;
-    Text& shadow = Label(slogan.transform(), "Shadow", Localization::Translate(kSloganKey), 92, {506, 86}, {1000, 160});
+    Text& shadow = Label(slogan.transform(), "Shadow", Localization::Translate(kSloganKey), 84, {526, 86}, {1040, 160});
     shadow.bold = true;
     shadow.color = {0.1f, 0.04f, 0.2f, 0.45f};
-    Text& words = Label(slogan.transform(), "Words", Localization::Translate(kSloganKey), 92, {500, 80}, {1000, 160});
+    Text& words = Label(slogan.transform(), "Words", Localization::Translate(kSloganKey), 84, {520, 80}, {1040, 160});
     words.bold = true;
     words.color = {1.0f, 0.95f, 0.86f, 1.0f};
 
@@ -221,7 +221,7 @@ void VideoCard::Animate(float t) {
     progress_->SetFillAmount(t / duration_);
 
     // The dragon glides in a slow figure, nose up as it climbs, wings beating twice a second.
-    const Vector2 at{540.0f + 60.0f * std::sin(t * 0.9f), 880.0f + 48.0f * std::sin(t * 2.3f)};
+    const Vector2 at{540.0f + 60.0f * std::sin(t * 0.9f), 930.0f + 48.0f * std::sin(t * 2.3f)};
     MoveTo(*flyer_, at);
     flyer_->transform().SetLocalEulerAngles({0, 0, 6.0f * std::cos(t * 2.3f)});
     const float beat = std::sin(t * kTwoPi * 2.0f);
