@@ -25,6 +25,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiDriverCommands.h"
 #include "scenes/SceneRegistry.h"
+#include "services/KV_AdvertisingDriverCommands.h"
 #include "world/KV_WorldDriverCommands.h"
 
 using Json = nlohmann::json;
@@ -68,6 +69,7 @@ int App::Run() {
     ServicesOptions services;
     services.cloudFolder = options_.cloudDir;
     services.signedOut = options_.signedOut;
+    services.ads = options_.ads;
     services.desktopNotifications = !options_.headless;
     PlatformServices::Get().Configure(services);
 
@@ -163,6 +165,7 @@ int App::RunDriven() {
     RegisterFlowDriverCommands(driver);
     RegisterWorldDriverCommands(driver);
     RegisterDragonDriverCommands(driver);
+    RegisterAdvertisingDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

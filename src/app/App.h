@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/DesktopRewardedVideos.h"
+
 struct AppOptions {
     bool headless = false;
     bool fixedStep = false;
@@ -18,6 +20,7 @@ struct AppOptions {
     std::filesystem::path screenshot;
     std::filesystem::path cloudDir;  // empty = "cloud/" in the data folder
     bool signedOut = false;
+    DesktopVideoMode ads = DesktopVideoMode::Ready;  // how the rewarded videos behave
     /// Set: write the art gallery's contact sheets into this folder and exit.
     std::filesystem::path gallery;
     /// Set: start in this scene alone, without the game ("S_Demo": the engine demonstration).

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     std::string cloudDir;
     cli.add_option("--cloud-dir", cloudDir, "folder of the saved games (default: cloud/ in the data folder)");
     cli.add_flag("--signed-out", o.signedOut, "the game services sign-in fails");
+    std::string ads = "ready";
+    cli.add_option("--ads", ads, "rewarded videos: ready (watched to the end), never-ready, fail or skip")
+        ->check(CLI::IsMember({"ready", "never-ready", "fail", "skip"}));
     cli.add_option("--gallery", gallery, "write contact sheets of all art as PNG into DIR and exit");
     cli.add_option("--scene", o.scene, "start in this scene alone (S_Demo: the engine demonstration)");
     std::string validateDir;
@@ -31,5 +34,6 @@ int main(int argc, char** argv) {
     o.screenshot = screenshot;
     o.cloudDir = cloudDir;
     o.gallery = gallery;
+    o.ads = EnumFromString(ads, kDesktopVideoModeNames).value_or(DesktopVideoMode::Ready);
     return App(std::move(o)).Run();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // What a rewarded video was asked for; the finished video's reward goes to the screen that owns it.
 
+#include <array>
 #include <cstdint>
+
+#include "platform/core/EnumNames.h"
 
 enum class AdRewardType : int32_t {
     Revive = 0,           // the revive screen: the run goes on
@@ -10,3 +13,11 @@ enum class AdRewardType : int32_t {
     AccelerateEgg = 3,    // the nest: an hour off the selected egg
     FreeEgg = 4,          // the store's free egg offer
 };
+
+inline constexpr std::array<EnumName<AdRewardType>, 5> kAdRewardTypeNames{{
+    {AdRewardType::Revive, "Revive"},
+    {AdRewardType::DuplicateCrowns, "DuplicateCrowns"},
+    {AdRewardType::StoreCounter, "StoreCounter"},
+    {AdRewardType::AccelerateEgg, "AccelerateEgg"},
+    {AdRewardType::FreeEgg, "FreeEgg"},
+}};

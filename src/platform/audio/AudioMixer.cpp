@@ -57,6 +57,7 @@ void AudioMixer::Update(float realSeconds) {
 }
 
 float AudioMixer::Gain(AudioChannel channel) const {
+    if (muted_) return 0.0f;
     float g = current_.gain[size_t(channel)];
     return channel == AudioChannel::Ducking ? g : g * duck_;
 }

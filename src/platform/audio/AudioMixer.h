@@ -45,10 +45,15 @@ public:
 
     /// Whether the ducking channel is sounding; the others follow smoothly.
     void SetDucking(bool ducking) { ducking_ = ducking; }
+    /// Silences every channel at once while something plays its own sound over the game (a
+    /// full-screen video), and gives the mix back as it was; snapshots and ducking go on beneath.
+    void SetMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
+
     /// Moves the blend and the ducking on by `realSeconds`.
     void Update(float realSeconds);
 
-    /// The blended gain of a channel, ducking included.
+    /// The blended gain of a channel, ducking and muting included.
     float Gain(AudioChannel channel) const;
     /// The blended low-pass of a channel.
     float LowPass(AudioChannel channel) const { return current_.lowPass[size_t(channel)]; }
@@ -60,5 +65,6 @@ private:
     MixerSnapshot from_, target_, current_;
     float elapsed_ = 0, duration_ = 0;
     bool ducking_ = false;
+    bool muted_ = false;
     float duck_ = 1;
 };

@@ -2,15 +2,22 @@
 
 #include <utility>
 
+#include "platform/time/Time.h"
+
 void AnswerQueue::Post(int frames, std::function<void()> answer) {
-    pending_.push_back({pumps_ + uint64_t(frames < 1 ? 1 : frames), std::move(answer)});
+    pending_.push_back({pumps_ + uint64_t(frames < 1 ? 1 : frames), 0.0, std::move(answer)});
+}
+
+void AnswerQueue::PostAfterSeconds(double realSeconds, std::function<void()> answer) {
+    pending_.push_back({pumps_ + 1, Time::unscaledTime() + realSeconds, std::move(answer)});
 }
 
 void AnswerQueue::Pump() {
     ++pumps_;
     std::vector<Entry> due;
     std::vector<Entry> later;
-    for (Entry& e : pending_) (e.due <= pumps_ ? due : later).push_back(std::move(e));
+    const double now = Time::unscaledTime();
+    for (Entry& e : pending_) (e.due <= pumps_ && e.dueTime <= now + 1e-9 ? due : later).push_back(std::move(e));
     pending_ = std::move(later);
     for (Entry& e : due) e.answer();
 }

@@ -11,6 +11,9 @@ class AnswerQueue {
 public:
     /// Runs `answer` at the pump `frames` pumps from now (at least the next one).
     void Post(int frames, std::function<void()> answer);
+    /// Runs `answer` at the first pump once `realSeconds` of real time (Time::unscaledTime) have
+    /// passed, and not before the next pump.
+    void PostAfterSeconds(double realSeconds, std::function<void()> answer);
     /// One frame: runs every answer that is due, in the order they were posted. Answers posted
     /// while it runs wait for a later pump.
     void Pump();
@@ -20,6 +23,7 @@ public:
 private:
     struct Entry {
         uint64_t due;
+        double dueTime;  // real time; 0 for frame-counted answers
         std::function<void()> answer;
     };
     std::vector<Entry> pending_;

@@ -5,6 +5,7 @@
 #include "platform/services/DesktopMobileKit.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/DesktopSocialSdk.h"
+#include "platform/services/DesktopTrackingPermission.h"
 #include "platform/services/FolderSavedGames.h"
 #include "platform/services/LocalGameServices.h"
 
@@ -16,6 +17,8 @@ void PlatformServices::Configure(ServicesOptions options) {
     notifications_.reset();
     social_.reset();
     mobileKit_.reset();
+    rewardedVideos_.reset();
+    tracking_.reset();
 }
 
 std::filesystem::path PlatformServices::Folder() const {
@@ -55,6 +58,17 @@ SocialSdk& PlatformServices::social() {
 MobileKit& PlatformServices::mobileKit() {
     if (!mobileKit_) mobileKit_ = std::make_unique<DesktopMobileKit>();
     return *mobileKit_;
+}
+
+RewardedVideos& PlatformServices::rewardedVideos() {
+    if (!rewardedVideos_)
+        rewardedVideos_ = std::make_unique<DesktopRewardedVideos>(answers_, options_.answerFrames, options_.ads);
+    return *rewardedVideos_;
+}
+
+TrackingPermission& PlatformServices::tracking() {
+    if (!tracking_) tracking_ = std::make_unique<DesktopTrackingPermission>(answers_, options_.answerFrames);
+    return *tracking_;
 }
 
 void PlatformServices::RunPhase(FramePhase phase) {

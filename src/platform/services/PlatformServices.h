@@ -1,6 +1,7 @@
 #pragma once
 // The platform's services for this process, an engine module: game services, saved games, local
-// notifications, the social SDK and the mobile services kit. The desktop providers are made on
+// notifications, the social SDK, the mobile services kit, rewarded videos and the tracking
+// permission. The desktop providers are made on
 // first use from the options; tests may put their own providers in with Use(). The module also
 // pumps the providers' answers once per frame, at the start of the frame.
 
@@ -9,11 +10,13 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/services/AnswerQueue.h"
+#include "platform/services/DesktopRewardedVideos.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/MobileKit.h"
 #include "platform/services/SavedGames.h"
 #include "platform/services/SocialSdk.h"
+#include "platform/services/TrackingPermission.h"
 
 struct ServicesOptions {
     std::filesystem::path dataFolder;         // where the local game services keep their file; empty: the data folder
@@ -22,6 +25,7 @@ struct ServicesOptions {
     int answerFrames = 3;                     // frames between a request and its answer
     bool desktopNotifications = true;         // libnotify when a session bus exists
     std::filesystem::path notificationIcons;  // folder of the notification icons (optional)
+    DesktopVideoMode ads = DesktopVideoMode::Ready;  // how the desktop's videos behave (the program's --ads)
 };
 
 class PlatformServices : public RuntimeModule {
@@ -37,6 +41,8 @@ public:
     LocalNotifications& notifications();
     SocialSdk& social();
     MobileKit& mobileKit();
+    RewardedVideos& rewardedVideos();
+    TrackingPermission& tracking();
     AnswerQueue& answers() { return answers_; }
 
     void Use(std::unique_ptr<GameServices> provider) { gameServices_ = std::move(provider); }
@@ -44,6 +50,8 @@ public:
     void Use(std::unique_ptr<LocalNotifications> provider) { notifications_ = std::move(provider); }
     void Use(std::unique_ptr<SocialSdk> provider) { social_ = std::move(provider); }
     void Use(std::unique_ptr<MobileKit> provider) { mobileKit_ = std::move(provider); }
+    void Use(std::unique_ptr<RewardedVideos> provider) { rewardedVideos_ = std::move(provider); }
+    void Use(std::unique_ptr<TrackingPermission> provider) { tracking_ = std::move(provider); }
 
     void RunPhase(FramePhase phase) override;
 
@@ -57,4 +65,6 @@ private:
     std::unique_ptr<LocalNotifications> notifications_;
     std::unique_ptr<SocialSdk> social_;
     std::unique_ptr<MobileKit> mobileKit_;
+    std::unique_ptr<RewardedVideos> rewardedVideos_;
+    std::unique_ptr<TrackingPermission> tracking_;
 };
