@@ -268,7 +268,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 50> sprites{
+    static constexpr std::array<std::string_view, 55> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -302,6 +302,9 @@ public:
         "ui/plus.svg",
         "ui/panel.svg",
         "ui/button.svg",
+        "ui/tower.svg",
+        "ui/ring.svg",
+        "ui/disc.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",
@@ -317,6 +320,8 @@ public:
         "misc/fire.svg",
         "misc/water.svg",
         "misc/logo.svg",
+        "misc/flag_blue.svg",
+        "misc/flag_red.svg",
         "eggs/egg_mystery_icon.svg",
         "eggs/egg_cracked_overlay.svg",
     };
