@@ -34,7 +34,7 @@ constexpr int32_t kScoreSpeedSkill = 64;
 constexpr float kPauseIconAlpha = 100.0f / 255.0f;
 constexpr float kDramaticAlpha = 125.0f / 255.0f;
 constexpr float kSkillIconAlpha = 0.25f;
-constexpr float kTowerGap = 18.0f;  // canvas pixels between the tower icon and the score's digits
+constexpr float kIconGap = 16.0f;  // canvas pixels between an icon and the digits beside it
 
 const KV_Skill* CurrentSkill() {
     KV_GameMode* mode = KV_GameMode::instance;
@@ -80,6 +80,7 @@ void KV_UIGameplay::OnEnable() {
     KV_GameMode* mode = KV_GameMode::instance;
     if (scoreTMP && mode) scoreTMP->text = std::to_string(mode->currentScore);
     PlaceTowerImage();
+    PlaceCrownsCounter();
     pauseButtonPressed = false;
     if (pauseButton) pauseButton->AddListener([this] { PauseButton(); });
     if (crownsCounterCanvasGroup) crownsCounterCanvasGroup->alpha = 0;
@@ -155,11 +156,24 @@ void KV_UIGameplay::PlaceTowerImage() {
     RectTransform* icon = RectTransform::Of(towerImage->gameObject());
     if (!icon) return;
     const float half = 0.5f * scoreTMP->PreferredSize().x;
-    icon->SetAnchoredPosition({-(half + kTowerGap + 0.5f * icon->sizeDelta.x), icon->anchoredPosition().y});
+    icon->SetAnchoredPosition({-(half + kIconGap + 0.5f * icon->sizeDelta.x), icon->anchoredPosition().y});
+}
+
+void KV_UIGameplay::PlaceCrownsCounter() {
+    // Crown and number centred together in the counter, however many digits.
+    if (!crownsTMP || !crownsCounterImage) return;
+    RectTransform* icon = RectTransform::Of(crownsCounterImage->gameObject());
+    RectTransform* number = RectTransform::Of(crownsTMP->gameObject());
+    if (!icon || !number) return;
+    const float digits = crownsTMP->PreferredSize().x;
+    const float width = icon->sizeDelta.x + kIconGap + digits;
+    icon->SetAnchoredPosition({-0.5f * (width - icon->sizeDelta.x), icon->anchoredPosition().y});
+    number->SetAnchoredPosition({0.5f * (width - digits), number->anchoredPosition().y});
 }
 
 void KV_UIGameplay::UpdateCrownsCounter(int newCrowns) {
     if (crownsTMP) crownsTMP->text = std::to_string(newCrowns);
+    PlaceCrownsCounter();
     Play(Sound::Pickup);
     TweenManager& tweens = TweenManager::Get();
     tweens.Kill(kCrownsCounterTag);

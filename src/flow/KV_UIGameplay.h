@@ -103,4 +103,5 @@ private:
     /// Restarts the announcement line; every step waits `extraDelay` s more.
     void PlayAnnouncement(float extraDelay);
     void PlaceTowerImage();
+    void PlaceCrownsCounter();
 };

@@ -2,6 +2,10 @@
 // button (and whatever takes the skill button's slot).
 #include "scenes/home/HomeOverlays.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "flow/KV_TextShadow.h"
 #include "flow/KV_UIGameplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -27,10 +31,31 @@ Image& Picture(Transform& parent, const std::string& name, const std::string& sp
     return img;
 }
 
-/// A bold label.
+/// A bold label with the game's ink outline and a drop shadow: dark copies of itself made first, so
+/// they draw below it.
 Text& Bold(Transform& parent, const std::string& name, int fontSize, Vector2 anchor, Vector2 offset, Vector2 size) {
+    const float outline = std::max(2.0f, fontSize * 0.035f);
+    const float drop = std::max(3.0f, fontSize * 0.07f);
+    struct Copy {
+        Vector2 at;
+        float alpha;
+    };
+    const float d = outline * 0.7071f;
+    const Copy copies[] = {
+        {{0, -drop}, 0.45f}, {{-outline, 0}, 0.9f}, {{outline, 0}, 0.9f}, {{0, -outline}, 0.9f}, {{0, outline}, 0.9f},
+        {{-d, -d}, 0.9f},    {{d, -d}, 0.9f},       {{-d, d}, 0.9f},      {{d, d}, 0.9f},
+    };
+    std::vector<KV_TextShadow*> shadows;
+    for (const Copy& c : copies) {
+        Text& under = UiBuild::Label(parent, name + "Outline", "", fontSize, anchor, offset, size);
+        KV_TextShadow& shadow = under.gameObject().AddComponent<KV_TextShadow>();
+        shadow.offset = c.at;
+        shadow.color = Color(kShade.r, kShade.g, kShade.b, c.alpha);
+        shadows.push_back(&shadow);
+    }
     Text& label = UiBuild::Label(parent, name, "", fontSize, anchor, offset, size);
     label.bold = true;
+    for (KV_TextShadow* shadow : shadows) shadow->source = &label;
     return label;
 }
 
@@ -51,7 +76,7 @@ KV_UIGameplay& BuildHud(Scene& scene) {
     // Announcement line in the upper third, the skill's icon faint behind it.
     const Vector2 top{0.5f, 1.0f};
     hud.skillImage = &Picture(root, "SkillIcon", "", top, {0, -640}, {380, 380}, Color(1, 1, 1, 0));
-    Text& line = Bold(root, "Announcement", 92, top, {0, -640}, {1040, 150});
+    Text& line = Bold(root, "Announcement", 80, top, {0, -640}, {1040, 150});
     line.color.a = 0;
     hud.newHighscoreTMP = &line;
 
@@ -66,10 +91,10 @@ KV_UIGameplay& BuildHud(Scene& scene) {
     RectTransform& counter = RectTransform::Create("CrownsCounter", &root);
     counter.SetAnchor(top);
     counter.SetAnchoredPosition({0, -385});
-    counter.sizeDelta = {250, 92};
+    counter.sizeDelta = {240, 92};
     hud.crownsCounter = &counter.gameObject();
     hud.crownsCounterCanvasGroup = &counter.gameObject().AddComponent<CanvasGroup>();
-    Picture(counter.transform(), "Back", "ui/button.svg", {0.5f, 0.5f}, {0, 0}, {250, 92},
+    Picture(counter.transform(), "Back", "ui/pill.svg", {0.5f, 0.5f}, {0, 0}, {240, 92},
             Color(kShade.r, kShade.g, kShade.b, 0.55f));
     hud.crownsCounterImage =
         &Picture(counter.transform(), "CrownIcon", "ui/crown.svg", {0.5f, 0.5f}, {-66, 2}, {78, 78}, Color(1.0f));
