@@ -6,10 +6,15 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_TransitionManager.h"
+#include "flow/KV_UIGameplay.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/driver/Driver.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using Json = nlohmann::json;
 
@@ -59,6 +64,68 @@ const std::map<std::string, Op>& Operations() {
     return ops;
 }
 
+KV_UIGameplay& Hud() {
+    KV_UIGameplay* hud = FindObjectOfType<KV_UIGameplay>(true);
+    if (!hud) throw DriverError("no run HUD in the loaded scenes");
+    return *hud;
+}
+
+float Number(const Json& c, const char* name) { return float(DriverNumber(c, name)); }
+
+Color HexColor(const Json& c, const char* name) {
+    Color color;
+    if (!Math::ParseHexColor(DriverString(c, name).c_str(), color))
+        throw DriverError(std::string("\"") + name + "\" is a colour like \"#ff8800\"");
+    return color;
+}
+
+using HudOp = std::function<void(KV_UIGameplay&, const Json&)>;
+
+const std::map<std::string, HudOp>& HudOperations() {
+    static const std::map<std::string, HudOp> ops = {
+        {"ShowHighscore", [](KV_UIGameplay& h, const Json& c) { h.ShowHighscore(Flag(c, "isGlobal")); }},
+        {"ShowSpeedUp", [](KV_UIGameplay& h, const Json&) { h.ShowSpeedUp(); }},
+        {"ShowSkillName", [](KV_UIGameplay& h, const Json&) { h.ShowSkillName(); }},
+        {"ShowBloodBackground", [](KV_UIGameplay& h, const Json&) { h.ShowBloodBackground(); }},
+        {"EnableTimer", [](KV_UIGameplay& h, const Json&) { h.EnableTimer(); }},
+        {"DisableTimer", [](KV_UIGameplay& h, const Json&) { h.DisableTimer(); }},
+        {"UpdateTimer", [](KV_UIGameplay& h, const Json& c) { h.UpdateTimer(Number(c, "fillAmount")); }},
+        {"UpdateTimerColor",
+         [](KV_UIGameplay& h, const Json& c) { h.UpdateTimerColor(HexColor(c, "color1"), HexColor(c, "color2")); }},
+        {"EnableDramaticBackground",
+         [](KV_UIGameplay& h, const Json& c) {
+             h.EnableDramaticBackground(HexColor(c, "color"), Number(c, "duration"));
+         }},
+        {"DisableDramaticBackground",
+         [](KV_UIGameplay& h, const Json& c) {
+             h.DisableDramaticBackground(Number(c, "duration"), Number(c, "delay"));
+         }},
+        {"PauseButton", [](KV_UIGameplay& h, const Json&) { h.PauseButton(); }},
+        {"ShowPauseButton", [](KV_UIGameplay& h, const Json&) { h.ShowPauseButton(); }},
+    };
+    return ops;
+}
+
+bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+Json HudState(KV_UIGameplay& h) {
+    const bool timer = Shown(h.timerCanvas);
+    const bool tint = Shown(h.dramaticBackgroundCanvas);
+    return Json{{"shown", h.gameObject().activeInHierarchy()},
+                {"alpha", h.UIGameplay ? h.UIGameplay->alpha : 1.0f},
+                {"score", h.scoreTMP ? h.scoreTMP->text : ""},
+                {"crowns", h.crownsTMP ? h.crownsTMP->text : ""},
+                {"crownsAlpha", h.crownsCounterCanvasGroup ? h.crownsCounterCanvasGroup->alpha : 0.0f},
+                {"announcement", h.newHighscoreTMP ? h.newHighscoreTMP->plainText() : ""},
+                {"announcementAlpha", h.newHighscoreTMP ? h.newHighscoreTMP->color.a : 0.0f},
+                {"timerShown", timer},
+                {"timerFill", h.timerMask ? h.timerMask->fillAmount() : 0.0f},
+                {"dramaticBackgroundShown", tint},
+                {"dramaticBackgroundAlpha", h.dramaticBackground ? h.dramaticBackground->color.a : 0.0f},
+                {"skillButtonShown", Shown(h.skillButton)},
+                {"pauseButtonPressed", h.pauseButtonPressed}};
+}
+
 }  // namespace
 
 void RegisterFlowDriverCommands(Driver& driver) {
@@ -93,4 +160,21 @@ void RegisterFlowDriverCommands(Driver& driver) {
         },
         "op: a screen entry operation (isLight, eggObtainedID, fromNest where it takes them) or "
         "Pause/Unpause/RandomWorld");
+    driver.Register(
+        "hud",
+        [](const Json& c) {
+            KV_UIGameplay& hud = Hud();
+            if (c.contains("op")) {
+                std::string op = DriverString(c, "op");
+                auto it = HudOperations().find(op);
+                if (it == HudOperations().end()) throw DriverError("unknown HUD operation: " + op);
+                it->second(hud, c);
+            }
+            return HudState(hud);
+        },
+        "the run HUD as shown: score, crowns and the counter's alpha, announcement and its alpha, timer, tint, "
+        "skill button slot, pause pressed; op runs one of its operations first (ShowHighscore isGlobal, "
+        "ShowSpeedUp, ShowSkillName, ShowBloodBackground, EnableTimer, DisableTimer, UpdateTimer fillAmount, "
+        "UpdateTimerColor color1 color2, EnableDramaticBackground color duration, DisableDramaticBackground "
+        "duration delay, PauseButton, ShowPauseButton)");
 }

@@ -87,7 +87,6 @@ void KV_UIManager::GameStateChangeHandler(GameState) {
                     mode->ResetCurrentCurrencies();
                     mode->adReviveAvailable = true;
                 }
-                shownCrowns_ = 0;
                 ShowUIGameplay();
             }
             break;
@@ -107,17 +106,17 @@ void KV_UIManager::CurrentScoreChangeHandler(int currentScore) {
 }
 
 void KV_UIManager::CurrentCrownsChangeHandler(int currentCrowns) {
-    // Count up one crown every 0.15 s; a new event restarts from the number shown now.
+    // Count up one crown every 0.15 s; a new event restarts from the number shown now. The HUD's
+    // counter is the one record of what is shown.
     CancelInvoke("CountCrown");
-    int difference = currentCrowns - shownCrowns_;
+    if (!UIGameplay) return;
+    int difference = currentCrowns - UIGameplay->GetCrownsCounterAmount();
     if (difference < 2) {
-        shownCrowns_ = currentCrowns;
-        if (UIGameplay) UIGameplay->UpdateCrownsCounter(shownCrowns_);
+        UIGameplay->UpdateCrownsCounter(currentCrowns);
         return;
     }
     for (int i = 0; i < difference; ++i)
         Invoke("CountCrown", float(i) * 0.15f, [this] {
-            ++shownCrowns_;
-            if (UIGameplay) UIGameplay->UpdateCrownsCounter(shownCrowns_);
+            if (UIGameplay) UIGameplay->UpdateCrownsCounter(UIGameplay->GetCrownsCounterAmount() + 1);
         });
 }

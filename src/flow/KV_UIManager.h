@@ -39,5 +39,4 @@ public:
 
 private:
     uint64_t stateToken_ = 0, scoreToken_ = 0, crownsToken_ = 0;
-    int shownCrowns_ = 0;
 };

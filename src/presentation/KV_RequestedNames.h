@@ -332,6 +332,9 @@ public:
         "ui/ribbon.svg",
         "ui/daily_backdrop.svg",
         "ui/daily_card.svg",
+        "ui/ring.svg",
+        "ui/disc.svg",
+        "ui/pill.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",
@@ -347,6 +350,8 @@ public:
         "misc/fire.svg",
         "misc/water.svg",
         "misc/logo.svg",
+        "misc/flag_blue.svg",
+        "misc/flag_red.svg",
         "eggs/egg_mystery_icon.svg",
         "eggs/egg_cracked_overlay.svg",
     });
