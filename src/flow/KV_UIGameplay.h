@@ -23,4 +23,5 @@ public:
     void ShowSkillName() {}
     void ShowBloodBackground() {}
     void ShowSpeedUp() {}
+    void ShowPauseButton() {}
 };

@@ -268,7 +268,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 50> sprites{
+    static constexpr std::array<std::string_view, 55> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -302,6 +302,11 @@ public:
         "ui/plus.svg",
         "ui/panel.svg",
         "ui/button.svg",
+        "ui/round_play.svg",
+        "ui/round_home.svg",
+        "ui/round_close.svg",
+        "ui/revive_glass.svg",
+        "ui/revive_ring.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",
