@@ -1,17 +1,17 @@
 #include "flow/KV_UIRevive.h"
 
+#include <utility>
+
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
-#include "flow/KV_RunOverlayFeedback.h"
+#include "flow/KV_RunOverlay.h"
 #include "flow/KV_UIManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
-#include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
@@ -20,16 +20,6 @@
 #include "world/KV_Theme.h"
 
 namespace {
-
-// A button's picture: the graphic it tints by state, else the one on its own object.
-Graphic* ImageOf(const Button& button) {
-    if (button.targetGraphic) return button.targetGraphic.Get();
-    return button.GetComponent<Graphic>();
-}
-
-void SetAlpha(Graphic* graphic, float alpha) {
-    if (graphic) graphic->color.a = alpha;
-}
 
 void CrossFadeUISource() {
     if (KV_AudioManager::instance) KV_AudioManager::instance->CrossFadeUISource();
@@ -58,13 +48,15 @@ void KV_UIRevive::OnEnable() {
     // The video's answer comes back to whoever holds the Revive reward; while shown, that is us.
     if (KV_AdvertisingManager::instance) {
         Ref<KV_UIRevive> self = this;
-        KV_AdvertisingManager::instance->SetRewardOwner(AdRewardType::Revive, {this,
-                                                                               [self] {
-                                                                                   if (self) self->AdWatchedHandler();
-                                                                               },
-                                                                               [self] {
-                                                                                   if (self) self->AdSkippedHandler();
-                                                                               }});
+        KV_AdvertisingManager::RewardOwner owner;
+        owner.owner = this;
+        owner.watched = [self] {
+            if (self) self->AdWatchedHandler();
+        };
+        owner.skipped = [self] {
+            if (self) self->AdSkippedHandler();
+        };
+        KV_AdvertisingManager::instance->SetRewardOwner(AdRewardType::Revive, std::move(owner));
     }
 }
 
@@ -80,30 +72,20 @@ void KV_UIRevive::Show() {
     if (mode && mode->currentTheme) {
         const Color accent = mode->currentTheme->UIAccentColor;
         if (reviveTMP) reviveTMP->color = accent;
-        for (Button* button : {reviveButton.Get(), backButton.Get()})
-            if (Graphic* image = button ? ImageOf(*button) : nullptr) image->color = accent;
+        if (reviveButton) KV_RunOverlay::Accent(*reviveButton, accent);
+        if (backButton) KV_RunOverlay::Accent(*backButton, accent);
     }
     if (UIRevive) UIRevive->interactable = true;
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Click);
-
-    if (reviveTMP) {
-        Ref<Text> label = reviveTMP;
-        SetAlpha(label.Get(), 0);
-        Tween::Value(0.0f, 1.0f, 0.5f, [label](float a) { SetAlpha(label.Get(), a); })
-            .SetEase(Ease::OutQuad)
-            .SetTarget(*label);
-    }
-    if (reviveButton) {
-        reviveButton->transform().localScale = Vector3(0.0f);
-        TransformTween::Scale(reviveButton->transform(), 1.0f, 1.5f).SetEase(Ease::OutElastic);
-    }
-    Ref<KV_UIRevive> self = this;
+    if (reviveTMP) KV_RunOverlay::FadeIn(*reviveTMP, false);
+    if (reviveButton) KV_RunOverlay::Grow(*reviveButton, 1.5f, true, false);
     if (fluidTransform) {
         Ref<RectTransform> fluid = fluidTransform;
         const auto setLevel = [fluid](float y) {
             if (fluid) fluid->SetAnchoredPosition({fluid->anchoredPosition().x, y});
         };
         setLevel(kFluidFull);
+        Ref<KV_UIRevive> self = this;
         // Game time: the pause of a started video holds the fluid where it is.
         Tween::Value(kFluidFull, kFluidEmpty, timeToRevive, setLevel)
             .SetEase(Ease::Linear)
@@ -113,20 +95,7 @@ void KV_UIRevive::Show() {
                 if (self) self->TimerEnd();
             });
     }
-    if (backButton) {
-        // The way out comes in slowly, on real time, and only takes a press once it has grown.
-        Ref<Graphic> image = ImageOf(*backButton);
-        SetAlpha(image.Get(), 0);
-        if (image)
-            Tween::Value(0.0f, 1.0f, 1.5f, [image](float a) { SetAlpha(image.Get(), a); })
-                .SetUpdate(true)
-                .SetTarget(*image);
-        Ref<Button> back = backButton;
-        back->transform().localScale = Vector3(0.0f);
-        TransformTween::Scale(back->transform(), 1.0f, 1.0f).SetEase(Ease::OutQuad).SetUpdate(true).OnComplete([back] {
-            if (back) back->interactable = true;
-        });
-    }
+    if (backButton) KV_RunOverlay::ShowWayOut(*backButton);
     timerSoundOn = true;
     if (tick_) StopCoroutine(tick_);
     tick_ = StartCoroutine(Tick());
@@ -154,7 +123,7 @@ void KV_UIRevive::ButtonsOff() {
 }
 
 void KV_UIRevive::Feedback(Button& button) {
-    KV_RunOverlayFeedback::Play(button.transform(), scalePunch, false, false);
+    KV_RunOverlay::PressFeedback(button.transform(), scalePunch, false, false);
 }
 
 void KV_UIRevive::ReviveButtonHandler() {

@@ -268,7 +268,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 55> sprites{
+    static constexpr std::array<std::string_view, 56> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -307,6 +307,7 @@ public:
         "ui/round_close.svg",
         "ui/revive_glass.svg",
         "ui/revive_ring.svg",
+        "ui/liquid_wave.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",

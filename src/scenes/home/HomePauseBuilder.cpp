@@ -19,6 +19,7 @@ const Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
 
 KV_UIPause& BuildPause(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UIPause", 35);
+    canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UIPause& screen = canvas.AddComponent<KV_UIPause>();
     screen.UIPause = &canvas.AddComponent<CanvasGroup>();
     UiBuild::Fill(canvas.transform, "Backdrop", kBackdrop);
@@ -29,7 +30,6 @@ KV_UIPause& BuildPause(Scene& scene) {
         &UiBuild::IconButton(canvas.transform, "ResumeButton", "ui/round_play.svg", {0.5f, 0.5f}, {0, 20}, 400, {});
     screen.backButton =
         &UiBuild::IconButton(canvas.transform, "BackButton", "ui/round_home.svg", {0.5f, 0.5f}, {0, -400}, 220, {});
-    canvas.SetActive(false);
     return screen;
 }
 

@@ -2,6 +2,8 @@
 // liquid drains as the offer runs out, and a small button to let the run end.
 #include "scenes/home/HomeOverlays.h"
 
+#include <tuple>
+
 #include "flow/KV_UIRevive.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -37,6 +39,7 @@ Image& Decoration(Transform& parent, const std::string& name, const std::string&
 
 KV_UIRevive& BuildRevive(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UIRevive", 35);
+    canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UIRevive& screen = canvas.AddComponent<KV_UIRevive>();
     screen.UIRevive = &canvas.AddComponent<CanvasGroup>();
     UiBuild::Fill(canvas.transform, "Backdrop", kBackdrop);
@@ -55,10 +58,14 @@ KV_UIRevive& BuildRevive(Scene& scene) {
     fluid.raycastTarget = false;
     RectTransform& fluidRect = *RectTransform::Of(fluid.gameObject());
     fluidRect.pivot = {0.5f, 1.0f};  // the level is the liquid's surface
-    Image& crest =
-        UiBuild::Panel(fluid.transform(), "Crest", {0.5f, 1.0f}, {0, -12}, {kWindowUnits + 80, 24}, kLiquidCrest);
-    crest.sprite.clear();
-    crest.raycastTarget = false;
+    // The surface: a wave with a lighter rim, riding on top of the liquid.
+    for (auto [name, color, lift] : {std::tuple{"Rim", kLiquidCrest, 8.0f}, std::tuple{"Wave", kLiquid, 0.0f}}) {
+        Image& wave =
+            UiBuild::Panel(fluid.transform(), name, {0.5f, 1.0f}, {0, lift - 2}, {kWindowUnits + 80, 24}, color);
+        wave.sprite = "ui/liquid_wave.svg";
+        wave.raycastTarget = false;
+        RectTransform::Of(wave.gameObject())->pivot = {0.5f, 0.0f};
+    }
     screen.fluidTransform = &fluidRect;
 
     Image& ring = Decoration(revive.transform(), "Ring", "ui/revive_ring.svg", {kButtonSize, kButtonSize});
@@ -72,7 +79,6 @@ KV_UIRevive& BuildRevive(Scene& scene) {
 
     screen.backButton =
         &UiBuild::IconButton(canvas.transform, "BackButton", "ui/round_close.svg", {0.5f, 0.5f}, {0, -460}, 170, {});
-    canvas.SetActive(false);
     return screen;
 }
 
