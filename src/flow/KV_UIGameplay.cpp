@@ -10,7 +10,9 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIManager.h"
+#include "flow/KV_UIRevive.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/TransformTween.h"
@@ -83,6 +85,10 @@ void KV_UIGameplay::OnEnable() {
     PlaceCrownsCounter();
     pauseButtonPressed = false;
     if (pauseButton) pauseButton->AddListener([this] { PauseButton(); });
+    // A run pauses when the program goes to the background, as a phone game does.
+    applicationPauseToken_ = Runtime::Current().applicationPauseChanged.Subscribe([this](bool paused) {
+        if (paused) RequestPause();
+    });
     if (crownsCounterCanvasGroup) crownsCounterCanvasGroup->alpha = 0;
     TweenManager::Get().Kill(kCrownsPulseTag);
     if (crownsTMP) Pulse(*crownsTMP, secondaryColor, primaryColor, 2.0f, kCrownsPulseTag);
@@ -96,14 +102,20 @@ void KV_UIGameplay::OnEnable() {
 
 void KV_UIGameplay::OnDisable() {
     if (pauseButton) pauseButton->RemoveAllListeners();
+    Runtime::Current().applicationPauseChanged.Unsubscribe(applicationPauseToken_);
 }
 
 void KV_UIGameplay::Update() {
-    if (!Input::GetKeyDown(SDLK_ESCAPE) && !Input::GetKeyDown(SDLK_p)) return;
+    if (Input::GetKeyDown(SDLK_ESCAPE) || Input::GetKeyDown(SDLK_p)) RequestPause();
+}
+
+void KV_UIGameplay::RequestPause() {
     KV_GameManager* game = KV_GameManager::instance;
     KV_GameMode* mode = KV_GameMode::instance;
     if (!game || (game->gameState != GameState::Gameplay && game->gameState != GameState::Revived)) return;
     if (mode && mode->isPaused) return;
+    // The revive offer covers the pause button: a finger could not reach it either.
+    if (UIManager && UIManager->UIRevive && UIManager->UIRevive->gameObject().activeSelf()) return;
     // Through the button itself, so a key press meets the same guard and the same interactable rules.
     if (pauseButton) pauseButton->Click();
 }

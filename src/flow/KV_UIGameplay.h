@@ -65,6 +65,9 @@ public:
     void OnDisable() override;
     /// Escape or P press the pause button during a run.
     void Update() override;
+    /// Escape, P or the program going to the background: presses the pause button when a finger
+    /// could, during a run that is not paused and not showing the revive offer.
+    void RequestPause();
 
     /// Accent colours of the current theme, then the HUD fades and grows in.
     void Show();
@@ -100,6 +103,7 @@ public:
     void ShowSkillName();
 
 private:
+    uint64_t applicationPauseToken_ = 0;
     /// Restarts the announcement line; every step waits `extraDelay` s more.
     void PlayAnnouncement(float extraDelay);
     void PlaceTowerImage();

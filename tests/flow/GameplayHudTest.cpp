@@ -151,6 +151,12 @@ TEST(GameplayHud, APausePressActsOnceUntilThePauseScreenResumes) {
          }},
         {"Escape", false, key(SDLK_ESCAPE)},
         {"P", false, key(SDLK_p)},
+        {"the window losing its focus", false,
+         [](HudRun& r) {
+             r.w.rt.SetApplicationPaused(true);
+             r.w.Frames(1);
+             r.w.rt.SetApplicationPaused(false);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
