@@ -117,7 +117,7 @@ public:
         Haptic::Selection,    Haptic::Success, Haptic::Warning,     Haptic::Failure,    Haptic::LightImpact,
         Haptic::MediumImpact, Haptic::Death,   Haptic::RigidImpact, Haptic::SoftImpact, Haptic::Fly};
     /// Localization keys the screens look up.
-    static constexpr std::array<std::string_view, 148> localizationKeys{
+    static constexpr std::array<std::string_view, 149> localizationKeys{
         "S_DAILY_BONUS.DAILY_BONUS",
         "S_DRAGON_SELECTION.COLLECTION",
         "S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE",
@@ -165,6 +165,7 @@ public:
         "S_HOME.GAMEPLAY.DRAGON_SCORE",
         "S_HOME.GAMEPLAY.DRAGON_SPEED_UP",
         "S_HOME.GAMEPLAY.HIGHSCORE",
+        "S_HOME.HOME.TAP_TO_FLY",
         "S_HOME.PAUSE.GAME_PAUSED",
         "S_HOME.REVIVE.REVIVE",
         "S_HOME.TITLE.TAP_TO_PLAY",
@@ -268,7 +269,7 @@ public:
         "S_STORE.X2",
     };
     /// Pictures the screens and scene decorations draw (paths under assets/sprites).
-    static constexpr std::array<std::string_view, 50> sprites{
+    static constexpr std::array<std::string_view, 54> sprites{
         "ui/settings.svg",
         "ui/eggs.svg",
         "ui/cracked_eggs.svg",
@@ -300,6 +301,10 @@ public:
         "ui/arrow_right.svg",
         "ui/timer.svg",
         "ui/plus.svg",
+        "ui/minus.svg",
+        "ui/pill.svg",
+        "ui/badge.svg",
+        "ui/popup_panel.svg",
         "ui/panel.svg",
         "ui/button.svg",
         "misc/portal.svg",

@@ -20,6 +20,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/PlaceholderScreen.h"
+#include "scenes/PopupTestScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
@@ -36,6 +37,8 @@ void RegisterAll(Runtime& runtime) {
     }
     // A run on its own, for tests, benchmarks and screenshots (--scene S_RunTest).
     runtime.RegisterScene("S_RunTest", [](Scene& scene) { BuildRunTestScene(scene); });
+    // The confirmation popup with an owner of its own, for tests and screenshots (--scene S_PopupTest).
+    runtime.RegisterScene("S_PopupTest", PopupTestScene::Build);
 }
 
 void BuildBase(Runtime& runtime) {
