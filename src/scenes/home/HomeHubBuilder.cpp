@@ -19,6 +19,7 @@ namespace HomeOverlays {
 namespace {
 
 const Color kWhite{1, 1, 1, 1};
+const Color kShade{0.11f, 0.09f, 0.19f, 0.45f};  ///< behind light words on a light sky
 constexpr float kButtonSize = 170, kBadgeSize = 84;
 
 struct Badge {
@@ -38,8 +39,7 @@ Badge AddBadge(Button& button, const std::string& text) {
 
 KV_CurrencyCounters& BuildCrownsCounter(Transform& parent) {
     const Vector2 widths = KV_CurrencyCounters::Widths(3);
-    Image& back = UiBuild::Panel(parent, "CurrencyCounters", {0.5f, 1}, {0, -130}, {widths.y, 128},
-                                 Color(0.11f, 0.09f, 0.19f, 0.55f));
+    Image& back = UiBuild::Panel(parent, "CurrencyCounters", {0.5f, 1}, {0, -130}, {widths.y, 128}, kShade);
     back.sprite = "ui/pill.svg";
     GameObject& go = back.gameObject();
     KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();
@@ -69,7 +69,11 @@ KV_UIHome& BuildHome(Scene& scene) {
     home.eggsSprite = "ui/eggs.svg";
     home.eggsBrokenSprite = "ui/cracked_eggs.svg";
 
-    // A label catches no touch: a tap on it is a tap in the world, which starts the run.
+    // Neither the hint nor its backdrop catches touches: a tap on them is a tap in the world, which
+    // starts the run.
+    Image& hintBack = UiBuild::Panel(canvas.transform, "HintBack", {0.5f, 0.5f}, {0, -160}, {520, 110}, kShade);
+    hintBack.sprite = "ui/pill.svg";
+    hintBack.raycastTarget = false;
     Text& hint = UiBuild::Label(canvas.transform, "Hint", "", 56, {0.5f, 0.5f}, {0, -160}, {1000, 100});
     hint.bold = true;
     home.tapToFlyTMP = &hint;
