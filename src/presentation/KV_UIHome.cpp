@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dragon/KV_Dragon.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "meta/KV_CurrencyCounters.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "world/KV_Theme.h"
-#include "dragon/KV_Dragon.h"
 
 namespace {
 
