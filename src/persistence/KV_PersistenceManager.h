@@ -96,6 +96,11 @@ public:
     void ResetSaveData();
     void UnlockAllDragons();
 
+    // ---- progression -------------------------------------------------------------------------
+    /// Rewards of the progress tree the dragon has reached and not collected, not counting the
+    /// start entry (always reached, never collected); 0 for an unknown dragon or without a tree.
+    int32_t GetProgressionRewardsToCollect(int32_t dragonID) const;
+
     /// The save file this manager reads and writes.
     KV_SaveFile File() const { return KV_SaveFile(settings); }
     /// True when the player is signed in to the game services.

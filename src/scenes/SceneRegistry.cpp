@@ -25,6 +25,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/PlaceholderScreen.h"
 #include "scenes/PostgameScene.h"
+#include "scenes/PopupTestScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
@@ -43,6 +44,8 @@ void RegisterAll(Runtime& runtime) {
     }
     // A run on its own, for tests, benchmarks and screenshots (--scene S_RunTest).
     runtime.RegisterScene("S_RunTest", [](Scene& scene) { BuildRunTestScene(scene); });
+    // The confirmation popup with an owner of its own, for tests and screenshots (--scene S_PopupTest).
+    runtime.RegisterScene("S_PopupTest", PopupTestScene::Build);
 }
 
 void BuildBase(Runtime& runtime) {

@@ -1,6 +1,9 @@
-// The home screen: the hub's buttons to every meta screen.
+// The home screen: settings and store in the top corners, the crowns counter between them, the
+// eggs, dragons, quests and mastery buttons along the bottom, a badge on each button that counts
+// what waits there, and the hint that a tap anywhere else starts the run.
 #include "scenes/home/HomeOverlays.h"
 
+#include "meta/KV_CurrencyCounters.h"
 #include "presentation/KV_UIHome.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -13,32 +16,99 @@
 
 namespace HomeOverlays {
 
+namespace {
+
+const Color kWhite{1, 1, 1, 1};
+const Color kShade{0.11f, 0.09f, 0.19f, 0.45f};  ///< behind light words on a light sky
+constexpr float kButtonSize = 170, kBadgeSize = 84;
+
+struct Badge {
+    GameObject* panel;
+    Text* text;
+};
+
+// A red circle with a white number over the button's top-right corner, collapsed until counted.
+Badge AddBadge(Button& button, const std::string& text) {
+    Image& circle = UiBuild::Panel(button.transform(), "Badge", {1, 1}, {-12, -12}, {kBadgeSize, kBadgeSize}, kWhite);
+    circle.sprite = "ui/badge.svg";
+    Text& label = UiBuild::Label(circle.transform(), "Count", text, 44, {0.5f, 0.5f}, {0, 4}, {kBadgeSize, kBadgeSize});
+    label.bold = true;
+    circle.transform().localScale = {1, 0, 1};
+    return {&circle.gameObject(), &label};
+}
+
+KV_CurrencyCounters& BuildCrownsCounter(Transform& parent) {
+    const Vector2 widths = KV_CurrencyCounters::Widths(3);
+    Image& back = UiBuild::Panel(parent, "CurrencyCounters", {0.5f, 1}, {0, -130}, {widths.y, 128}, kShade);
+    back.sprite = "ui/pill.svg";
+    GameObject& go = back.gameObject();
+    KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();
+    counters.crownsCounterPanel = RectTransform::Of(go);
+    counters.crownsCounterButton = &go.AddComponent<Button>();
+    counters.crownsCounterButton->targetGraphic = &back;
+    Image& icon = UiBuild::Panel(go.transform, "CrownsIcon", {0, 0.5f}, {72, 0}, {96, 96}, kWhite);
+    icon.sprite = "ui/crown.svg";
+    icon.raycastTarget = false;
+    counters.crownsIcon = &icon;
+    Text& number = UiBuild::Label(go.transform, "Crowns", "0", 80, {1, 0.5f}, {-14, 0}, {widths.x, 128});
+    number.bold = true;
+    RectTransform::Of(number.gameObject())->pivot = {1, 0.5f};
+    counters.crownsTMP = &number;
+    counters.primaryColor = kWhite;
+    counters.secondaryColor = Math::Rgba(255, 222, 128);
+    return counters;
+}
+
+}  // namespace
+
 KV_UIHome& BuildHome(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UIHome", 20);
+    canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UIHome& home = canvas.AddComponent<KV_UIHome>();
-    home.group = &canvas.AddComponent<CanvasGroup>();
-    UiBuild::Label(canvas.transform, "Hint", "<b>TAP TO FLY</b>", 56, {0.5f, 0.5f}, {0, -160}, {1000, 100});
-    struct Def {
-        const char* name;
-        const char* icon;
-        KV_UIHome::Target target;
-        Vector2 anchor;
-        Vector2 offset;
+    home.UIHome = &canvas.AddComponent<CanvasGroup>();
+    home.eggsSprite = "ui/eggs.svg";
+    home.eggsBrokenSprite = "ui/cracked_eggs.svg";
+
+    // Neither the hint nor its backdrop catches touches: a tap on them is a tap in the world, which
+    // starts the run.
+    Image& hintBack = UiBuild::Panel(canvas.transform, "HintBack", {0.5f, 0.5f}, {0, -160}, {520, 110}, kShade);
+    hintBack.sprite = "ui/pill.svg";
+    hintBack.raycastTarget = false;
+    Text& hint = UiBuild::Label(canvas.transform, "Hint", "", 56, {0.5f, 0.5f}, {0, -160}, {1000, 100});
+    hint.bold = true;
+    home.tapToFlyTMP = &hint;
+
+    auto button = [&](const char* name, const char* icon, Vector2 anchor, Vector2 offset, Ref<Button>& field,
+                      Ref<Image>& image) -> Button& {
+        // No listener here: the screen adds its own while enabled.
+        Button& b = UiBuild::IconButton(canvas.transform, name, icon, anchor, offset, kButtonSize, nullptr);
+        field = &b;
+        image = b.gameObject().GetComponent<Image>();
+        return b;
     };
-    const Def defs[] = {
-        {"SettingsButton", "ui/settings.svg", KV_UIHome::Target::Settings, {1, 1}, {-100, -100}},
-        {"StoreButton", "ui/store.svg", KV_UIHome::Target::Store, {0, 1}, {100, -100}},
-        {"EggsButton", "ui/eggs.svg", KV_UIHome::Target::Nest, {0.5f, 0}, {-330, 150}},
-        {"DragonsButton", "ui/dragons.svg", KV_UIHome::Target::DragonSelection, {0.5f, 0}, {-110, 150}},
-        {"QuestsButton", "ui/quests.svg", KV_UIHome::Target::Quests, {0.5f, 0}, {110, 150}},
-        {"MasteryButton", "ui/mastery.svg", KV_UIHome::Target::Progression, {0.5f, 0}, {330, 150}},
-    };
-    for (const Def& d : defs) {
-        // No listener here: the screen adds its own while shown.
-        Button& b = UiBuild::IconButton(canvas.transform, d.name, d.icon, d.anchor, d.offset, 170, nullptr);
-        home.buttons.push_back({&b, d.target});
-    }
-    canvas.SetActive(false);
+    button("SettingsButton", "ui/settings.svg", {1, 1}, {-120, -140}, home.settings, home.settingsImage);
+    Button& store = button("StoreButton", "ui/store.svg", {0, 1}, {120, -140}, home.store, home.storeImage);
+    Button& eggs = button("EggsButton", "ui/eggs.svg", {0.5f, 0}, {-330, 170}, home.eggs, home.eggsImage);
+    button("DragonsButton", "ui/dragons.svg", {0.5f, 0}, {-110, 170}, home.dragons, home.dragonsImage);
+    Button& quests = button("QuestsButton", "ui/quests.svg", {0.5f, 0}, {110, 170}, home.quests, home.questsImage);
+    Button& mastery = button("MasteryButton", "ui/mastery.svg", {0.5f, 0}, {330, 170}, home.mastery, home.masteryImage);
+
+    Badge b = AddBadge(eggs, "0");
+    home.eggsNotificationsPanel = b.panel;
+    home.eggsNotificationsTMP = b.text;
+    b = AddBadge(quests, "0");
+    home.questsNotificationsPanel = b.panel;
+    home.questsNotificationsTMP = b.text;
+    b = AddBadge(store, "!");
+    home.storeNotificationsPanel = b.panel;
+    home.storeNotificationsTMP = b.text;
+    b = AddBadge(mastery, "0");
+    home.masteryNotificationsPanel = b.panel;
+    home.masteryNotificationsTMP = b.text;
+
+    KV_CurrencyCounters& counters = BuildCrownsCounter(canvas.transform);
+    home.currencyCounters = &counters;
+    home.currencyButton = counters.crownsCounterButton;
     return home;
 }
 

@@ -1,0 +1,18 @@
+// The persistence manager's answer about the progression track.
+#include "persistence/KV_PersistenceManager.h"
+
+#include <algorithm>
+
+#include "meta/KV_ProgressTree.h"
+
+int32_t KV_PersistenceManager::GetProgressionRewardsToCollect(int32_t dragonID) const {
+    if (!progressTree || dragonID < 1 || size_t(dragonID) > saveData.dragonPersistence.size()) return 0;
+    const KV_DragonPersistence& dragon = saveData.dragonPersistence[size_t(dragonID - 1)];
+    const auto& entries = progressTree->TableListWithIndexLabels;
+    const size_t flags = std::min(entries.size(), dragon.collectedRewards.size());
+    int32_t reached = 0;
+    for (size_t i = 0; i < flags; ++i)
+        if (dragon.score >= entries[i].progress && !dragon.collectedRewards[i]) ++reached;
+    // The start entry is always among them.
+    return std::max(0, reached - 1);
+}
