@@ -56,6 +56,12 @@ void SpriteRenderer::Draw(SDL_Renderer* renderer, const CameraView& view) {
         hi = glm::max(hi, corners_[size_t(i)]);
     }
     if (hi.x < 0 || hi.y < 0 || lo.x > Renderer::kCanvasWidth || lo.y > Renderer::kCanvasHeight) return;
+    // A degenerate transform (a scale tweened through infinity, a zero-size camera) gives corners
+    // the rasteriser cannot take: SDL's software path reads outside its buffers on them.
+    const float kMaxExtent = 8.0f * Renderer::kCanvasHeight;
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y) ||
+        hi.x - lo.x > kMaxExtent || hi.y - lo.y > kMaxExtent)
+        return;
 
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer, &scaleX, &scaleY);
@@ -101,8 +107,69 @@ void SpriteRenderer::Draw(SDL_Renderer* renderer, const CameraView& view) {
     const float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     const float vTop = flipY ? 1.0f : 0.0f, vBottom = 1.0f - vTop;
     const Vector2 uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {{corners_[size_t(i)].x, corners_[size_t(i)].y}, c, {uv[i].x, uv[i].y}};
-    static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
-    SDL_RenderGeometry(renderer, texture, v, 4, kQuad, 6);
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {{corners_[size_t(i)].x, corners_[size_t(i)].y}, c, {uv[i].x, uv[i].y}};
+    // SDL's software rasteriser reads outside the texture on triangles that reach far past the
+    // target's edge, so the quad is cut to the canvas first and drawn as a fan.
+    SDL_Vertex clipped[8];
+    const int n = ClipToCanvas(quad, clipped);
+    if (n < 3) return;
+    int fan[18];
+    for (int i = 0; i + 2 < n; ++i) {
+        fan[i * 3] = 0;
+        fan[i * 3 + 1] = i + 1;
+        fan[i * 3 + 2] = i + 2;
+    }
+    SDL_RenderGeometry(renderer, texture, clipped, n, fan, (n - 2) * 3);
+}
+
+int SpriteRenderer::ClipToCanvas(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[8]) {
+    // Sutherland-Hodgman against the four edges of the canvas, colours and texture coordinates
+    // carried along. A convex quad cut by four lines has at most eight corners.
+    SDL_Vertex a[8], b[8];
+    int count = 4;
+    for (int i = 0; i < 4; ++i) a[i] = quad[i];
+    const auto lerp = [](const SDL_Vertex& p, const SDL_Vertex& q, float t) {
+        SDL_Vertex r = p;
+        r.position.x = p.position.x + (q.position.x - p.position.x) * t;
+        r.position.y = p.position.y + (q.position.y - p.position.y) * t;
+        r.tex_coord.x = p.tex_coord.x + (q.tex_coord.x - p.tex_coord.x) * t;
+        r.tex_coord.y = p.tex_coord.y + (q.tex_coord.y - p.tex_coord.y) * t;
+        return r;
+    };
+    struct Edge {
+        bool alongX;
+        float limit;
+        bool keepBelow;
+    };
+    const Edge edges[4] = {{true, 0.0f, false},
+                           {true, float(Renderer::kCanvasWidth), true},
+                           {false, 0.0f, false},
+                           {false, float(Renderer::kCanvasHeight), true}};
+    SDL_Vertex* in = a;
+    SDL_Vertex* next = b;
+    for (const Edge& e : edges) {
+        const auto inside = [&e](const SDL_Vertex& v) {
+            const float x = e.alongX ? v.position.x : v.position.y;
+            return e.keepBelow ? x <= e.limit : x >= e.limit;
+        };
+        const auto cut = [&e](const SDL_Vertex& p, const SDL_Vertex& q) {
+            const float pv = e.alongX ? p.position.x : p.position.y;
+            const float qv = e.alongX ? q.position.x : q.position.y;
+            return (e.limit - pv) / (qv - pv);
+        };
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const SDL_Vertex& p = in[i];
+            const SDL_Vertex& q = in[(i + 1) % count];
+            const bool pIn = inside(p), qIn = inside(q);
+            if (pIn) next[kept++] = p;
+            if (pIn != qIn && kept < 8) next[kept++] = lerp(p, q, cut(p, q));
+        }
+        count = kept;
+        std::swap(in, next);
+        if (count < 3) return 0;
+    }
+    for (int i = 0; i < count; ++i) out[i] = in[i];
+    return count;
 }

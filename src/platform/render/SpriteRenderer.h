@@ -7,6 +7,8 @@
 // Reads from its material (when set): "_Color" multiplies the tint, "_Alpha" the opacity.
 
 #include <array>
+
+#include <SDL.h>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
 
 private:
     SDL_Texture* Texture(SDL_Renderer* renderer, int w, int h);
+    /// `quad` cut to the canvas rectangle: the corners (up to eight) in `out`, their count returned.
+    static int ClipToCanvas(const SDL_Vertex (&quad)[4], SDL_Vertex (&out)[8]);
 
     std::array<Vector2, 4> corners_{};
     // Art size of `sizeOf_`, looked up again when the sprite changes.
