@@ -12,6 +12,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/time/WallClock.h"
+#include "presentation/KV_LogTags.h"
 #include "services/KV_GameServicesManager.h"
 
 namespace {
@@ -69,7 +70,8 @@ void KV_PersistenceManager::SaveGame() {
 
 void KV_PersistenceManager::SaveLocalSaveData() {
     if (!loadedOnce_) {
-        Log(kTag + "the save file has not been loaded yet, so nothing is written over it", LogLevel::Warning);
+        Log(LogTag::Persistence, "the save file has not been loaded yet, so nothing is written over it",
+            LogLevel::Warning);
         return;
     }
     Log("PERSITENCE: Save LOCAL data");
@@ -100,7 +102,8 @@ KV_PersistenceManager::LocalRead KV_PersistenceManager::ReadLocal(KV_SaveData& i
         for (size_t i = 0; i < load.report.missing.size() && i < 8; ++i)
             names += (i ? ", " : "") + load.report.missing[i];
         if (load.report.missing.size() > 8) names += ", ...";
-        Log(kTag + "the save was written by an older version; " + std::to_string(load.report.missing.size()) +
+        Log(LogTag::Persistence,
+            "the save was written by an older version; " + std::to_string(load.report.missing.size()) +
                 " missing field(s) start with fresh values: " + names,
             LogLevel::Warning);
     }
@@ -116,13 +119,15 @@ bool KV_PersistenceManager::SetAsideUnreadable(const std::string& reason) {
     std::filesystem::path aside = file.MoveAside();
     if (!aside.empty()) {
         fileBlocked_ = false;
-        Log(kTag + "the save file " + file.Path().string() + " cannot be read (" + reason + "). It was moved to " +
+        Log(LogTag::Persistence,
+            "the save file " + file.Path().string() + " cannot be read (" + reason + "). It was moved to " +
                 aside.string() + " and the game starts as with no save.",
             LogLevel::Error);
         return true;
     }
     fileBlocked_ = true;
-    Log(kTag + "the save file " + file.Path().string() + " cannot be read (" + reason +
+    Log(LogTag::Persistence,
+        "the save file " + file.Path().string() + " cannot be read (" + reason +
             ") and cannot be moved aside; it is left as it is and nothing is written over it.",
         LogLevel::Error);
     return false;
@@ -172,10 +177,12 @@ void KV_PersistenceManager::LoadTimers() {
     const WallClock::TimePoint now = WallClock::Now();
     auto last = KV_LocalDate::Parse(saveData.lastDate);
     if (!last)
-        Log(kTag + "the last save date \"" + saveData.lastDate + "\" cannot be read; no time is counted as passed",
+        Log(LogTag::Persistence,
+            "the last save date \"" + saveData.lastDate + "\" cannot be read; no time is counted as passed",
             LogLevel::Warning);
     else if (*last > now)
-        Log(kTag + "the last save date " + saveData.lastDate + " lies in the future; no time is counted as passed",
+        Log(LogTag::Persistence,
+            "the last save date " + saveData.lastDate + " lies in the future; no time is counted as passed",
             LogLevel::Warning);
     long long elapsed = KV_LocalDate::ElapsedSeconds(saveData.lastDate, now);
     if (elapsed >= 1) ApplyElapsed(elapsed);
@@ -221,7 +228,7 @@ void KV_PersistenceManager::UpdateDailyRefreshRemainingTime() {
         return;
     }
     saveData.dailyRefreshRemainingTime = kDailyRefreshSeconds;
-    Log(kTag + "a new day: new egg offers, the next daily bonus and new quests");
+    Log(LogTag::Persistence, "a new day: new egg offers, the next daily bonus and new quests");
     RefreshFreeEggOffers();
     RefreshDailyEggOffers();
     RefreshDailyBonus();

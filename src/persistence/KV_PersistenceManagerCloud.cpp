@@ -5,6 +5,7 @@
 #include "persistence/KV_SaveSerializer.h"
 #include "platform/log/Log.h"
 #include "platform/services/PlatformServices.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ void KV_PersistenceManager::OpenSavedGame() {
 
 void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const std::string& error) {
     if (!error.empty()) {
-        Log(kTag + " Open saved game failed with error: " + error);
+        Log(LogTag::Persistence, " Open saved game failed with error: " + error);
         if (isSaving)
             SaveLocalSaveData();
         else
             LoadLocalSaveData();
         return;
     }
-    Log(kTag + " Saved game opened successfully!");
+    Log(LogTag::Persistence, " Saved game opened successfully!");
     mySavedGame = game;
     if (!isSaving) {
         ReadSavedGame(game);
@@ -124,13 +125,13 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vect
 
 void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data) {
     if (!game.isOpen) {
-        Log(kTag + " The Saved Game is not open, trying to opening it again and save.");
+        Log(LogTag::Persistence, " The Saved Game is not open, trying to opening it again and save.");
         return;
     }
     PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const std::string& error) {
         if (error.empty())
-            Log(kWrittenTag + " Cloud Saved Game Data has been written successfully!");
+            Log(LogTag::PersistenceWritten, " Cloud Saved Game Data has been written successfully!");
         else
-            Log(kTag + " Writing saved game data failed with error: " + error);
+            Log(LogTag::Persistence, " Writing saved game data failed with error: " + error);
     });
 }

@@ -8,10 +8,9 @@
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/log/Log.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
-
-const char* kTag = "<b><color=red>SAVE DATA ► </color></b>";
 
 int32_t CappedAdd(int32_t value, int32_t add, int32_t cap) {
     return int32_t(std::min<int64_t>(int64_t(value) + add, cap));
@@ -147,7 +146,7 @@ void KV_SaveData::IncreaseWatchedAds() { adsWatched = adsWatched + 1 >= 3 ? 0 : 
 
 void KV_SaveData::UnlockNest(int nestID) {
     if (nestID < 0 || nestID >= kNestCount) {
-        Log(std::string(kTag) + "no nest with id " + std::to_string(nestID) + " (nests are 0 to 9)", LogLevel::Error);
+        Log(LogTag::SaveData, "no nest with id " + std::to_string(nestID) + " (nests are 0 to 9)", LogLevel::Error);
         return;
     }
     unlockedNests[size_t(nestID)] = true;
@@ -159,7 +158,7 @@ KV_DragonPersistence* KV_SaveData::Dragon(int dragonID) {
 
 const KV_DragonPersistence* KV_SaveData::Dragon(int dragonID) const {
     if (dragonID < 1 || dragonID > kDragonCount) {
-        Log(std::string(kTag) + "no dragon with id " + std::to_string(dragonID) + " (dragons are 1 to 67)",
+        Log(LogTag::SaveData, "no dragon with id " + std::to_string(dragonID) + " (dragons are 1 to 67)",
             LogLevel::Error);
         return nullptr;
     }
@@ -200,7 +199,7 @@ void KV_SaveData::CollectProgressionReward(int dragonID, int rewardID) {
     KV_DragonPersistence* d = Dragon(dragonID);
     if (!d) return;
     if (rewardID < 0 || rewardID >= KV_DragonPersistence::kRewardCount) {
-        Log(std::string(kTag) + "no progression reward " + std::to_string(rewardID) + " (rewards are 0 to 30)",
+        Log(LogTag::SaveData, "no progression reward " + std::to_string(rewardID) + " (rewards are 0 to 30)",
             LogLevel::Error);
         return;
     }

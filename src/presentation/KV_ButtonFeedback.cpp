@@ -4,13 +4,14 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VibrationManager.h"
 
 namespace KV_ButtonFeedback {
 
 void Play(Transform& button, bool isBack) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(isBack ? "Cancel" : "Click");
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback("Selection");
+    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(isBack ? Sound::Cancel : Sound::Click);
+    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
     TweenManager::Get().Kill(button);
     button.localScale = Vector3(1.0f);
     TransformTween::PunchScale(button, Vector3(0.15f), 0.35f, 10, 1.0f);

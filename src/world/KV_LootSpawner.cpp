@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VibrationManager.h"
 #include "world/KV_WorldArt.h"
 
@@ -58,10 +59,10 @@ Routine KV_LootSpawner::Explode(Ref<GameObject> crown) {
     crown->SetActive(false);
     Object::Destroy(&explosion, 1.0f);
     if (auto* audio = KV_AudioManager::instance) {
-        audio->PlayAudioClip("CrownPop");
-        audio->PlayAudioClip("Pickup");
+        audio->PlayAudioClip(Sound::CrownPop);
+        audio->PlayAudioClip(Sound::Pickup);
     }
-    if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback("SoftImpact");
+    if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback(Haptic::SoftImpact);
 }
 
 GameObject& KV_LootSpawner::DefaultExplosion(Transform& parent) {

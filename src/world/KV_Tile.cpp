@@ -4,6 +4,7 @@
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_Skill.h"
+#include "dragon/SkillId.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
 #include "persistence/KV_PersistenceManager.h"
@@ -153,7 +154,7 @@ void KV_Tile::GenerateTileContent() {
         const int shards = save ? save->GetDragonShards(dragon->id) : 0;
         const int b = Random::RoundToInt(skill.GetSkillPrimaryValue(shards));
         if (skill.increasePortalAppearenceChance) allChances[kPortal] += b;
-        if (skill.id == 34) allChances[kRoyal] += b + mode->currentScore;
+        if (skill.id == SkillId::RoyalMagnet) allChances[kRoyal] += b + mode->currentScore;
         if (skill.increaseRoyalAppearenceChance) allChances[kRoyal] += b;
         if (skill.increaseChestAppearenceChance) allChances[kChest] += b;
         if (skill.increaseEggAppearenceChance) allChances[kEgg] += Random::RoundToInt(b / 10.0);
