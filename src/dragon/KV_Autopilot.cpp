@@ -389,7 +389,7 @@ float KV_Autopilot::Readiness(const Sim& s) const {
     // dragon has to stay inside the last gap in view until it leaves it.
     const Column* last = columnCount_ > 0 ? &columns_[size_t(columnCount_ - 1)] : nullptr;
     const float inside = float(exitFrame_ - readyFrame_) * dt_;
-    const float duration = std::max(1.0f - verticalSpeed_ / 10.0f, 0.05f);
+    const float duration = std::max(KV_Dragon::MoveToTouchTime(verticalSpeed_), 0.05f);
     switch (kind_) {
         case ControllerType::Tap:
         case ControllerType::RTap: {
@@ -460,7 +460,7 @@ KV_Autopilot::Touch KV_Autopilot::Decide(const Sim& s, float target) const {
 void KV_Autopilot::Advance(Sim& s, const Touch& touch) const {
     // One frame of the dragon's controller, as the finger leaves it.
     const float sign = Sign(kind_);
-    const float duration = 1.0f - verticalSpeed_ / 10.0f;
+    const float duration = KV_Dragon::MoveToTouchTime(verticalSpeed_);
     switch (kind_) {
         case ControllerType::Tap:
         case ControllerType::RTap:
@@ -515,7 +515,7 @@ float KV_Autopilot::Reach(const Sim& s, float height) const {
 void KV_Autopilot::FollowTween(float y) {
     // Where the last touch sent a move-to-touch dragon; forgotten once the dragon strays from it.
     if (kind_ != ControllerType::GoToTap) return;
-    const float duration = 1.0f - verticalSpeed_ / 10.0f;
+    const float duration = KV_Dragon::MoveToTouchTime(verticalSpeed_);
     if (tapPending_) {
         belief_.from = lastY_;
         belief_.to = tapHeight_;

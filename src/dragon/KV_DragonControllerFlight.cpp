@@ -191,7 +191,7 @@ void KV_DragonController::FollowController() {
 void KV_DragonController::GoToTap(bool stepNow) {
     TweenManager::Get().Kill(TweenId::GoToTap);
     const float target = PointerWorldHeight();
-    const float duration = 1.0f - verticalSpeed / 10.0f;
+    const float duration = KV_Dragon::MoveToTouchTime(verticalSpeed);
     if (stepNow && duration > 0.0f) {
         // A tween made anew every frame would never get past its first, motionless frame: take
         // this frame's step of it here, then let the new one carry on from there.

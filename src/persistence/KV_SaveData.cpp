@@ -33,38 +33,23 @@ void KV_SaveData::SaveIfLive() {
 }
 
 void KV_SaveData::Reset() {
-    KV_PersistenceManager* manager = KV_PersistenceManager::instance;
-    currentDragonID = 1;
-    crowns = 100;
-    dragonPersistence.fill(KV_DragonPersistence{});
-    dragonPersistence[0].dragonShards = 1;
-    unlockedNests.fill(false);
-    unlockedNests[0] = true;
-    freeOfferEgg1Claimed = freeOfferEgg2Claimed = freeOfferEgg3Claimed = false;
-    if (manager) {
+    // A fresh record, except the daily clock, and the drawn values until they are drawn anew (the
+    // quest egg draw needs the one it replaces).
+    KV_SaveData fresh;
+    fresh.dailyRefreshRemainingTime = dailyRefreshRemainingTime;
+    fresh.freeOfferEgg1ID = freeOfferEgg1ID;
+    fresh.freeOfferEgg2ID = freeOfferEgg2ID;
+    fresh.freeOfferEgg3ID = freeOfferEgg3ID;
+    fresh.dailyOfferEgg1ID = dailyOfferEgg1ID;
+    fresh.dailyOfferEgg2ID = dailyOfferEgg2ID;
+    fresh.dailyOfferEgg3ID = dailyOfferEgg3ID;
+    fresh.questEggID = questEggID;
+    *this = std::move(fresh);
+    if (KV_PersistenceManager* manager = KV_PersistenceManager::instance) {
         manager->RefreshFreeEggOffers(*this);
         manager->RefreshDailyEggOffers(*this);
+        manager->GenerateNewQuests(*this);
     }
-    dailyBonusCollected = false;
-    dailyBonusDay = 0;
-    activeQuests.clear();
-    questEggCollected = false;
-    if (manager) manager->GenerateNewQuests(*this);
-    adsWatched = 0;
-    eggItems.clear();
-    UpdateLastDate();
-    misteryEggs = gamesPlayed = eggsOpened = questsCompleted = 0;
-    woodenChestFound = ironChestFound = goldenChestFound = runicChetFound = false;
-    dragonHeartUsed = giantMushroomUsed = fairyDustUsed = dragonSensesUsed = dragonChilliUsed = false;
-    thunderCloudUsed = sandsOfTimeUsed = cosmicStarsUsed = luckyCharmUsed = curvedSpoonUsed = false;
-    ronokaMountainsExplored = pipelandExplored = scalesRoadExplored = arehmaDesertExplored = false;
-    dragoniteMinesExplored = coralReefExplored = windValleyExplored = canaryIslandsExplored = false;
-    hasPlayed = false;
-    hasPurchasedMythicEgg = false;
-    hasPurchasedCrownsPack1 = hasPurchasedCrownsPack2 = hasPurchasedCrownsPack3 = false;
-    hasPurchasedCrownsPack4 = hasPurchasedCrownsPack5 = hasPurchasedCrownsPack6 = false;
-    totalPlayTime = 0;
-    hasWatchedRateUsPopup = false;
 }
 
 void KV_SaveData::UnlockAllDragons() {

@@ -165,16 +165,15 @@ void KV_Tile::GenerateTileContent() {
         allChances[kEgg] += 250;
     }
 
-    totalChance = 0;
-    for (int32_t w : allChances) totalChance += w;
-    randomNumber = Random::Range(0, totalChance + 1);
-    const int picked = ContentIndexFor(allChances, randomNumber);
+    const Random::WeightedRoll roll = Random::RollWeighted(allChances);
+    totalChance = int32_t(roll.total);
+    randomNumber = int32_t(roll.draw);
 
     if (tileCounter == scoreFlagRequired) {
         tileContent = TileContent::None;
         return;
     }
-    switch (picked) {
+    switch (roll.index) {
         case kPortal:
             tileContent = TileContent::Portal;
             EnablePortal();
@@ -199,15 +198,6 @@ void KV_Tile::GenerateTileContent() {
             tileContent = TileContent::None;
             break;
     }
-}
-
-int KV_Tile::ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw) {
-    int32_t remaining = draw;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (weights[i] >= remaining) return int(i);
-        remaining -= weights[i];
-    }
-    return kNormal;
 }
 
 void KV_Tile::EnableTowers() {
