@@ -17,7 +17,6 @@
 
 namespace {
 
-const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
 const char* kEggTick = "UpdateEggItemsRemainingTime";
 const char* kDailyTick = "UpdateDailyRefreshRemainingTime";
 
@@ -77,9 +76,10 @@ void KV_PersistenceManager::SaveLocalSaveData() {
     Log("PERSITENCE: Save LOCAL data");
     saveData.UpdateLastDate();
     if (fileBlocked_ && !SetAsideUnreadable("it still cannot be read")) {
-        Log(kTag + "the progress of this session is not written, to keep the unreadable save file", LogLevel::Error);
-    } else if (std::string error = File().SaveRecord(saveData); !error.empty()) {
-        Log(kTag + "the save could not be written: " + error, LogLevel::Error);
+        Log(LogTag::Persistence, "the progress of this session is not written, to keep the unreadable save file",
+            LogLevel::Error);
+    } else if (Result written = File().SaveRecord(saveData); !written.ok()) {
+        Log(LogTag::Persistence, "the save could not be written: " + written.error, LogLevel::Error);
     }
     LoadCurrentDragon();
     LoadTimers();
@@ -88,14 +88,10 @@ void KV_PersistenceManager::SaveLocalSaveData() {
 KV_PersistenceManager::LocalRead KV_PersistenceManager::ReadLocal(KV_SaveData& into) {
     KV_SaveFile file = File();
     KV_SaveFile::Load load = file.LoadRecord(into, [this](KV_SaveData& base) { base.Reset(); });
-    switch (load.status) {
-        case KV_SaveFile::Status::Missing:
-            return LocalRead::Missing;
-        case KV_SaveFile::Status::Unreadable:
-            SetAsideUnreadable(load.error);
-            return LocalRead::Unreadable;
-        case KV_SaveFile::Status::Readable:
-            break;
+    if (!load.exists) return LocalRead::Missing;
+    if (!load.ok()) {
+        SetAsideUnreadable(load.error);
+        return LocalRead::Unreadable;
     }
     if (!load.report.missing.empty()) {
         std::string names;

@@ -9,9 +9,6 @@
 
 namespace {
 
-const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
-const std::string kWrittenTag = "<b><color=green>PERSISTENCE ► </color></b>";
-
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 }  // namespace
@@ -40,8 +37,9 @@ void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const s
     }
     SaveLocalSaveData();
     KV_SaveFile::RawRead raw = File().ReadText();
-    if (raw.status != KV_SaveFile::Status::Readable) {
-        Log(kTag + " the local save cannot be read back, so the cloud copy is not written: " +
+    if (!raw.exists || !raw.ok()) {
+        Log(LogTag::Persistence,
+            " the local save cannot be read back, so the cloud copy is not written: " +
                 (raw.error.empty() ? "no save file" : raw.error),
             LogLevel::Error);
         return;
@@ -73,16 +71,13 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vect
         // The cloud copy is read before anything is written: a cloud text that is not a save
         // never replaces the local file.
         KV_SaveData cloudCopy;
-        std::string cloudError;
-        try {
-            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); });
-        } catch (const KV_SaveReadError& e) {
-            cloudError = e.what();
-        }
+        const std::string cloudError =
+            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); }).error;
         KV_SaveFile file = File();
         auto writeCloud = [&] {
-            if (std::string e = file.WriteText(cloudText); !e.empty())
-                Log(kTag + "the cloud save could not be written to the local file: " + e, LogLevel::Error);
+            if (Result written = file.WriteText(cloudText); !written.ok())
+                Log(LogTag::Persistence, "the cloud save could not be written to the local file: " + written.error,
+                    LogLevel::Error);
         };
         if (local == LocalRead::Loaded) {
             if (!cloudError.empty()) {

@@ -4,6 +4,8 @@
 // local game services and a folder cloud injected so a test can make them fail. The flow's hooks
 // are stand-ins the test reads (state, title calls, current dragon, quest reports).
 
+#include <gtest/gtest.h>
+
 #include <tuple>
 #include <vector>
 
@@ -81,7 +83,7 @@ public:
     std::filesystem::path CloudFile() const { return cloud->FileOf(KV_PersistenceManager::kSavedGameName); }
 
     /// Writes `record` as the local save file.
-    void WriteLocal(const KV_SaveData& record) const { pm->File().SaveRecord(record); }
+    void WriteLocal(const KV_SaveData& record) const { ASSERT_TRUE(pm->File().SaveRecord(record).ok()); }
     void WriteCloud(const KV_SaveData& record) const { WriteCloudText(KV_SaveSerializer::ToText(record)); }
     void WriteCloudText(const std::string& text) const {
         std::filesystem::create_directories(CloudFile().parent_path());
@@ -93,7 +95,9 @@ public:
         bool ok = false;
         std::string text = independent::Decode(ReadBytes(SaveFile()), BuildSettings::savePassword, ok);
         KV_SaveData r;
-        if (ok) KV_SaveSerializer::FromText(text, r);
+        if (ok) {
+            EXPECT_TRUE(KV_SaveSerializer::FromText(text, r).ok());
+        }
         return r;
     }
 

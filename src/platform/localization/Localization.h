@@ -17,14 +17,12 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Result.h"
 
 class Localization {
 public:
-    /// The outcome of loading a table: empty `error` on success, else a message naming the file.
-    struct LoadResult {
-        std::string error;
-        bool ok() const { return error.empty(); }
-    };
+    /// The outcome of loading a table; a failure's message names the file.
+    using LoadResult = Result;
 
     /// The process-wide tables.
     static Localization& Instance();
