@@ -42,6 +42,67 @@ int CurrentPowerUpId() {
 
 KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
 
+/// What a tile can carry, one entry per roll outcome but the empty one: what the tile then holds,
+/// how the slot is shown and hidden, and for the slots that sit on a tower, where they sit on the
+/// bottom one (the top tower takes them mirrored).
+struct ContentSlot {
+    ChanceIndex chance;
+    TileContent content;
+    void (*enable)(KV_Tile&);
+    void (*disable)(KV_Tile&);
+    Transform* (*onTower)(KV_Tile&);  ///< null: the slot stays where the builder put it
+    Vector3 KV_Tile::*bottomPosition;
+    Vector3 KV_Tile::*bottomScale;
+};
+
+template <typename Display>
+Transform* SlotTransform(const Ref<Display>& display) {
+    return display ? &display->transform() : nullptr;
+}
+
+constexpr ContentSlot kSlots[] = {
+    {kPortal, TileContent::Portal, [](KV_Tile& t) { t.EnablePortal(); },
+     [](KV_Tile& t) {
+         if (t.portal) t.portal->SetActive(false);
+     },
+     nullptr, nullptr, nullptr},
+    {kRoyal, TileContent::Royal,
+     [](KV_Tile& t) {
+         if (t.royalDisplay) t.royalDisplay->EnableRoyal();
+     },
+     [](KV_Tile& t) {
+         if (t.royalDisplay) t.royalDisplay->DisableRoyal();
+     },
+     [](KV_Tile& t) { return SlotTransform(t.royalDisplay); }, &KV_Tile::royalDisplayBottomPosition,
+     &KV_Tile::royalDisplayBottomScale},
+    {kChest, TileContent::Chest,
+     [](KV_Tile& t) {
+         if (t.chestDisplay) t.chestDisplay->EnableChest();
+     },
+     [](KV_Tile& t) {
+         if (t.chestDisplay) t.chestDisplay->DisableChest();
+     },
+     [](KV_Tile& t) { return SlotTransform(t.chestDisplay); }, &KV_Tile::chestDisplayBottomPosition,
+     &KV_Tile::chestDisplayBottomScale},
+    {kEgg, TileContent::Egg,
+     [](KV_Tile& t) {
+         if (t.eggDisplay) t.eggDisplay->EnableEgg();
+     },
+     [](KV_Tile& t) {
+         if (t.eggDisplay) t.eggDisplay->DisableEgg();
+     },
+     [](KV_Tile& t) { return SlotTransform(t.eggDisplay); }, &KV_Tile::eggDisplayBottomPosition,
+     &KV_Tile::eggDisplayBottomScale},
+    {kPowerUp, TileContent::PowerUp,
+     [](KV_Tile& t) {
+         if (t.powerUpDisplay) t.powerUpDisplay->EnablePowerUp();
+     },
+     [](KV_Tile& t) {
+         if (t.powerUpDisplay) t.powerUpDisplay->DisablePowerUp();
+     },
+     nullptr, nullptr, nullptr},
+};
+
 }  // namespace
 
 void KV_Tile::Initialize() {
@@ -116,18 +177,11 @@ void KV_Tile::MoveTile() {
 }
 
 void KV_Tile::RegisterContentBottomTransform() {
-    if (royalDisplay) {
-        royalDisplayBottomPosition = royalDisplay->transform().localPosition;
-        royalDisplayBottomScale = royalDisplay->transform().localScale;
-    }
-    if (chestDisplay) {
-        chestDisplayBottomPosition = chestDisplay->transform().localPosition;
-        chestDisplayBottomScale = chestDisplay->transform().localScale;
-    }
-    if (eggDisplay) {
-        eggDisplayBottomPosition = eggDisplay->transform().localPosition;
-        eggDisplayBottomScale = eggDisplay->transform().localScale;
-    }
+    for (const ContentSlot& slot : kSlots)
+        if (Transform* at = slot.onTower ? slot.onTower(*this) : nullptr) {
+            this->*slot.bottomPosition = at->localPosition;
+            this->*slot.bottomScale = at->localScale;
+        }
 }
 
 void KV_Tile::UpdateTileChances() {
@@ -173,31 +227,12 @@ void KV_Tile::GenerateTileContent() {
         tileContent = TileContent::None;
         return;
     }
-    switch (roll.index) {
-        case kPortal:
-            tileContent = TileContent::Portal;
-            EnablePortal();
-            break;
-        case kRoyal:
-            tileContent = TileContent::Royal;
-            if (royalDisplay) royalDisplay->EnableRoyal();
-            break;
-        case kChest:
-            tileContent = TileContent::Chest;
-            if (chestDisplay) chestDisplay->EnableChest();
-            break;
-        case kEgg:
-            tileContent = TileContent::Egg;
-            if (eggDisplay) eggDisplay->EnableEgg();
-            break;
-        case kPowerUp:
-            tileContent = TileContent::PowerUp;
-            if (powerUpDisplay) powerUpDisplay->EnablePowerUp();
-            break;
-        default:
-            tileContent = TileContent::None;
-            break;
-    }
+    tileContent = TileContent::None;
+    for (const ContentSlot& slot : kSlots)
+        if (slot.chance == roll.index) {
+            tileContent = slot.content;
+            slot.enable(*this);
+        }
 }
 
 void KV_Tile::EnableTowers() {
@@ -267,12 +302,9 @@ void KV_Tile::SetContentLocation() {
     if (!tower) return;
     const Vector3 mask = onTop ? scaleMask : Vector3(1.0f);
     const float side = onTop ? -1.0f : 1.0f;
-    if (royalDisplay)
-        PlaceSlot(&royalDisplay->transform(), tower, royalDisplayBottomPosition * side, royalDisplayBottomScale * mask);
-    if (chestDisplay)
-        PlaceSlot(&chestDisplay->transform(), tower, chestDisplayBottomPosition * side, chestDisplayBottomScale * mask);
-    if (eggDisplay)
-        PlaceSlot(&eggDisplay->transform(), tower, eggDisplayBottomPosition * side, eggDisplayBottomScale * mask);
+    for (const ContentSlot& slot : kSlots)
+        if (Transform* at = slot.onTower ? slot.onTower(*this) : nullptr)
+            PlaceSlot(at, tower, this->*slot.bottomPosition * side, this->*slot.bottomScale * mask);
     isTop = onTop;
 }
 
@@ -283,11 +315,7 @@ void KV_Tile::PlaceSlot(Transform* slot, Transform* tower, const Vector3& positi
 }
 
 void KV_Tile::DisableEverything() {
-    if (portal) portal->SetActive(false);
-    if (royalDisplay) royalDisplay->DisableRoyal();
-    if (chestDisplay) chestDisplay->DisableChest();
-    if (eggDisplay) eggDisplay->DisableEgg();
-    if (powerUpDisplay) powerUpDisplay->DisablePowerUp();
+    for (const ContentSlot& slot : kSlots) slot.disable(*this);
 }
 
 void KV_Tile::EnablePortal() {
