@@ -183,11 +183,9 @@ TEST(PersistenceLoad, CurrentDragonBeyondTheRegistryFliesTheFirstDragon) {
 namespace {
 
 TEST(PersistenceLoad, TheAuthoredContentFeedsAFreshRecord) {
-    Logger::SetConsole(false);
-    TestFolder folder("korvalen-authored");
+    ScratchDataFolder folder("korvalen-authored");
     Runtime rt;
     ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok);
-    DataFolder::Open(folder.path());
     PlatformServices::Get().Configure({folder.path(), {}, true, 1, false, {}});
     auto& pm = GameObject::Create("Persistence").AddComponent<KV_PersistenceManager>();
     const KV_SaveData& r = pm.saveData;
@@ -199,7 +197,6 @@ TEST(PersistenceLoad, TheAuthoredContentFeedsAFreshRecord) {
     EXPECT_TRUE(r.dailyOfferEgg1ID != r.dailyOfferEgg2ID && r.dailyOfferEgg2ID != r.dailyOfferEgg3ID &&
                 r.dailyOfferEgg1ID != r.dailyOfferEgg3ID);
     KV_Database::Reset();
-    DataFolder::Reset();
 }
 
 }  // namespace

@@ -15,8 +15,7 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "persistence/KV_SaveSerializer.h"
 #include "content/TestContent.h"
-#include "support/TestFolder.h"
-#include "platform/core/DataFolder.h"
+#include "support/ScratchDataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DesktopNotifications.h"
@@ -31,10 +30,8 @@ public:
     static constexpr int kAnswerFrames = 2;
 
     explicit PersistenceWorld(size_t dailyEggCount = 7) {
-        Logger::SetConsole(false);
         WallClock::Reset();
         KV_Database::Install(MakeTestDatabase(dailyEggCount));
-        DataFolder::Open(folder.path());
         PlatformServices& ps = PlatformServices::Get();
         ps.Configure({folder.path(), folder / "cloud", false, kAnswerFrames, false, {}});
         auto g = std::make_unique<LocalGameServices>(folder / "game-services.json", ps.answers(), kAnswerFrames);
@@ -63,7 +60,6 @@ public:
     ~PersistenceWorld() {
         WallClock::Reset();
         KV_Database::Reset();
-        DataFolder::Reset();
     }
 
     void Frames(int n) {
@@ -101,8 +97,8 @@ public:
         return r;
     }
 
+    ScratchDataFolder folder{"korvalen-persistence"};
     Runtime rt;
-    TestFolder folder{"korvalen-persistence"};
     LocalGameServices* services = nullptr;
     FolderSavedGames* cloud = nullptr;
     DesktopNotifications* notifications = nullptr;

@@ -9,8 +9,6 @@
 #include "flow/KV_TransitionManager.h"
 #include "content/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
-#include "support/TestFolder.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/localization/Localization.h"
@@ -20,19 +18,18 @@
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
 #include "scenes/SceneRegistry.h"
+#include "support/ScratchDataFolder.h"
 
 class FlowWorld {
 public:
     /// With `draws` the frames are drawn headless (touch routing follows what is drawn).
     explicit FlowWorld(bool draws = false) {
-        Logger::SetConsole(false);
         WallClock::Reset();
         Preferences::Reset();
         Preferences::Instance().Open(folder / "preferences.json");
         if (!KV_Database::IsLoaded()) KV_Database::Load(KV_Database::DefaultContentDir());
         if (Localization::Instance().Languages().empty())
             Localization::Instance().LoadFolder(KV_Database::DefaultContentDir() / "localization");
-        DataFolder::Open(folder.path());
         Time::SetFixedStep(true);
         PlatformServices::Get().Configure({folder.path(), folder / "cloud", false, 2, false, {}});
         SceneRegistry::RegisterAll(rt);
@@ -40,7 +37,6 @@ public:
     }
     ~FlowWorld() {
         WallClock::Reset();
-        DataFolder::Reset();
         Preferences::Reset();
     }
 
@@ -66,6 +62,6 @@ public:
     std::string ContentScene() { return rt.ActiveScene().name(); }
     GameState State() { return Game().gameState; }
 
-    TestFolder folder{"korvalen-flow"};
+    ScratchDataFolder folder{"korvalen-flow"};
     Runtime rt;
 };
