@@ -71,7 +71,7 @@ void KV_GameManager::InitializeVariables() {
 }
 
 void KV_GameManager::InitializeSettings() {
-    Preferences& prefs = Preferences::Instance();
+    Preferences& prefs = Preferences::Get();
     int renderScale = prefs.GetInt("RenderScale", 1);
     if (renderScale != 0 && renderScale != 1 && renderScale != 2) {
         renderScale = 1;
@@ -226,4 +226,4 @@ void KV_GameManager::DailyBonus() {
     CrossFade(GameState::DailyBonus, true);
 }
 
-void KV_GameManager::DeletePlayerPref() { Preferences::Instance().DeleteAll(); }
+void KV_GameManager::DeletePlayerPref() { Preferences::Get().DeleteAll(); }

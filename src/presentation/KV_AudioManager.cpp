@@ -160,8 +160,8 @@ void KV_AudioManager::TransitionToMuffedSnapshot() {
 
 void KV_AudioManager::UpdateVolumes() {
     if (!system_) return;
-    const bool music = Preferences::Instance().GetInt("MusicEnabled", 1) != 0;
-    const bool sound = Preferences::Instance().GetInt("SoundEnabled", 1) != 0;
+    const bool music = Preferences::Get().GetInt("MusicEnabled", 1) != 0;
+    const bool sound = Preferences::Get().GetInt("SoundEnabled", 1) != 0;
     BGMSource->SetEnabled(music);
     for (AudioSource* s : {soundSource, UISource, playerSource, duckingSource}) s->SetEnabled(sound);
 }

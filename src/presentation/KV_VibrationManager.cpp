@@ -26,7 +26,7 @@ const Entry* Find(std::string_view name) {
 }  // namespace
 
 void KV_VibrationManager::HapticFeedback(std::string_view name) {
-    if (Preferences::Instance().GetInt("VibrationEnabled", 1) != 1) return;
+    if (Preferences::Get().GetInt("VibrationEnabled", 1) != 1) return;
     if (const Entry* e = Find(name)) Haptics::Play(e->kind, e->intensity, e->sharpness);
 }
 

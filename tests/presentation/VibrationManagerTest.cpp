@@ -40,7 +40,7 @@ TEST_F(VibrationManagerTest, EveryRequestedHapticPlaysItsKind) {
 TEST_F(VibrationManagerTest, UnknownNamesAndVibrationOffPlayNothing) {
     manager->HapticFeedback("Rumble");
     EXPECT_TRUE(Haptics::TakePlayed().empty());
-    Preferences::Instance().SetInt("VibrationEnabled", 0);
+    Preferences::Get().SetInt("VibrationEnabled", 0);
     manager->HapticFeedback(Haptic::Death);
     EXPECT_TRUE(Haptics::TakePlayed().empty());
 }

@@ -26,10 +26,10 @@ public:
     explicit FlowWorld(bool draws = false) {
         WallClock::Reset();
         Preferences::Reset();
-        Preferences::Instance().Open(folder / "preferences.json");
+        Preferences::Get().Open(folder / "preferences.json");
         if (!KV_Database::IsLoaded()) KV_Database::Load(KV_Database::DefaultContentDir());
-        if (Localization::Instance().Languages().empty())
-            Localization::Instance().LoadFolder(KV_Database::DefaultContentDir() / "localization");
+        if (Localization::Get().Languages().empty())
+            Localization::Get().LoadFolder(KV_Database::DefaultContentDir() / "localization");
         Time::SetFixedStep(true);
         PlatformServices::Get().Configure({folder.path(), folder / "cloud", false, 2, false, {}});
         SceneRegistry::RegisterAll(rt);

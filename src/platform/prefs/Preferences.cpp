@@ -64,12 +64,12 @@ bool ParseValues(const std::string& text, std::map<std::string, int, std::less<>
 
 }  // namespace
 
-Preferences& Preferences::Instance() {
+Preferences& Preferences::Get() {
     static Preferences instance;
     return instance;
 }
 
-void Preferences::Reset() { Instance() = Preferences(); }
+void Preferences::Reset() { Get() = Preferences(); }
 
 Result Preferences::Open(const fs::path& file) {
     file_ = file;

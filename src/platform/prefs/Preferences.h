@@ -20,7 +20,9 @@ public:
     static constexpr const char* kFileName = "preferences.json";
 
     /// The process-wide store.
-    static Preferences& Instance();
+    static Preferences& Get();
+    /// The old name of Get(), kept until its last callers have moved to Get().
+    static Preferences& Instance() { return Get(); }
     /// Replaces the process-wide store by a fresh one with no file and no values (tests).
     static void Reset();
 

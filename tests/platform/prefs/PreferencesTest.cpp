@@ -174,12 +174,12 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(PreferencesTest, ResetLeavesAFreshProcessWideStore) {
-    Preferences::Instance().Open(file);
-    Preferences::Instance().SetInt("VibrationEnabled", 0);
+    Preferences::Get().Open(file);
+    Preferences::Get().SetInt("VibrationEnabled", 0);
     Preferences::Reset();
-    EXPECT_TRUE(Preferences::Instance().file().empty());
-    EXPECT_FALSE(Preferences::Instance().HasKey("VibrationEnabled"));
-    Preferences::Instance().SetInt("VibrationEnabled", 1);  // memory only now
+    EXPECT_TRUE(Preferences::Get().file().empty());
+    EXPECT_FALSE(Preferences::Get().HasKey("VibrationEnabled"));
+    Preferences::Get().SetInt("VibrationEnabled", 1);  // memory only now
     EXPECT_EQ(nlohmann::json::parse(Read(file)), nlohmann::json({{"VibrationEnabled", 0}}));
     Preferences::Reset();
 }
