@@ -55,52 +55,37 @@ struct ContentSlot {
     Vector3 KV_Tile::*bottomScale;
 };
 
-template <typename Display>
-Transform* SlotTransform(const Ref<Display>& display) {
-    return display ? &display->transform() : nullptr;
+/// Calls `change` on the tile's display when it has one.
+template <auto display, auto change>
+void Switch(KV_Tile& tile) {
+    if (auto* shown = (tile.*display).Get()) (shown->*change)();
 }
 
+template <auto display>
+Transform* OnTower(KV_Tile& tile) {
+    auto* shown = (tile.*display).Get();
+    return shown ? &shown->transform() : nullptr;
+}
+
+void ShowPortal(KV_Tile& tile) { tile.EnablePortal(); }
+void HidePortal(KV_Tile& tile) {
+    if (tile.portal) tile.portal->SetActive(false);
+}
+
+using Tile = KV_Tile;
 constexpr ContentSlot kSlots[] = {
-    {kPortal, TileContent::Portal, [](KV_Tile& t) { t.EnablePortal(); },
-     [](KV_Tile& t) {
-         if (t.portal) t.portal->SetActive(false);
-     },
-     nullptr, nullptr, nullptr},
-    {kRoyal, TileContent::Royal,
-     [](KV_Tile& t) {
-         if (t.royalDisplay) t.royalDisplay->EnableRoyal();
-     },
-     [](KV_Tile& t) {
-         if (t.royalDisplay) t.royalDisplay->DisableRoyal();
-     },
-     [](KV_Tile& t) { return SlotTransform(t.royalDisplay); }, &KV_Tile::royalDisplayBottomPosition,
-     &KV_Tile::royalDisplayBottomScale},
-    {kChest, TileContent::Chest,
-     [](KV_Tile& t) {
-         if (t.chestDisplay) t.chestDisplay->EnableChest();
-     },
-     [](KV_Tile& t) {
-         if (t.chestDisplay) t.chestDisplay->DisableChest();
-     },
-     [](KV_Tile& t) { return SlotTransform(t.chestDisplay); }, &KV_Tile::chestDisplayBottomPosition,
-     &KV_Tile::chestDisplayBottomScale},
-    {kEgg, TileContent::Egg,
-     [](KV_Tile& t) {
-         if (t.eggDisplay) t.eggDisplay->EnableEgg();
-     },
-     [](KV_Tile& t) {
-         if (t.eggDisplay) t.eggDisplay->DisableEgg();
-     },
-     [](KV_Tile& t) { return SlotTransform(t.eggDisplay); }, &KV_Tile::eggDisplayBottomPosition,
-     &KV_Tile::eggDisplayBottomScale},
-    {kPowerUp, TileContent::PowerUp,
-     [](KV_Tile& t) {
-         if (t.powerUpDisplay) t.powerUpDisplay->EnablePowerUp();
-     },
-     [](KV_Tile& t) {
-         if (t.powerUpDisplay) t.powerUpDisplay->DisablePowerUp();
-     },
-     nullptr, nullptr, nullptr},
+    {kPortal, TileContent::Portal, ShowPortal, HidePortal, nullptr, nullptr, nullptr},
+    {kRoyal, TileContent::Royal, Switch<&Tile::royalDisplay, &KV_RoyalDisplay::EnableRoyal>,
+     Switch<&Tile::royalDisplay, &KV_RoyalDisplay::DisableRoyal>, OnTower<&Tile::royalDisplay>,
+     &Tile::royalDisplayBottomPosition, &Tile::royalDisplayBottomScale},
+    {kChest, TileContent::Chest, Switch<&Tile::chestDisplay, &KV_ChestDisplay::EnableChest>,
+     Switch<&Tile::chestDisplay, &KV_ChestDisplay::DisableChest>, OnTower<&Tile::chestDisplay>,
+     &Tile::chestDisplayBottomPosition, &Tile::chestDisplayBottomScale},
+    {kEgg, TileContent::Egg, Switch<&Tile::eggDisplay, &KV_EggDisplay::EnableEgg>,
+     Switch<&Tile::eggDisplay, &KV_EggDisplay::DisableEgg>, OnTower<&Tile::eggDisplay>, &Tile::eggDisplayBottomPosition,
+     &Tile::eggDisplayBottomScale},
+    {kPowerUp, TileContent::PowerUp, Switch<&Tile::powerUpDisplay, &KV_PowerUpDisplay::EnablePowerUp>,
+     Switch<&Tile::powerUpDisplay, &KV_PowerUpDisplay::DisablePowerUp>, nullptr, nullptr, nullptr},
 };
 
 }  // namespace
