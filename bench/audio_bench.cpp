@@ -10,8 +10,8 @@
 
 namespace {
 
-const SynthParser::Result& Authored() {
-    static SynthParser::Result parsed = SynthParser::ParseFolder(AudioSystem::DefaultClipFolder());
+const SynthParser::Parsed& Authored() {
+    static SynthParser::Parsed parsed = SynthParser::ParseFolder(AudioSystem::DefaultClipFolder());
     return parsed;
 }
 

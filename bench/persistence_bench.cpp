@@ -83,8 +83,8 @@ void BM_EncodeFullRecord(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         auto out = KV_SaveCodec::Encode(KV_SaveSerializer::ToText(record), BuildSettings::savePassword);
-        bytes = out.size();
-        benchmark::DoNotOptimize(out.data());
+        bytes = out.value.size();
+        benchmark::DoNotOptimize(out.value.data());
     }
     state.counters["fileBytes"] = double(bytes);
 }
@@ -95,10 +95,10 @@ void BM_DecodeFullRecord(benchmark::State& state) {
     KV_SaveData record;
     FillFullRecord(record);
     const std::string text = KV_SaveSerializer::ToText(record);
-    const auto bytes = KV_SaveCodec::Encode(text, BuildSettings::savePassword);
+    const auto bytes = KV_SaveCodec::Encode(text, BuildSettings::savePassword).value;
     for (auto _ : state) {
         KV_SaveData loaded;
-        KV_SaveSerializer::FromText(KV_SaveCodec::Decode(bytes, BuildSettings::savePassword), loaded);
+        (void)KV_SaveSerializer::FromText(KV_SaveCodec::Decode(bytes, BuildSettings::savePassword).value, loaded);
         benchmark::DoNotOptimize(loaded.crowns);
     }
     state.counters["textBytes"] = double(text.size());

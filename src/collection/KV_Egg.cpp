@@ -4,6 +4,7 @@
 #include "content/KV_Database.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
+#include "presentation/KV_LogTags.h"
 
 std::vector<const KV_Dragon*> KV_Egg::Candidates() const {
     std::vector<const KV_Dragon*> candidates;
@@ -21,8 +22,7 @@ std::vector<const KV_Dragon*> KV_Egg::Candidates() const {
 const KV_Dragon* KV_Egg::GenerateDragon() const {
     std::vector<const KV_Dragon*> candidates = Candidates();
     if (candidates.empty()) {
-        Log("<b><color=red>EGG ► </color></b>Egg " + std::to_string(id) + " (" + name +
-                ") has no dragon to hatch: index out of range",
+        Log(LogTag::Egg, "Egg " + std::to_string(id) + " (" + name + ") has no dragon to hatch: index out of range",
             LogLevel::Error);
         return nullptr;
     }

@@ -66,7 +66,7 @@ void KV_ContentValidator::CheckDragons() {
         if (d.horizontalSpeed <= 0 || d.verticalSpeed <= 0) Fail(file, record, "speeds must be above 0");
         if (d.gravity <= 0) Fail(file, record, "gravity must be above 0");
         if ((d.controlType == ControllerType::GoToTap || d.controlType == ControllerType::Follow) &&
-            d.verticalSpeed >= 10)
+            d.MoveToTouchTime() <= 0.0f)
             Fail(file, record,
                  "a move-to-touch dragon needs verticalSpeed below 10 (it moves in 1 - verticalSpeed / 10 s)");
         if (d.tailTime <= 0 || d.tailMinVertexDistance <= 0)

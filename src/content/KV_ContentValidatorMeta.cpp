@@ -96,7 +96,7 @@ void KV_ContentValidator::CheckSounds() {
     for (std::string_view name : KV_RequestedNames::sounds)
         if (options_.requestedNames && !db_.FindAudioClip(name))
             Fail(file, "sound \"" + std::string(name) + "\"", "the game plays it, but no record has this name");
-    for (std::string_view music : {std::string_view("PowerUpTheme"), std::string_view("AC_Theme_Store")})
+    for (std::string_view music : {Sound::PowerUpTheme, Sound::AC_Theme_Store})
         if (const KV_AudioClip* clip = db_.FindAudioClip(music); clip && clip->type != AudioClipType::BGM)
             Fail(file, "sound \"" + std::string(music) + "\"", "music must be a BGM sound");
 }

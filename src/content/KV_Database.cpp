@@ -5,6 +5,7 @@
 #include "content/KV_ContentLoader.h"
 #include "content/KV_ContentValidator.h"
 #include "platform/log/Log.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
 std::unique_ptr<KV_Database>& Loaded() {
@@ -88,13 +89,12 @@ KV_Database::LoadResult KV_Database::Load(const std::filesystem::path& contentDi
         options.parseSprites = false;
         result.errors = KV_ContentValidator(*database, contentDir, options).Validate();
     }
-    for (const KV_ContentError& error : result.errors)
-        Log("<b><color=red>CONTENT ► </color></b>" + error.ToString(), LogLevel::Error);
+    for (const KV_ContentError& error : result.errors) Log(LogTag::ContentError, error.ToString(), LogLevel::Error);
     result.ok = result.errors.empty();
     if (result.ok) {
         Loaded() = std::move(database);
-        Log("<b><color=teal>CONTENT ► </color></b>Loaded " + std::to_string(Loaded()->dragons.size()) + " dragons, " +
-            std::to_string(Loaded()->worlds.size()) + " worlds from " + contentDir.string());
+        Log(LogTag::Content, "Loaded " + std::to_string(Loaded()->dragons.size()) + " dragons, " +
+                                 std::to_string(Loaded()->worlds.size()) + " worlds from " + contentDir.string());
     }
     return result;
 }
@@ -105,7 +105,7 @@ const KV_Database& KV_Database::Get() {
     static const KV_Database empty;
     if (!Loaded()) {
         if (!warnedUnloaded)
-            Log("<b><color=red>CONTENT ► </color></b>The content was asked for before it was loaded", LogLevel::Error);
+            Log(LogTag::ContentError, "The content was asked for before it was loaded", LogLevel::Error);
         warnedUnloaded = true;
         return empty;
     }

@@ -44,29 +44,17 @@ constexpr std::array<float, 4> kLeads{0.0f, 0.15f, 0.3f, 0.45f};
 // in view, and at least kMinForecast.
 constexpr float kTail = 0.2f;
 constexpr float kMinForecast = 0.6f;
-// A finger taps at most about ten times a second, and holds or lifts for a few frames at least.
-constexpr float kTapInterval = 0.1f;
-constexpr float kSwitchInterval = 0.08f;
-// A move-to-touch dragon is touched again when its target moves this far...
-constexpr float kRetapDistance = 0.2f;
-// ...or when it is this far off the path the last touch sent it on (the view moved under the finger).
-constexpr float kOffPath = 0.08f;
 // Something seen moving faster than kMovingSpeed may speed up or slow down by kMoveDoubt (units/s²).
 constexpr float kMovingSpeed = 0.05f;
 constexpr float kMoveDoubt = 0.8f;
 // Canvas heights the finger keeps to, clear of the interface's edges.
 constexpr float kFingerTop = 40.0f, kFingerBottom = 1880.0f;
-constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
 
 const std::string kTowerTag[] = {"Tower"};
 const std::string kPortalTag[] = {"Portal"};
 
 bool Idle(GameState s) { return s == GameState::Home || s == GameState::Revived; }
 GameState State() { return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot; }
-bool IsTap(ControllerType k) { return k == ControllerType::Tap || k == ControllerType::RTap; }
-/// +1 for the kinds a touch lifts, -1 for the reversed ones.
-float Sign(ControllerType k) { return k == ControllerType::RTap || k == ControllerType::RHold ? -1.0f : 1.0f; }
-float OutQuad(float t) { return Easing::Evaluate(Ease::OutQuad, std::min(t, 1.0f)); }
 /// How far something seen moving may be off its course after `ahead` seconds.
 float Doubt(float speed, float ahead) {
     return std::abs(speed) > kMovingSpeed ? 0.5f * kMoveDoubt * ahead * ahead : 0.0f;
@@ -77,19 +65,6 @@ float Doubt(float speed, float ahead) {
 float Worth(float room, float seconds) {
     if (room < kSafe) return room;
     return kSafeTier + kSafe + kRoomWeight * (std::min(room, kRoom) - kSafe) - kReadyWeight * seconds;
-}
-
-/// Seconds to rise by `rise` from speed `v` under a steady pull `a` (up positive); a rise the pull
-/// never makes takes an age.
-float TimeToRise(float rise, float v, float a) {
-    if (rise <= 0.0f) return 0.0f;
-    if (std::abs(a) < 1e-4f) return v > 0.0f ? rise / v : 1e3f;
-    const float d = v * v + 2.0f * a * rise;
-    if (d < 0.0f) return 1e3f;
-    // The first of the two times the height is passed that lies ahead.
-    const float root = std::sqrt(d), t1 = (-v + root) / a, t2 = (-v - root) / a;
-    const float first = std::min(t1, t2), second = std::max(t1, t2);
-    return first >= 0.0f ? first : second;
 }
 
 /// The lowest and highest point of a convex outline between the verticals x = a and x = b.
@@ -145,8 +120,7 @@ void KV_Autopilot::Start() {
 void KV_Autopilot::LateUpdate() {
     KV_DragonController* dragon = dragonController.Get();
     if (!dragon || !dragon->dragon) return;
-    const ControllerType kind = dragon->dragon->controlType;
-    if (fingerDown && (IsTap(kind) || kind == ControllerType::GoToTap)) Release();  // a tap lasts one frame
+    if (fingerDown && ModelOf(dragon->dragon->controlType).taps) Release();  // a tap lasts one frame
     const GameState state = State();
     if (Idle(state) && dragon->canStart)
         StartRun();
@@ -167,14 +141,12 @@ void KV_Autopilot::Fly() {
     KV_DragonController& d = *dragonController;
     dt_ = float(Time::deltaTime());
     if (dt_ <= 0.0f) return;  // paused: nothing moves, nothing to answer
-    kind_ = d.dragon->controlType;
+    model_ = &ModelOf(d.dragon->controlType);
     gravity_ = std::max(d.dragon->gravity, 0.1f);
     verticalSpeed_ = d.verticalSpeed;
     radius_ = BodyRadius(d);
-    // A tapped dragon swings between its tap height and a flap above it: beyond the towers in
-    // view it swings about the middle.
     flap_ = verticalSpeed_ * verticalSpeed_ / (2.0f * gravity_);
-    neutral_ = IsTap(kind_) ? -Sign(kind_) * flap_ * 0.5f : 0.0f;
+    neutral_ = model_->Neutral(*this);
 
     const Vector3 at = d.transform().position();
     const CameraView view = Camera::CurrentView();
@@ -349,9 +321,8 @@ float KV_Autopilot::TargetAt(const Plan& plan, float x) const {
         const Column& c = columns_[size_t(i)];
         if (x >= c.right + radius_ - lead) continue;
         if (c.high <= c.low) return (c.low + c.high) * 0.5f;
-        // A tapped dragon swings a flap past its target: the targets leave room for the swing.
-        const float low = IsTap(kind_) && Sign(kind_) < 0.0f ? std::min(c.low + flap_, c.high) : c.low;
-        const float high = IsTap(kind_) && Sign(kind_) > 0.0f ? std::max(c.high - flap_, c.low) : c.high;
+        float low = c.low, high = c.high;
+        model_->Band(*this, c, low, high);
         return low + (high - low) * (float(levels[i]) + 0.5f) / float(kLevels);
     }
     return neutral_;
@@ -389,39 +360,7 @@ float KV_Autopilot::Readiness(const Sim& s) const {
     // dragon has to stay inside the last gap in view until it leaves it.
     const Column* last = columnCount_ > 0 ? &columns_[size_t(columnCount_ - 1)] : nullptr;
     const float inside = float(exitFrame_ - readyFrame_) * dt_;
-    const float duration = std::max(1.0f - verticalSpeed_ / 10.0f, 0.05f);
-    switch (kind_) {
-        case ControllerType::Tap:
-        case ControllerType::RTap: {
-            // Taps at the finger's pace climb at about a flap's speed; the other way is a fall.
-            const float sign = Sign(kind_), climb = std::max(verticalSpeed_ - gravity_ * kTapInterval * 0.5f, 0.1f);
-            const float y = sign * s.y, vy = sign * s.vy;  // measured the way taps lift
-            float rise = std::max(0.0f, extreme_ - y) / climb, fall = TimeToRise(y + extreme_, -vy, gravity_);
-            if (last && inside > 0.0f) {
-                const float low = sign > 0.0f ? last->low : -last->high, high = sign > 0.0f ? last->high : -last->low;
-                if (extreme_ > high && (high - y) / climb < inside) rise = inside + (extreme_ - high) / climb;
-                if (-extreme_ < low && TimeToRise(y - low, -vy, gravity_) < inside)
-                    fall = inside + TimeToRise(low + extreme_, 0.0f, gravity_);
-            }
-            return std::max(rise, fall);
-        }
-        case ControllerType::Hold:
-        case ControllerType::RHold: {
-            float rise = TimeToRise(extreme_ - s.y, s.vy, gravity_), fall = TimeToRise(s.y + extreme_, -s.vy, gravity_);
-            if (last && inside > 0.0f) {
-                if (extreme_ > last->high && TimeToRise(last->high - s.y, s.vy, gravity_) < inside)
-                    rise = inside + TimeToRise(extreme_ - last->high, 0.0f, gravity_);
-                if (-extreme_ < last->low && TimeToRise(s.y - last->low, -s.vy, gravity_) < inside)
-                    fall = inside + TimeToRise(last->low + extreme_, 0.0f, gravity_);
-            }
-            return std::max(rise, fall);
-        }
-        case ControllerType::GoToTap:
-        case ControllerType::Follow:
-            break;
-    }
-    // A move-to-touch dragon gets anywhere in about its move time; nearer is still sooner.
-    return duration * std::max(extreme_ - s.y, s.y + extreme_) / (2.0f * kBand);
+    return model_->Readiness(*this, s, last, inside);
 }
 
 // ---- the dragon's controller, as the pilot models it ---------------------------------------
@@ -429,76 +368,13 @@ float KV_Autopilot::Readiness(const Sim& s) const {
 KV_Autopilot::Touch KV_Autopilot::Decide(const Sim& s, float target) const {
     Touch touch;
     touch.height = target;
-    const float sign = Sign(kind_);
-    switch (kind_) {
-        case ControllerType::Tap:
-        case ControllerType::RTap: {
-            // Tap as soon as the next frame would fall past the target.
-            const float next = s.y + (s.vy - sign * gravity_ * dt_) * dt_;
-            touch.tap = s.since >= kTapInterval && sign * (next - target) < 0.0f;
-            break;
-        }
-        case ControllerType::Hold:
-        case ControllerType::RHold: {
-            // Let gravity pull towards the target until the speed alone would carry the dragon there.
-            const float ahead = target - (s.y + s.vy * dt_);
-            const bool up = ahead > s.vy * std::abs(s.vy) / (2.0f * gravity_);
-            touch.hold = s.since >= kSwitchInterval ? up == (sign > 0.0f) : s.held;
-            break;
-        }
-        case ControllerType::GoToTap:
-            // NaN (no known target) never compares near: it asks for a touch.
-            touch.tap = s.since >= kTapInterval && !(std::abs(Reach(s, target) - s.to) <= kRetapDistance);
-            break;
-        case ControllerType::Follow:
-            touch.hold = true;
-            break;
-    }
+    model_->Decide(*this, s, target, touch);
     return touch;
 }
 
 void KV_Autopilot::Advance(Sim& s, const Touch& touch) const {
     // One frame of the dragon's controller, as the finger leaves it.
-    const float sign = Sign(kind_);
-    const float duration = 1.0f - verticalSpeed_ / 10.0f;
-    switch (kind_) {
-        case ControllerType::Tap:
-        case ControllerType::RTap:
-            if (touch.tap) {
-                s.vy = sign * verticalSpeed_;
-                s.since = 0.0f;
-            }
-            s.vy -= sign * gravity_ * dt_;
-            s.y += s.vy * dt_;
-            break;
-        case ControllerType::Hold:
-        case ControllerType::RHold:
-            if (touch.hold != s.held) {
-                s.held = touch.hold;
-                s.since = 0.0f;
-            }
-            s.vy += gravity_ * (s.held ? sign : -sign) * dt_;
-            s.y += s.vy * dt_;
-            break;
-        case ControllerType::GoToTap:
-            if (touch.tap) {
-                // The new tween starts from here and first moves on the frame after.
-                s.from = s.y;
-                s.to = Reach(s, touch.height);
-                s.tweenTime = 0.0f;
-                s.since = 0.0f;
-                if (duration <= 0.0f) s.y = s.to;
-            } else if (!std::isnan(s.to)) {
-                s.tweenTime += dt_;
-                s.y = duration > 0.0f ? s.from + (s.to - s.from) * OutQuad(s.tweenTime / duration) : s.to;
-            }
-            break;
-        case ControllerType::Follow: {
-            const float finger = Reach(s, touch.height);
-            s.y += duration > 0.0f ? (finger - s.y) * OutQuad(dt_ / duration) : finger - s.y;
-            break;
-        }
-    }
+    model_->Advance(*this, s, touch);
     s.since += dt_;
     // The view keeps the dragon near its middle, and so moves the heights the finger can reach.
     const float band = KV_CameraFollow::kHeightDeadBand, top = KV_CameraFollow::kMaxViewHeight;
@@ -512,55 +388,12 @@ float KV_Autopilot::Reach(const Sim& s, float height) const {
                       s.cameraY + (middle - kFingerTop) / perUnit);
 }
 
-void KV_Autopilot::FollowTween(float y) {
-    // Where the last touch sent a move-to-touch dragon; forgotten once the dragon strays from it.
-    if (kind_ != ControllerType::GoToTap) return;
-    const float duration = 1.0f - verticalSpeed_ / 10.0f;
-    if (tapPending_) {
-        belief_.from = lastY_;
-        belief_.to = tapHeight_;
-        belief_.tweenTime = 0.0f;
-        tapPending_ = false;
-    } else if (!std::isnan(belief_.to)) {
-        belief_.tweenTime += dt_;
-    }
-    if (std::isnan(belief_.to)) return;
-    const float share = duration > 0.0f ? OutQuad(belief_.tweenTime / duration) : 1.0f;
-    const float expected = belief_.from + (belief_.to - belief_.from) * share;
-    if (std::abs(expected - y) > kOffPath) belief_.to = kUnknown;
-}
+void KV_Autopilot::FollowTween(float y) { model_->Track(*this, y); }
 
 // ---- the finger ---------------------------------------------------------------------------
 
 void KV_Autopilot::Act(const Touch& touch) {
-    switch (kind_) {
-        case ControllerType::Tap:
-        case ControllerType::RTap:
-            if (touch.tap) Press(touch.height);
-            break;
-        case ControllerType::Hold:
-        case ControllerType::RHold:
-            if (touch.hold == fingerDown) break;
-            if (touch.hold)
-                Press(touch.height);
-            else
-                Release();
-            break;
-        case ControllerType::GoToTap:
-            if (!touch.tap) break;
-            Press(touch.height);
-            tapPending_ = true;
-            tapHeight_ = CanvasToWorld(Camera::CurrentView(), FingerAt(touch.height)).y;
-            break;
-        case ControllerType::Follow:
-            if (!fingerDown) {
-                Press(touch.height);
-            } else if (const Vector2 at = FingerAt(touch.height); std::abs(at.y - lastFingerY_) >= 1.0f) {
-                Input::QueuePointerMove(at);  // a still finger sends nothing
-                lastFingerY_ = at.y;
-            }
-            break;
-    }
+    model_->Act(*this, touch);
     if (touch.tap || touch.hold != belief_.held) belief_.since = 0.0f;
 }
 

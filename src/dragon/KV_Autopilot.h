@@ -11,6 +11,7 @@
 // good. The pilot starts the run as soon as the dragon may be started.
 
 #include <array>
+#include <limits>
 
 #include "dragon/ControllerType.h"
 #include "platform/core/Component.h"
@@ -45,6 +46,7 @@ private:
     static constexpr int kMaxFrames = 200;
     static constexpr int kLevels = 7;
     static constexpr float kSpacingGuess = 4.6f;  ///< tower spacing until two columns are seen
+    static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();  ///< a height not known
 
     /// A tower outline in view: its corners, which side of its gap it stands on, and how fast it
     /// was seen to move up or down.
@@ -82,6 +84,39 @@ private:
     struct Plan {
         int level0, level1, lead;
     };
+    /// How the pilot flies one kind of flight: how the finger moves the dragon (Advance), when
+    /// the finger acts (Decide, Act), how soon the dragon reaches any gap (Readiness) and the
+    /// room it needs in a gap. One model serves a kind and its reversed twin (KV_AutopilotModels.cpp).
+    struct FlightModel {
+        FlightModel(float sign, bool taps) : sign(sign), taps(taps) {}
+        virtual ~FlightModel() = default;
+
+        /// +1 for the kinds a touch lifts, -1 for the reversed ones.
+        const float sign;
+        /// A press lasts one frame: the finger lifts again on the next.
+        const bool taps;
+
+        /// Where to head beyond the last tower in view.
+        virtual float Neutral(const KV_Autopilot&) const { return 0.0f; }
+        /// Narrows a column's free heights (`low`..`high`, the column's own on entry) to those the
+        /// plans steer between.
+        virtual void Band(const KV_Autopilot&, const Column&, float&, float&) const {}
+        /// What the finger does on the next frame to steer for `target` (the touch's height is set).
+        virtual void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const = 0;
+        /// One frame of the dragon under the touch: its height, speed and what the finger last did.
+        virtual void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const = 0;
+        /// Seconds until the highest and the lowest gap that may come next are both reached.
+        virtual float Readiness(const KV_Autopilot& p, const Sim& s, const Column* last, float inside) const = 0;
+        /// Puts the decided touch on the screen.
+        virtual void Act(KV_Autopilot& p, const Touch& touch) const = 0;
+        /// Checks, with the dragon now at `y`, what the pilot believes the last touch set going.
+        virtual void Track(KV_Autopilot&, float) const {}
+    };
+    struct TapModel;
+    struct HoldModel;
+    struct GoToTapModel;
+    struct FollowModel;
+    static const FlightModel& ModelOf(ControllerType kind);
 
     void StartRun();
     void Fly();
@@ -118,7 +153,7 @@ private:
     float extreme_ = 3.7f;  ///< the highest gap that may come next starts this high (the lowest, as low)
 
     // The dragon as the pilot knows it, read on each frame.
-    ControllerType kind_ = ControllerType::Tap;
+    const FlightModel* model_ = nullptr;  ///< the dragon's kind of flight
     float gravity_ = 9.8f, verticalSpeed_ = 5.0f, dt_ = 1.0f / 60.0f, radius_ = 0.2f;
     float flap_ = 1.0f;     ///< how far one flap lifts a tapped dragon
     float neutral_ = 0.0f;  ///< where to head beyond the last tower in view

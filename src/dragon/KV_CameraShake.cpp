@@ -4,6 +4,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenDef.h"
 #include "platform/tween/TweenManager.h"
+#include "presentation/KV_TweenIds.h"
 
 namespace {
 constexpr int kVibrato = 10;
@@ -11,7 +12,7 @@ constexpr float kRandomness = 90.0f;
 
 // A shake of one of the camera's shake offsets; the accessors hold only the camera.
 template <Vector3 Camera::*Offset>
-void ShakeOffset(Camera& camera, float duration, const Vector3& strength, const char* tag) {
+void ShakeOffset(Camera& camera, float duration, const Vector3& strength, std::string_view tag) {
     Camera* c = &camera;
     TweenDef def;
     def.kind = TweenDef::Kind::Shake;
@@ -29,21 +30,21 @@ void ShakeOffset(Camera& camera, float duration, const Vector3& strength, const 
 void KV_CameraShake::Awake() { virtualCamera = GetComponent<Camera>(); }
 
 void KV_CameraShake::CameraShakePosition(float duration, float strength) {
-    TweenManager::Get().Complete("CameraShakePosition");
+    TweenManager::Get().Complete(TweenId::CameraShakePosition);
     if (Camera* camera = virtualCamera.Get())
-        ShakeOffset<&Camera::positionShake>(*camera, duration, positionMask * strength, "CameraShakePosition");
+        ShakeOffset<&Camera::positionShake>(*camera, duration, positionMask * strength, TweenId::CameraShakePosition);
 }
 
 void KV_CameraShake::CameraShakeRotation(float duration, float strength) {
-    TweenManager::Get().Complete("CameraShakeRotation");
+    TweenManager::Get().Complete(TweenId::CameraShakeRotation);
     if (Camera* camera = virtualCamera.Get())
-        ShakeOffset<&Camera::rotationShake>(*camera, duration, rotationMask * strength, "CameraShakeRotation");
+        ShakeOffset<&Camera::rotationShake>(*camera, duration, rotationMask * strength, TweenId::CameraShakeRotation);
 }
 
 void KV_CameraShake::CameraOrthoShake(float duration, float strength) {
     TweenManager& tweens = TweenManager::Get();
-    if (tweens.IsTweening("CameraOrthoSize")) return;
-    tweens.Complete("OrthoSize");
+    if (tweens.IsTweening(TweenId::CameraOrthoSize)) return;
+    tweens.Complete(TweenId::OrthoSize);
     Camera* camera = virtualCamera.Get();
     if (!camera) return;
     const float size = camera->orthographicSize;
@@ -51,7 +52,7 @@ void KV_CameraShake::CameraOrthoShake(float duration, float strength) {
     Tween::Value(size - strength, size, duration, [c](float s) { c->orthographicSize = s; })
         .SetEase(Ease::OutElastic)
         .SetTarget(*camera)
-        .SetId("OrthoSize");
+        .SetId(TweenId::OrthoSize);
 }
 
 void KV_CameraShake::MediumCameraShake() {

@@ -26,7 +26,7 @@ public:
     DragonRarity rarity = DragonRarity::Common;
     ControllerType controlType = ControllerType::Tap;
     float horizontalSpeed = 3.0f;  ///< world units per second, before modifiers
-    float verticalSpeed = 5.0f;    ///< flap impulse; move-to-touch time is 1 - verticalSpeed / 10 s
+    float verticalSpeed = 5.0f;    ///< flap impulse; also sets the move-to-touch time
     float gravity = 9.8f;          ///< world units per second squared
     bool canRotate = true;
     Quaternion qForward = Math::AngleAxis(60.0f, Vector3(0, 0, 1));  ///< pose on a flap or press
@@ -51,6 +51,11 @@ public:
     /// The rarity's display colour: white, green, cyan, magenta, yellow, red (alpha 1).
     static Color GetDragonRarityColor(DragonRarity rarity);
     Color GetDragonRarityColor() const { return GetDragonRarityColor(rarity); }
+
+    /// Seconds a move-to-touch dragon takes to reach the finger's height: 1 - verticalSpeed / 10
+    /// (0 or less for a vertical speed of 10 or more: it is there at once).
+    static float MoveToTouchTime(float verticalSpeed) { return 1.0f - verticalSpeed / 10.0f; }
+    float MoveToTouchTime() const { return MoveToTouchTime(verticalSpeed); }
 
     /// Trail lifetime of a tail size, in seconds.
     static float TailTimeFor(TailSize size);

@@ -23,6 +23,9 @@
 #include "platform/tween/TweenManager.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_LogTags.h"
+#include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_TweenIds.h"
 #include "presentation/KV_VibrationManager.h"
 #include "dragon/KV_CameraShake.h"
 #include "world/KV_LootParticlesSystem.h"
@@ -49,7 +52,7 @@ void KV_DragonController::Start() {
     if (!cameraShake) cameraShake = FindObjectOfType<KV_CameraShake>();
     if (!lootParticlesSystem) lootParticlesSystem = FindObjectOfType<KV_LootParticlesSystem>();
     if (!dragon) {
-        Log("<b><color=red>DRAGON ► </color></b>No current dragon: the dragon stays hidden", LogLevel::Error);
+        Log(LogTag::Dragon, "No current dragon: the dragon stays hidden", LogLevel::Error);
         if (spriteRenderer) spriteRenderer->SetEnabled(false);
         return;
     }
@@ -103,18 +106,18 @@ void KV_DragonController::CheckDeath() {
 void KV_DragonController::FlyAnimation() {
     CancelInvoke();
     const GameState state = CurrentState();
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip("DragonWingFlap");
+    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::DragonWingFlap);
     if (state == GameState::Gameplay && KV_VibrationManager::instance)
-        KV_VibrationManager::instance->HapticFeedback("Fly");
+        KV_VibrationManager::instance->HapticFeedback(Haptic::Fly);
     ShowSprite(dragonDownSprite);
     TweenManager& tweens = TweenManager::Get();
     if (IsIdle(state) && tailTrail) {
-        tweens.Complete("Tail");
+        tweens.Complete(TweenId::Tail);
         TransformTween::ShakePosition(tailTrail->transform(), 2.5f, Vector3(0.0f, 0.25f, 0.0f), 3, 90.0f, true)
-            .SetId("Tail");
+            .SetId(TweenId::Tail);
     }
-    tweens.Complete("Shake");
-    TransformTween::ShakeScale(transform(), 0.25f, Vector3(0.015f), 3, 90.0f, true).SetId("Shake");
+    tweens.Complete(TweenId::Shake);
+    TransformTween::ShakeScale(transform(), 0.25f, Vector3(0.015f), 3, 90.0f, true).SetId(TweenId::Shake);
     // The wings come up after the last flap's 0.25 s (a scheduled call rather than a routine, so a
     // run of flaps costs no allocation; a newer flap cancels the older one's call above).
     Invoke("WingsUp", kWingsDownTime, [this] {

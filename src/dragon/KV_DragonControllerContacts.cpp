@@ -7,6 +7,7 @@
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_Skill.h"
+#include "dragon/SkillId.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
@@ -27,6 +28,8 @@
 #include "powerups/KV_PowerUpDisplay.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_LogTags.h"
+#include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VFXManager.h"
 #include "presentation/KV_VibrationManager.h"
 #include "services/KV_GameServicesManager.h"
@@ -40,8 +43,6 @@
 #include "world/KV_WorldManager.h"
 
 namespace {
-constexpr int32_t kUnstoppableSkill = 3;
-constexpr int32_t kLastChanceSkill = 52;
 constexpr float kReviveDelay = 2.0f;  // game seconds from death to the revive offer
 constexpr float kRiftNameDelay = 2.0f;
 constexpr float kHeartNovaReach = 7.5f;  // times (difficulty + 1)
@@ -49,7 +50,7 @@ constexpr float kHeartNovaReach = 7.5f;  // times (difficulty + 1)
 void Play(std::string_view sound) {
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
 }
-void Haptic(std::string_view name) {
+void Vibrate(std::string_view name) {
     if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
 }
 void Emit(std::string_view effect, const Vector3& at) {
@@ -97,8 +98,8 @@ void KV_DragonController::BiteRoyal(GameObject& royalObject, const Collision2D& 
     KV_RoyalDisplay* display = royalObject.GetComponentInParent<KV_RoyalDisplay>();
     Shake();
     PlayDeathClips(display ? display->royal : nullptr);
-    if (Random::Range(0, 100) >= 50) Play("DragonBite");
-    Haptic("MediumImpact");
+    if (Random::Range(0, 100) >= 50) Play(Sound::DragonBite);
+    Vibrate(Haptic::MediumImpact);
     if (display && display->royal) Emit(display->royal->deathParticles, display->transform().position());
     if (display) display->DisableRoyal();
     PayCrown(lootParticlesSystem.Get());
@@ -135,7 +136,7 @@ void KV_DragonController::HitTower(const Collision2D& collision) {
     Shake();
     const Vector2 at = collision.GetContact(0);
     if (active == KV_PowerUp::GiantMushroom || active == KV_PowerUp::ThunderCloud ||
-        (SkillId() == kUnstoppableSkill && isUnstoppable)) {
+        (SkillId() == SkillId::BatteringDash && isUnstoppable)) {
         DestroyTower(*collision.gameObject, at, false);
         return;
     }
@@ -144,7 +145,7 @@ void KV_DragonController::HitTower(const Collision2D& collision) {
         return;
     }
     const KV_Skill* skill = dragon->skill;
-    if (skill && skill->activateCondition == ActivateCondition::WhenDying && skill->id == kLastChanceSkill &&
+    if (skill && skill->activateCondition == ActivateCondition::WhenDying && skill->id == SkillId::Unbreakable &&
         Random::Chance(int(SkillPrimaryValue()))) {
         DestroyTower(*collision.gameObject, at, false);
         ShowSkillName();
@@ -155,8 +156,8 @@ void KV_DragonController::HitTower(const Collision2D& collision) {
 }
 
 void KV_DragonController::TakePortal(GameObject& portal) {
-    Play("DimensionalRift");
-    Log("<b><color=teal>PORTAL TAKEN ► </color></b> ");
+    Play(Sound::DimensionalRift);
+    Log(LogTag::PortalTaken, " ");
     const KV_Tile* tile = portal.GetComponentInParent<KV_Tile>();
     const KV_Theme* theme = tile ? tile->portalTheme : nullptr;
     if (auto* tiles = FindObjectOfType<KV_TileManager>()) tiles->RepositionTiles();
@@ -173,7 +174,7 @@ void KV_DragonController::DestroyTower(GameObject& tower, Vector2 position, bool
     Shake();
     KV_Tile* tile = tower.GetComponentInParent<KV_Tile>();
     const Transform* part = tower.transform.parent();
-    Play("TowerDemolition");
+    Play(Sound::TowerDemolition);
     if (KV_GameMode::instance) KV_GameMode::instance->AddCurrentDestroyedTowers(1);
     Quest(QuestType::DestroyTowers);
     Quest(QuestType::DestroyTowersSingleGame);
@@ -199,8 +200,8 @@ void KV_DragonController::DestroyTower(GameObject& tower, Vector2 position, bool
 
 void KV_DragonController::EatRoyalOfTower(KV_RoyalDisplay& display) {
     PlayDeathClips(display.royal);
-    Play("DragonBite");  // always, unlike a direct bite
-    Haptic("MediumImpact");
+    Play(Sound::DragonBite);  // always, unlike a direct bite
+    Vibrate(Haptic::MediumImpact);
     if (display.royal) Emit(display.royal->deathParticles, display.transform().position());
     display.DisableRoyal();
     if (lootParticlesSystem) lootParticlesSystem->PlayCrownParticles(1);
@@ -247,12 +248,12 @@ void KV_DragonController::Death() {
         mode->currentTimeScale = 1.0f;
         mode->Unpause();
     }
-    Log("<b><color=red>PLAYER DEATH ► </color></b>The dragon passed away happy and peacefully...");
+    Log(LogTag::PlayerDeath, "The dragon passed away happy and peacefully...");
     velocity = Vector3(0.0f);
     if (cameraShake) cameraShake->CameraOrthoShake(1.0f, 1.0f);
     if (UIManager && UIManager->UIGameplay) UIManager->UIGameplay->ShowBloodBackground();
-    Play("DragonDeath");
-    Haptic("Death");
+    Play(Sound::DragonDeath);
+    Vibrate(Haptic::Death);
     TweenManager::Get().Complete(transform());
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
     if (tailTrail) tailTrail->SetEnabled(false);
@@ -279,8 +280,8 @@ void KV_DragonController::CheckRevives() {
 void KV_DragonController::HeartNova() {
     if (powerUpManager) powerUpManager->RemoveDragonHeart();
     const Vector3 at = transform().position();
-    Emit("PS_HeartNovaExplosion", at);
-    Play("PowerUpHeartNova");
+    Emit(Effect::HeartNovaExplosion, at);
+    Play(Sound::PowerUpHeartNova);
     const int difficulty = KV_GameMode::instance ? KV_GameMode::instance->difficulty : 0;
     PhysicsWorld& physics = Runtime::Current().Module<PhysicsWorld>();
     const Vector2 centre{at.x, at.y};

@@ -5,6 +5,7 @@
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_Skill.h"
+#include "dragon/SkillId.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "powerups/KV_PowerUpManager.h"
+#include "presentation/KV_TweenIds.h"
 #include "world/KV_Tile.h"
 
 namespace {
@@ -24,8 +26,6 @@ constexpr float kFlapSpeedUp = 0.1f;
 constexpr float kHoldSpeedUp = 0.25f;
 constexpr float kHoldTurnTime = 1.0f;
 constexpr float kLevelOutTime = 1.0f;
-constexpr int32_t kScoreSpeedSkill = 64;
-constexpr int32_t kRunStartHeartSkill = 41;
 
 bool IsLevel(const Quaternion& q) { return std::abs(std::abs(q.w) - 1.0f) < 1e-6f; }
 
@@ -80,7 +80,7 @@ void KV_DragonController::StartStep() {
             ShowSprite(dragonUpSprite);
             FlyAnimation();
             Fly();
-            if (SkillId() == kRunStartHeartSkill) {
+            if (SkillId() == SkillId::Heartbound) {
                 ShowSkillName();
                 if (powerUpManager) powerUpManager->SetPowerUp(KV_PowerUp::DragonHeart, 0.0f);
             }
@@ -168,7 +168,7 @@ void KV_DragonController::FollowController() {
     TweenManager& tweens = TweenManager::Get();
     if (Input::GetPointer() && InputAllowed() && !isDead) {
         velocity.x = horizontalSpeed * (1.0f + float(Difficulty()) * kFlapSpeedUp);
-        tweens.Kill("FollowRotation");
+        tweens.Kill(TweenId::FollowRotation);
         GoToTap(true);
         if (dragon->canRotate) {
             // Face the finger, measured on the screen (canvas y grows downwards).
@@ -184,14 +184,14 @@ void KV_DragonController::FollowController() {
     CheckDeath();
     velocity.y = 0.0f;
     MoveByVelocity();
-    if (!tweens.IsTweening("FollowRotation") && !IsLevel(transform().localRotation))
-        TransformTween::LocalRotate(transform(), Quaternion(1, 0, 0, 0), kLevelOutTime).SetId("FollowRotation");
+    if (!tweens.IsTweening(TweenId::FollowRotation) && !IsLevel(transform().localRotation))
+        TransformTween::LocalRotate(transform(), Quaternion(1, 0, 0, 0), kLevelOutTime).SetId(TweenId::FollowRotation);
 }
 
 void KV_DragonController::GoToTap(bool stepNow) {
-    TweenManager::Get().Kill("GoToTap");
+    TweenManager::Get().Kill(TweenId::GoToTap);
     const float target = PointerWorldHeight();
-    const float duration = 1.0f - verticalSpeed / 10.0f;
+    const float duration = KV_Dragon::MoveToTouchTime(verticalSpeed);
     if (stepNow && duration > 0.0f) {
         // A tween made anew every frame would never get past its first, motionless frame: take
         // this frame's step of it here, then let the new one carry on from there.
@@ -199,12 +199,12 @@ void KV_DragonController::GoToTap(bool stepNow) {
         at.y += (target - at.y) * Easing::Evaluate(Ease::OutQuad, Time::deltaTime() / duration);
         transform().SetPosition(at);
     }
-    TransformTween::MoveY(transform(), target, duration).SetId("GoToTap");
+    TransformTween::MoveY(transform(), target, duration).SetId(TweenId::GoToTap);
 }
 
 float KV_DragonController::FlapSpeed() const {
     float p = 0.0f, k = 1.0f;
-    if (SkillId() == kScoreSpeedSkill) {
+    if (SkillId() == SkillId::Crescendo) {
         const int score = KV_GameMode::instance ? KV_GameMode::instance->currentScore : 0;
         p = SkillPrimaryValue() * float(score);
         k = 0.0f;

@@ -36,13 +36,88 @@ SDL_Texture* Art(SDL_Renderer* renderer, const char* path) {
     return Sprites::Get(renderer, path, W, H);
 }
 
-ParticleSystem& Effect(GameObject& go, int capacity, int order) {
-    auto& ps = go.AddComponent<ParticleSystem>(capacity);
-    ps.looping = false;
-    ps.simulationSpace = ParticleSpace::World;
-    ps.SetSortingOrder(order);
-    return ps;
+// The fire breath: flames the breath manager emits into a cone ahead of the mouth, and a few
+// invisible particles along the same cone that are what the flames touch.
+const ParticleSystemDef kFlames{
+    .maxParticles = 160,
+    .sortingOrder = kFireOrder,
+    .startLifetime = {0.35f, 0.55f},
+    .startSpeed = {4.5f, 6.0f},
+    .startSize = {0.22f, 0.36f},
+    .startRotation = {0.0f, 360.0f},
+    .angularVelocity = {-180.0f, 180.0f},
+    .startColor = ColorRange(Color(1.0f, 0.85f, 0.35f, 1.0f), Color(1.0f, 0.45f, 0.15f, 1.0f)),
+    .simulationSpace = ParticleSpace::World,
+    .rateOverTime = 0.0f,
+    .shape = ParticleShape::Cone,
+    .shapeRadius = 0.04f,
+    .coneAngle = 14.0f,
+    .colorOverLifetime = true,
+    .endColor = Color(0.8f, 0.15f, 0.05f, 0.0f),
+    .endSizeMultiplier = 2.2f,
+    .look = ParticleLook::Sprite,
+    .spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/fire.svg"); },
+};
+const ParticleSystemDef kFlameTouch{
+    .maxParticles = 16,
+    .sortingOrder = kFireOrder,
+    .startLifetime = 0.5f,
+    .startSpeed = 5.5f,
+    .startSize = 0.3f,
+    .startColor = Color(1.0f, 1.0f, 1.0f, 0.0f),  // felt, not seen
+    .simulationSpace = ParticleSpace::World,
+    .rateOverTime = 0.0f,
+    .shape = ParticleShape::Cone,
+    .shapeRadius = 0.04f,
+    .coneAngle = 10.0f,
+    .collision = true,
+    .collisionTags = {"Royal", "Chest", "Egg", "PowerUp", "Tower"},
+};
+
+// The death burst: a white puff, then bones (plain and in the dragon's colours) and wings thrown
+// up to fall.
+const ParticleSystemDef kDeathPuff{
+    .maxParticles = 24,
+    .sortingOrder = kDeathOrder,
+    .duration = 1.0f,
+    .looping = false,
+    .startLifetime = {0.35f, 0.6f},
+    .startSpeed = {2.0f, 4.0f},
+    .startSize = {0.25f, 0.5f},
+    .startColor = Color(1.0f, 0.97f, 0.9f, 0.95f),
+    .simulationSpace = ParticleSpace::World,
+    .rateOverTime = 0.0f,
+    .bursts = {{0.0f, 18}},
+    .shapeRadius = 0.1f,
+    .colorOverLifetime = true,
+    .endSizeMultiplier = 0.2f,
+};
+
+ParticleSystemDef DeathPieces(int count, ParticleSystemDef::SpriteSource picture) {
+    return {
+        .maxParticles = count,
+        .sortingOrder = kDeathOrder,
+        .duration = 2.0f,
+        .looping = false,
+        .startLifetime = {1.6f, 2.2f},
+        .startSpeed = {3.0f, 6.0f},
+        .startSize = {0.3f, 0.45f},
+        .startRotation = {0.0f, 360.0f},
+        .angularVelocity = {-360.0f, 360.0f},
+        .gravityModifier = 0.6f,
+        .simulationSpace = ParticleSpace::World,
+        .rateOverTime = 0.0f,
+        .bursts = {{0.0f, count}},
+        .shapeRadius = 0.15f,
+        .colorOverLifetime = true,
+        .endColor = Color(1.0f, 1.0f, 1.0f, 0.0f),
+        .look = ParticleLook::Sprite,
+        .spriteSource = std::move(picture),
+    };
 }
+
+SDL_Texture* Bone(SDL_Renderer* r) { return Art<64, 32>(r, "misc/bone.svg"); }
+SDL_Texture* Wing(SDL_Renderer* r) { return Art<64, 64>(r, "misc/wing.svg"); }
 
 void BuildCamera(Scene& scene) {
     GameObject& go = scene.CreateGameObject("Main Camera");
@@ -62,39 +137,10 @@ void BuildFireBreath(Scene& scene, KV_DragonController& dragon) {
 
     GameObject& flamesObject = scene.CreateGameObject("Flames", &go.transform);
     flamesObject.transform.localRotation = Math::AngleAxis(-90.0f, Vector3(0, 0, 1));  // cone up = dragon forward
-    ParticleSystem& flames = Effect(flamesObject, 160, kFireOrder);
-    flames.looping = true;
-    flames.rateOverTime = 0.0f;
-    flames.shape = ParticleShape::Cone;
-    flames.shapeRadius = 0.04f;
-    flames.coneAngle = 14.0f;
-    flames.startLifetime = {0.35f, 0.55f};
-    flames.startSpeed = {4.5f, 6.0f};
-    flames.startSize = {0.22f, 0.36f};
-    flames.endSizeMultiplier = 2.2f;
-    flames.startRotation = {0.0f, 360.0f};
-    flames.angularVelocity = {-180.0f, 180.0f};
-    flames.startColor = ColorRange(Color(1.0f, 0.85f, 0.35f, 1.0f), Color(1.0f, 0.45f, 0.15f, 1.0f));
-    flames.colorOverLifetime = true;
-    flames.endColor = Color(0.8f, 0.15f, 0.05f, 0.0f);
-    flames.look = ParticleLook::Sprite;
-    flames.spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/fire.svg"); };
-    manager.fireBreathParticles = &flames;
+    manager.fireBreathParticles = &flamesObject.AddComponent<ParticleSystem>(kFlames);
 
     GameObject& touchObject = scene.CreateGameObject("FlameColliders", &flamesObject.transform);
-    ParticleSystem& touch = Effect(touchObject, 16, kFireOrder);
-    touch.looping = true;
-    touch.rateOverTime = 0.0f;
-    touch.shape = ParticleShape::Cone;
-    touch.shapeRadius = 0.04f;
-    touch.coneAngle = 10.0f;
-    touch.startLifetime = 0.5f;
-    touch.startSpeed = 5.5f;
-    touch.startSize = 0.3f;
-    touch.startColor = Color(1.0f, 1.0f, 1.0f, 0.0f);  // felt, not seen
-    touch.collision = true;
-    touch.collisionTags = {"Royal", "Chest", "Egg", "PowerUp", "Tower"};
-    manager.fireBreathParticlesColliders = &touch;
+    manager.fireBreathParticlesColliders = &touchObject.AddComponent<ParticleSystem>(kFlameTouch);
 }
 
 void BuildDeathBurst(Scene& scene, KV_DragonController& dragon) {
@@ -102,46 +148,16 @@ void BuildDeathBurst(Scene& scene, KV_DragonController& dragon) {
     auto& death = go.AddComponent<KV_DeathParticlesSystem>();
     death.dragonController = &dragon;
 
-    // The root: a white puff.
-    ParticleSystem& puff = Effect(go, 24, kDeathOrder);
-    puff.duration = 1.0f;
-    puff.rateOverTime = 0.0f;
-    puff.bursts = {{0.0f, 18}};
-    puff.shapeRadius = 0.1f;
-    puff.startLifetime = {0.35f, 0.6f};
-    puff.startSpeed = {2.0f, 4.0f};
-    puff.startSize = {0.25f, 0.5f};
-    puff.endSizeMultiplier = 0.2f;
-    puff.startColor = Color(1.0f, 0.97f, 0.9f, 0.95f);
-    puff.colorOverLifetime = true;
-    death.deathParticles = &puff;
-
-    auto pieces = [&](const char* name, int count, auto source) -> ParticleSystem& {
-        GameObject& part = scene.CreateGameObject(name, &go.transform);
-        ParticleSystem& ps = Effect(part, count, kDeathOrder);
-        ps.duration = 2.0f;
-        ps.rateOverTime = 0.0f;
-        ps.bursts = {{0.0f, count}};
-        ps.shapeRadius = 0.15f;
-        ps.startLifetime = {1.6f, 2.2f};
-        ps.startSpeed = {3.0f, 6.0f};
-        ps.startSize = {0.3f, 0.45f};
-        ps.startRotation = {0.0f, 360.0f};
-        ps.angularVelocity = {-360.0f, 360.0f};
-        ps.gravityModifier = 0.6f;
-        ps.colorOverLifetime = true;
-        ps.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
-        ps.look = ParticleLook::Sprite;
-        ps.spriteSource = source;
-        return ps;
+    death.deathParticles = &go.AddComponent<ParticleSystem>(kDeathPuff);
+    auto pieces = [&](const char* name, const ParticleSystemDef& def) -> ParticleSystem& {
+        return scene.CreateGameObject(name, &go.transform).AddComponent<ParticleSystem>(def);
     };
-    pieces("Bones", 5, [](SDL_Renderer* r) { return Art<64, 32>(r, "misc/bone.svg"); });
-    death.coloredBonesParticles =
-        &pieces("ColoredBones", 8, [](SDL_Renderer* r) { return Art<64, 32>(r, "misc/bone.svg"); });
-    ParticleSystem& wings = pieces("Wings", 2, [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/wing.svg"); });
-    wings.startSize = {0.55f, 0.7f};
+    pieces("Bones", DeathPieces(5, Bone));
+    death.coloredBonesParticles = &pieces("ColoredBones", DeathPieces(8, Bone));
+    ParticleSystemDef wings = DeathPieces(2, Wing);
+    wings.startSize = {0.55f, 0.7f};  // larger, and they glide
     wings.gravityModifier = 0.3f;
-    death.wingsParticles = &wings;
+    death.wingsParticles = &pieces("Wings", wings);
     dragon.deathParticlesSystem = &death;
 }
 }  // namespace

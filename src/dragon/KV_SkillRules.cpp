@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "dragon/SkillId.h"
+
 namespace {
 constexpr uint32_t Bit(ActivateCondition c) { return static_cast<uint32_t>(c); }
 constexpr uint32_t Any = 0;
@@ -32,67 +34,72 @@ constexpr KV_SkillRule Button(int32_t id, int32_t powerUp = 0) {
 }
 
 constexpr std::array Rules{
-    Passive(2, Towers, 1),
-    Button(3),
-    Button(4),
-    Button(5, 6),
-    Passive(6, Towers),
-    Passive(7, Crown),
-    Button(8, 11),
-    Passive(9, Treasure),
-    Passive(10, EatingRoyal),
-    Passive(11, PowerUp),
-    Forces(12, 5),
-    Forces(13, 10),
-    KV_SkillRule{14, Flapping, true, true, {0, 0}, false, 0},  // button X-charge, flaps shorten its cooldown
-    Passive(15, EatingRoyal),
-    Flap(18, 11, 5),
-    KV_SkillRule{19, EatingRoyal, false, true, {1, 0}, false, 0},  // heart from royals, faster flaps with it
-    KV_SkillRule{20, Flapping, true, true, {0, 0}, false, 0},      // hedgehog on flaps and on the button
-    Flap(21),
-    Flap(22, 1),
-    Flap(23, 12),
-    Passive(24, EatingRoyal, 10),
-    Passive(25, EatingRoyal, 5),
-    Button(26, 10),
-    Passive(27, EatingRoyal),
-    Passive(28, Scoring),  // both of its hooks need the scoring condition
-    Passive(29, PickingUp),
-    Passive(30, Treasure, 1),
-    Button(31),
-    Passive(32, EatingRoyal, 1),
-    Forces(33, 12),
-    Passive(34, Any),
-    Passive(35, EatingRoyal),
-    Button(36, 4),
-    Button(37, 2),
-    Passive(38, Towers),
-    Forces(39, 11),
-    Forces(40, 7),
-    KV_SkillRule{41, Choice, false, true, {1, 0}, false, 1},  // forces hearts, and a heart at a tap start
-    Passive(42, Scoring),
-    Forces(44, 9),
-    Passive(45, Scoring),
-    Forces(46, 4),
-    Passive(48, Any),
-    KV_SkillRule{49, EatingRoyal, true, false, {0, 0}, false, 0},  // night crowns, and a night button
-    Flap(50),
-    Forces(51, 6),
-    Passive(52, Dying),
-    Passive(53, EatingRoyal, 2),
-    Button(54, 5),
-    Passive(55, EatingRoyal, 11),
-    Forces(56, 2),
-    Passive(57, PickingUp),
-    Button(58, 3),
-    KV_SkillRule{59, Flapping, true, true, {0, 0}, false, 0},  // button toxic cloud, flaps shorten its cooldown
-    Forces(60, 3),
-    Passive(61, PickingUp),
-    KV_SkillRule{62, Any, true, false, {0, 0}, true, 0},
-    KV_SkillRule{64, Scoring, false, true, {0, 0}, false, 0},  // flap speed grows with the score
-    Forces(65, 8),
-    Button(66, 12),
-    Button(67),
+    Passive(SkillId::Heartbreaker, Towers, 1),
+    Button(SkillId::BatteringDash),
+    Button(SkillId::TimeWarp),
+    Button(SkillId::StormCaller, 6),
+    Passive(SkillId::RubbleMiner, Towers),
+    Passive(SkillId::GreedyGlow, Crown),
+    Button(SkillId::FrostBreath, 11),
+    Passive(SkillId::TreasureNose, Treasure),
+    Passive(SkillId::RoyalGlutton, EatingRoyal),
+    Passive(SkillId::LingeringMagic, PowerUp),
+    Forces(SkillId::ChilliLover, 5),
+    Forces(SkillId::SpoonBender, 10),
+    KV_SkillRule{
+        SkillId::StaticSurge, Flapping, true, true, {0, 0}, false, 0},  // button X-charge, flaps shorten its cooldown
+    Passive(SkillId::MightyRoar, EatingRoyal),
+    Flap(SkillId::FrostfireFlutter, 11, 5),
+    KV_SkillRule{
+        SkillId::HeartyHunter, EatingRoyal, false, true, {1, 0}, false, 0},  // heart from royals, faster flaps with it
+    KV_SkillRule{SkillId::SpikedHide, Flapping, true, true, {0, 0}, false, 0},  // hedgehog on flaps and on the button
+    Flap(SkillId::CoinFlapper),
+    Flap(SkillId::HeartFlutter, 1),
+    Flap(SkillId::PhantomFlap, 12),
+    Passive(SkillId::SpoonSnack, EatingRoyal, 10),
+    Passive(SkillId::SpicySnack, EatingRoyal, 5),
+    Button(SkillId::GapOpener, 10),
+    Passive(SkillId::GroundForager, EatingRoyal),
+    Passive(SkillId::ThunderRoar, Scoring),  // both of its hooks need the scoring condition
+    Passive(SkillId::StartleRoar, PickingUp),
+    Passive(SkillId::TreasureHeart, Treasure, 1),
+    Button(SkillId::Tailwind),
+    Passive(SkillId::LowFeeder, EatingRoyal, 1),
+    Forces(SkillId::GhostSeeker, 12),
+    Passive(SkillId::RoyalMagnet, Any),
+    Passive(SkillId::FeastExtender, EatingRoyal),
+    Button(SkillId::FarSight, 4),
+    Button(SkillId::MushroomFeast, 2),
+    Passive(SkillId::Rampage, Towers),
+    Forces(SkillId::FrostSeeker, 11),
+    Forces(SkillId::HourglassSeeker, 7),
+    KV_SkillRule{
+        SkillId::Heartbound, Choice, false, true, {1, 0}, false, 1},  // forces hearts, and a heart at a tap start
+    Passive(SkillId::TowerTax, Scoring),
+    Forces(SkillId::CloverSeeker, 9),
+    Passive(SkillId::Rainmaker, Scoring),
+    Forces(SkillId::KeenEyes, 4),
+    Passive(SkillId::Timekeeper, Any),
+    KV_SkillRule{
+        SkillId::MoonlitHunger, EatingRoyal, true, false, {0, 0}, false, 0},  // night crowns, and a night button
+    Flap(SkillId::DemonBlade),
+    Forces(SkillId::StormSeeker, 6),
+    Passive(SkillId::Unbreakable, Dying),
+    Passive(SkillId::GiantAppetite, EatingRoyal, 2),
+    Button(SkillId::FireBreather, 5),
+    Passive(SkillId::ChillBite, EatingRoyal, 11),
+    Forces(SkillId::MushroomSeeker, 2),
+    Passive(SkillId::NovaRift, PickingUp),
+    Button(SkillId::PixieDust, 3),
+    KV_SkillRule{
+        SkillId::ToxicCloud, Flapping, true, true, {0, 0}, false, 0},  // button toxic cloud, flaps shorten its cooldown
+    Forces(SkillId::DustSeeker, 3),
+    Passive(SkillId::MarsupialStomp, PickingUp),
+    KV_SkillRule{SkillId::WildMagic, Any, true, false, {0, 0}, true, 0},
+    KV_SkillRule{SkillId::Crescendo, Scoring, false, true, {0, 0}, false, 0},  // flap speed grows with the score
+    Forces(SkillId::StarSeeker, 8),
+    Button(SkillId::PhaseShift, 12),
+    Button(SkillId::RiftWalk),
 };
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/time/Routine.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_LogTags.h"
 #include "services/KV_AdvertisingManager.h"
 #include "services/KV_GameServicesManager.h"
 #include "services/KV_MobileKitManager.h"
@@ -70,7 +71,7 @@ void KV_GameManager::InitializeVariables() {
 }
 
 void KV_GameManager::InitializeSettings() {
-    Preferences& prefs = Preferences::Instance();
+    Preferences& prefs = Preferences::Get();
     int renderScale = prefs.GetInt("RenderScale", 1);
     if (renderScale != 0 && renderScale != 1 && renderScale != 2) {
         renderScale = 1;
@@ -91,8 +92,8 @@ void KV_GameManager::InitializeSettings() {
 }
 
 void KV_GameManager::ChangeState(GameState newGameState) {
-    Log(std::string("<b><color=teal>GAMESTATE ► </color></b> ") + std::string(GameStateName(gameState)) + " → " +
-        std::string(GameStateName(newGameState)));
+    Log(LogTag::GameState,
+        " " + std::string(GameStateName(gameState)) + " → " + std::string(GameStateName(newGameState)));
     gameState = newGameState;
     if (OnGameStateChange.HasSubscribers()) OnGameStateChange.Invoke(newGameState);
 }
@@ -229,4 +230,4 @@ void KV_GameManager::DailyBonus() {
     CrossFade(GameState::DailyBonus, true);
 }
 
-void KV_GameManager::DeletePlayerPref() { Preferences::Instance().DeleteAll(); }
+void KV_GameManager::DeletePlayerPref() { Preferences::Get().DeleteAll(); }

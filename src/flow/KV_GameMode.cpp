@@ -7,6 +7,7 @@
 #include "platform/time/Time.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_RequestedNames.h"
 #include "world/KV_TileManager.h"
 #include "world/KV_WorldManager.h"
 #include "world/KV_World.h"
@@ -34,7 +35,7 @@ void KV_GameMode::AddCurrentScore(int scoreToAdd) {
         pm->UpdateQuestsProgressByType(QuestType::GetTowersSingleGame, -1, 1);
     }
     currentScore += scoreToAdd;
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip("Score");
+    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Score);
     OnCurrentScoreChange.Invoke(currentScore);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
+#include "presentation/KV_TweenIds.h"
 
 void KV_LoadingManager::Awake() {
     if (loadingTMP) loadingTMP->text = Localization::Translate("S_LOADING.LOADING");
@@ -40,8 +41,9 @@ void KV_LoadingManager::Flap() { StartCoroutine(FlapRoutine()); }
 Routine KV_LoadingManager::FlapRoutine() {
     if (spriteRenderer) spriteRenderer->sprite = dragonDownSprite;
     if (tailTrail)
-        TransformTween::ShakePosition(tailTrail->transform(), 2.5f, {0.0f, 0.25f, 0.0f}, 3, 90.0f, true).SetId("Tail");
-    TransformTween::ShakeScale(transform(), 0.25f, Vector3(0.015f), 3, 90.0f, true).SetId("Shake");
+        TransformTween::ShakePosition(tailTrail->transform(), 2.5f, {0.0f, 0.25f, 0.0f}, 3, 90.0f, true)
+            .SetId(TweenId::Tail);
+    TransformTween::ShakeScale(transform(), 0.25f, Vector3(0.015f), 3, 90.0f, true).SetId(TweenId::Shake);
     co_await WaitForSeconds(0.25);
     if (spriteRenderer) spriteRenderer->sprite = dragonUpSprite;
     Invoke("Flap", Random::Range(0.5f, 2.5f), [this] { Flap(); });

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VibrationManager.h"
 #include "world/KV_Theme.h"
 
@@ -83,10 +84,10 @@ void KV_UITitle::HideTitleButton() {
         return;
     }
     if (KV_AudioManager::instance) {
-        KV_AudioManager::instance->PlayAudioClip("Click");
-        KV_AudioManager::instance->PlayAudioClip("EggOpened");
+        KV_AudioManager::instance->PlayAudioClip(Sound::Click);
+        KV_AudioManager::instance->PlayAudioClip(Sound::EggOpened);
     }
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback("Selection");
+    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
     if (tapToPlayTMP) {
         TweenManager::Get().Kill(*tapToPlayTMP);
         SetTapAlpha(1);

@@ -2,11 +2,18 @@
 // A small forward-only JSON reader for the save text. The save is read on every start and merge,
 // and a full record is about 25 kB of mostly flags; reading it straight into the record, without
 // building a document first, keeps a load well under a millisecond. Any syntax error throws
-// KV_SaveReadError with the byte offset.
+// KV_SaveReadError with the byte offset; the serializer turns it into a failed Result.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+/// A save text that cannot become a record; what() names the field or the framing at fault.
+/// Thrown inside the save text reader only (the cursor and the serializer).
+struct KV_SaveReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class KV_JsonCursor {
 public:

@@ -28,11 +28,7 @@ Json SetField(KV_PersistenceManager& manager, const Json& args) {
     record[pointer] = args["value"];
     // Read back strictly, so a value of the wrong type is refused and the record stays as it was.
     KV_SaveData changed = manager.saveData;
-    try {
-        KV_SaveSerializer::FromJson(record, changed);
-    } catch (const KV_SaveReadError& e) {
-        throw std::runtime_error(e.what());
-    }
+    if (Result read = KV_SaveSerializer::FromJson(record, changed); !read.ok()) throw std::runtime_error(read.error);
     manager.saveData = changed;
     return Json{{"field", field}, {"value", RecordJson(manager.saveData)[pointer]}};
 }

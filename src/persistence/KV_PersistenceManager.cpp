@@ -13,11 +13,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/time/WallClock.h"
+#include "presentation/KV_LogTags.h"
 #include "services/KV_GameServicesManager.h"
 
 namespace {
 
-const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
 // A gap longer than this between two frames (a suspended machine, a moved clock) is applied as
 // time away at once instead of being ticked second by second.
 constexpr long long kMaxTicksAtOnce = 3;
@@ -71,15 +71,17 @@ void KV_PersistenceManager::SaveGame() {
 
 void KV_PersistenceManager::SaveLocalSaveData() {
     if (!loadedOnce_) {
-        Log(kTag + "the save file has not been loaded yet, so nothing is written over it", LogLevel::Warning);
+        Log(LogTag::Persistence, "the save file has not been loaded yet, so nothing is written over it",
+            LogLevel::Warning);
         return;
     }
     Log("PERSITENCE: Save LOCAL data");
     saveData.UpdateLastDate();
     if (fileBlocked_ && !SetAsideUnreadable("it still cannot be read")) {
-        Log(kTag + "the progress of this session is not written, to keep the unreadable save file", LogLevel::Error);
-    } else if (std::string error = File().SaveRecord(saveData); !error.empty()) {
-        Log(kTag + "the save could not be written: " + error, LogLevel::Error);
+        Log(LogTag::Persistence, "the progress of this session is not written, to keep the unreadable save file",
+            LogLevel::Error);
+    } else if (Result written = File().SaveRecord(saveData); !written.ok()) {
+        Log(LogTag::Persistence, "the save could not be written: " + written.error, LogLevel::Error);
     }
     LoadCurrentDragon();
     // The clocks start with the first save of a fresh game; later saves leave their rhythm alone.
@@ -89,21 +91,18 @@ void KV_PersistenceManager::SaveLocalSaveData() {
 KV_PersistenceManager::LocalRead KV_PersistenceManager::ReadLocal(KV_SaveData& into) {
     KV_SaveFile file = File();
     KV_SaveFile::Load load = file.LoadRecord(into, [this](KV_SaveData& base) { base.Reset(); });
-    switch (load.status) {
-        case KV_SaveFile::Status::Missing:
-            return LocalRead::Missing;
-        case KV_SaveFile::Status::Unreadable:
-            SetAsideUnreadable(load.error);
-            return LocalRead::Unreadable;
-        case KV_SaveFile::Status::Readable:
-            break;
+    if (!load.exists) return LocalRead::Missing;
+    if (!load.ok()) {
+        SetAsideUnreadable(load.error);
+        return LocalRead::Unreadable;
     }
     if (!load.report.missing.empty()) {
         std::string names;
         for (size_t i = 0; i < load.report.missing.size() && i < 8; ++i)
             names += (i ? ", " : "") + load.report.missing[i];
         if (load.report.missing.size() > 8) names += ", ...";
-        Log(kTag + "the save was written by an older version; " + std::to_string(load.report.missing.size()) +
+        Log(LogTag::Persistence,
+            "the save was written by an older version; " + std::to_string(load.report.missing.size()) +
                 " missing field(s) start with fresh values: " + names,
             LogLevel::Warning);
     }
@@ -119,13 +118,15 @@ bool KV_PersistenceManager::SetAsideUnreadable(const std::string& reason) {
     std::filesystem::path aside = file.MoveAside();
     if (!aside.empty()) {
         fileBlocked_ = false;
-        Log(kTag + "the save file " + file.Path().string() + " cannot be read (" + reason + "). It was moved to " +
+        Log(LogTag::Persistence,
+            "the save file " + file.Path().string() + " cannot be read (" + reason + "). It was moved to " +
                 aside.string() + " and the game starts as with no save.",
             LogLevel::Error);
         return true;
     }
     fileBlocked_ = true;
-    Log(kTag + "the save file " + file.Path().string() + " cannot be read (" + reason +
+    Log(LogTag::Persistence,
+        "the save file " + file.Path().string() + " cannot be read (" + reason +
             ") and cannot be moved aside; it is left as it is and nothing is written over it.",
         LogLevel::Error);
     return false;
@@ -175,10 +176,12 @@ void KV_PersistenceManager::LoadTimers() {
     const WallClock::TimePoint now = WallClock::Now();
     auto last = KV_LocalDate::Parse(saveData.lastDate);
     if (!last)
-        Log(kTag + "the last save date \"" + saveData.lastDate + "\" cannot be read; no time is counted as passed",
+        Log(LogTag::Persistence,
+            "the last save date \"" + saveData.lastDate + "\" cannot be read; no time is counted as passed",
             LogLevel::Warning);
     else if (*last > now)
-        Log(kTag + "the last save date " + saveData.lastDate + " lies in the future; no time is counted as passed",
+        Log(LogTag::Persistence,
+            "the last save date " + saveData.lastDate + " lies in the future; no time is counted as passed",
             LogLevel::Warning);
     long long elapsed = KV_LocalDate::ElapsedSeconds(saveData.lastDate, now);
     if (elapsed >= 1) ApplyElapsed(elapsed);
@@ -255,7 +258,7 @@ void KV_PersistenceManager::UpdateDailyRefreshRemainingTime() {
         return;
     }
     saveData.dailyRefreshRemainingTime = kDailyRefreshSeconds;
-    Log(kTag + "a new day: new egg offers, the next daily bonus and new quests");
+    Log(LogTag::Persistence, "a new day: new egg offers, the next daily bonus and new quests");
     RefreshFreeEggOffers();
     RefreshDailyEggOffers();
     RefreshDailyBonus();

@@ -5,11 +5,9 @@
 #include "persistence/KV_SaveSerializer.h"
 #include "platform/log/Log.h"
 #include "platform/services/PlatformServices.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
-
-const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
-const std::string kWrittenTag = "<b><color=green>PERSISTENCE ► </color></b>";
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -24,14 +22,14 @@ void KV_PersistenceManager::OpenSavedGame() {
 
 void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const std::string& error) {
     if (!error.empty()) {
-        Log(kTag + " Open saved game failed with error: " + error);
+        Log(LogTag::Persistence, " Open saved game failed with error: " + error);
         if (isSaving)
             SaveLocalSaveData();
         else
             LoadLocalSaveData();
         return;
     }
-    Log(kTag + " Saved game opened successfully!");
+    Log(LogTag::Persistence, " Saved game opened successfully!");
     mySavedGame = game;
     if (!isSaving) {
         ReadSavedGame(game);
@@ -39,8 +37,9 @@ void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const s
     }
     SaveLocalSaveData();
     KV_SaveFile::RawRead raw = File().ReadText();
-    if (raw.status != KV_SaveFile::Status::Readable) {
-        Log(kTag + " the local save cannot be read back, so the cloud copy is not written: " +
+    if (!raw.exists || !raw.ok()) {
+        Log(LogTag::Persistence,
+            " the local save cannot be read back, so the cloud copy is not written: " +
                 (raw.error.empty() ? "no save file" : raw.error),
             LogLevel::Error);
         return;
@@ -72,16 +71,13 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vect
         // The cloud copy is read before anything is written: a cloud text that is not a save
         // never replaces the local file.
         KV_SaveData cloudCopy;
-        std::string cloudError;
-        try {
-            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); });
-        } catch (const KV_SaveReadError& e) {
-            cloudError = e.what();
-        }
+        const std::string cloudError =
+            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); }).error;
         KV_SaveFile file = File();
         auto writeCloud = [&] {
-            if (std::string e = file.WriteText(cloudText); !e.empty())
-                Log(kTag + "the cloud save could not be written to the local file: " + e, LogLevel::Error);
+            if (Result written = file.WriteText(cloudText); !written.ok())
+                Log(LogTag::Persistence, "the cloud save could not be written to the local file: " + written.error,
+                    LogLevel::Error);
         };
         if (local == LocalRead::Loaded) {
             if (!cloudError.empty()) {
@@ -124,13 +120,13 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vect
 
 void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data) {
     if (!game.isOpen) {
-        Log(kTag + " The Saved Game is not open, trying to opening it again and save.");
+        Log(LogTag::Persistence, " The Saved Game is not open, trying to opening it again and save.");
         return;
     }
     PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const std::string& error) {
         if (error.empty())
-            Log(kWrittenTag + " Cloud Saved Game Data has been written successfully!");
+            Log(LogTag::PersistenceWritten, " Cloud Saved Game Data has been written successfully!");
         else
-            Log(kTag + " Writing saved game data failed with error: " + error);
+            Log(LogTag::Persistence, " Writing saved game data failed with error: " + error);
     });
 }

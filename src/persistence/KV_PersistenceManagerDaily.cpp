@@ -8,10 +8,9 @@
 #include "meta/KV_Quest.h"
 #include "platform/log/Log.h"
 #include "platform/time/Random.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
-
-const std::string kTag = "<b><color=teal>PERSISTENCE ► </color></b>";
 
 size_t DistinctIds(const std::vector<const KV_Egg*>& eggs) {
     std::set<int32_t> ids;
@@ -24,7 +23,7 @@ size_t DistinctIds(const std::vector<const KV_Egg*>& eggs) {
 
 int32_t KV_PersistenceManager::RandomDailyEggID() const {
     if (dailyEggs.empty()) {
-        Log(kTag + "the daily egg pool is empty; the common egg is offered", LogLevel::Error);
+        Log(LogTag::Persistence, "the daily egg pool is empty; the common egg is offered", LogLevel::Error);
         return 1;
     }
     const KV_Egg* egg = dailyEggs[size_t(Random::Range(0, int(dailyEggs.size())))];
@@ -56,7 +55,7 @@ void KV_PersistenceManager::RefreshDailyEggOffers(KV_SaveData& data) {
     // Three pairwise different eggs need three different ids in the pool; with fewer the draw
     // could never finish, so it is logged and repeats are allowed.
     const bool canDiffer = DistinctIds(dailyEggs) >= 3;
-    if (!canDiffer) Log(kTag + "the daily egg pool needs at least three different eggs", LogLevel::Error);
+    if (!canDiffer) Log(LogTag::Persistence, "the daily egg pool needs at least three different eggs", LogLevel::Error);
     data.dailyOfferEgg1ID = RandomDailyEggID();
     do data.dailyOfferEgg2ID = RandomDailyEggID();
     while (canDiffer && data.dailyOfferEgg2ID == data.dailyOfferEgg1ID);
@@ -76,7 +75,8 @@ void KV_PersistenceManager::GenerateNewQuests(KV_SaveData& data) {
         if (const KV_Quest* q = GetUniqueQuest(data)) data.AddActiveQuest(*q, d);
     const bool canDiffer = DistinctIds(dailyEggs) >= 2;
     if (!canDiffer)
-        Log(kTag + "the daily egg pool needs at least two different eggs for the quest egg", LogLevel::Error);
+        Log(LogTag::Persistence, "the daily egg pool needs at least two different eggs for the quest egg",
+            LogLevel::Error);
     const int32_t previous = data.questEggID;
     do data.questEggID = RandomDailyEggID();
     while (canDiffer && data.questEggID == previous);
@@ -91,7 +91,7 @@ const KV_Quest* KV_PersistenceManager::GetUniqueQuest(const KV_SaveData& data) {
     size_t free = 0;
     for (int32_t id : poolIds) free += activeIds.count(id) ? 0 : 1;
     if (free == 0) {
-        Log(kTag + "the quest pool has no quest left to draw (it needs at least three)", LogLevel::Error);
+        Log(LogTag::Persistence, "the quest pool has no quest left to draw (it needs at least three)", LogLevel::Error);
         return nullptr;
     }
     const KV_Quest* q = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -10,30 +11,36 @@
 
 namespace {
 
+/// Bytes that cannot become text (or the reverse); thrown inside this file only.
+struct CodecError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 std::array<uint8_t, KV_SaveCodec::kKeySize> DeriveKey(std::string_view password, const uint8_t* iv) {
     std::array<uint8_t, KV_SaveCodec::kKeySize> key{};
     if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), iv, int(KV_SaveCodec::kIvSize),
                           KV_SaveCodec::kKeyIterations, EVP_sha1(), int(key.size()), key.data()) != 1)
-        throw KV_SaveCodecError("the key could not be derived from the password");
+        throw CodecError("the key could not be derived from the password");
     return key;
 }
 
 CipherCtx NewContext() {
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) throw KV_SaveCodecError("the cipher could not be set up");
+    if (!ctx) throw CodecError("the cipher could not be set up");
     return ctx;
 }
 
-}  // namespace
+constexpr size_t kIvSize = KV_SaveCodec::kIvSize;
+constexpr size_t kMaxTextSize = KV_SaveCodec::kMaxTextSize;
 
-std::vector<uint8_t> KV_SaveCodec::Gzip(std::string_view text) {
+std::vector<uint8_t> GzipBytes(std::string_view text) {
     z_stream zs{};
     // 15 window bits plus 16: a gzip wrapper rather than a bare zlib one. The fastest level: the
     // save is written after every change that matters, and a few hundred bytes more cost nothing.
     if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw KV_SaveCodecError("the compressor could not be set up");
+        throw CodecError("the compressor could not be set up");
     std::vector<uint8_t> out(deflateBound(&zs, uLong(text.size())));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     zs.avail_in = uInt(text.size());
@@ -42,15 +49,15 @@ std::vector<uint8_t> KV_SaveCodec::Gzip(std::string_view text) {
     int rc = deflate(&zs, Z_FINISH);
     out.resize(zs.total_out);
     deflateEnd(&zs);
-    if (rc != Z_STREAM_END) throw KV_SaveCodecError("the save text could not be compressed");
+    if (rc != Z_STREAM_END) throw CodecError("the save text could not be compressed");
     return out;
 }
 
-std::string KV_SaveCodec::Gunzip(std::span<const uint8_t> bytes) {
+std::string GunzipBytes(std::span<const uint8_t> bytes) {
     if (bytes.size() < 2 || bytes[0] != 0x1f || bytes[1] != 0x8b)
-        throw KV_SaveCodecError("the decrypted content is not a gzip stream (wrong password or damaged file)");
+        throw CodecError("the decrypted content is not a gzip stream (wrong password or damaged file)");
     z_stream zs{};
-    if (inflateInit2(&zs, 15 + 16) != Z_OK) throw KV_SaveCodecError("the decompressor could not be set up");
+    if (inflateInit2(&zs, 15 + 16) != Z_OK) throw CodecError("the decompressor could not be set up");
     zs.next_in = const_cast<Bytef*>(bytes.data());
     zs.avail_in = uInt(bytes.size());
     std::string out;
@@ -68,46 +75,74 @@ std::string KV_SaveCodec::Gunzip(std::span<const uint8_t> bytes) {
     size_t produced = zs.total_out;
     size_t leftover = zs.avail_in;
     inflateEnd(&zs);
-    if (rc == Z_OK) throw KV_SaveCodecError("the decompressed save is larger than 64 MiB");
-    if (rc == Z_BUF_ERROR) throw KV_SaveCodecError("the gzip stream is truncated");
-    if (rc != Z_STREAM_END) throw KV_SaveCodecError("the gzip stream is damaged");
-    if (leftover != 0) throw KV_SaveCodecError("the gzip stream is followed by stray bytes");
+    if (rc == Z_OK) throw CodecError("the decompressed save is larger than 64 MiB");
+    if (rc == Z_BUF_ERROR) throw CodecError("the gzip stream is truncated");
+    if (rc != Z_STREAM_END) throw CodecError("the gzip stream is damaged");
+    if (leftover != 0) throw CodecError("the gzip stream is followed by stray bytes");
     out.resize(produced);
     return out;
 }
 
-std::vector<uint8_t> KV_SaveCodec::Encode(std::string_view text, std::string_view password) {
-    std::vector<uint8_t> plain = Gzip(text);
+std::vector<uint8_t> EncodeBytes(std::string_view text, std::string_view password) {
+    std::vector<uint8_t> plain = GzipBytes(text);
     std::vector<uint8_t> out(kIvSize + plain.size() + kIvSize);  // room for one block of padding
-    if (RAND_bytes(out.data(), int(kIvSize)) != 1) throw KV_SaveCodecError("no random initialisation vector");
+    if (RAND_bytes(out.data(), int(kIvSize)) != 1) throw CodecError("no random initialisation vector");
     auto key = DeriveKey(password, out.data());
     CipherCtx ctx = NewContext();
     int n1 = 0, n2 = 0;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), out.data()) != 1 ||
         EVP_EncryptUpdate(ctx.get(), out.data() + kIvSize, &n1, plain.data(), int(plain.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), out.data() + kIvSize + n1, &n2) != 1)
-        throw KV_SaveCodecError("the save could not be encrypted");
+        throw CodecError("the save could not be encrypted");
     out.resize(kIvSize + size_t(n1) + size_t(n2));
     return out;
 }
 
-std::string KV_SaveCodec::Decode(std::span<const uint8_t> bytes, std::string_view password) {
-    if (bytes.empty()) throw KV_SaveCodecError("the file is empty");
+std::string DecodeBytes(std::span<const uint8_t> bytes, std::string_view password) {
+    if (bytes.empty()) throw CodecError("the file is empty");
     if (bytes.size() < 2 * kIvSize)
-        throw KV_SaveCodecError("the file is too short (" + std::to_string(bytes.size()) +
-                                " bytes) to hold an initialisation vector and one block");
+        throw CodecError("the file is too short (" + std::to_string(bytes.size()) +
+                         " bytes) to hold an initialisation vector and one block");
     size_t cipherSize = bytes.size() - kIvSize;
     if (cipherSize % 16 != 0)
-        throw KV_SaveCodecError("the encrypted part is not a whole number of 16-byte blocks (truncated file?)");
+        throw CodecError("the encrypted part is not a whole number of 16-byte blocks (truncated file?)");
     auto key = DeriveKey(password, bytes.data());
     CipherCtx ctx = NewContext();
     std::vector<uint8_t> plain(cipherSize + 16);
     int n1 = 0, n2 = 0;
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), bytes.data()) != 1 ||
         EVP_DecryptUpdate(ctx.get(), plain.data(), &n1, bytes.data() + kIvSize, int(cipherSize)) != 1)
-        throw KV_SaveCodecError("the save could not be decrypted");
+        throw CodecError("the save could not be decrypted");
     if (EVP_DecryptFinal_ex(ctx.get(), plain.data() + n1, &n2) != 1)
-        throw KV_SaveCodecError("the decrypted data has bad padding (wrong password or damaged file)");
+        throw CodecError("the decrypted data has bad padding (wrong password or damaged file)");
     plain.resize(size_t(n1) + size_t(n2));
-    return Gunzip(plain);
+    return GunzipBytes(plain);
+}
+
+/// Runs one of the above and hands back what it made, or what it threw as a failure.
+template <typename Work>
+auto Guarded(Work work) -> ResultOf<decltype(work())> {
+    try {
+        return work();
+    } catch (const CodecError& e) {
+        return Result::Failure(e.what());
+    }
+}
+
+}  // namespace
+
+ResultOf<std::vector<uint8_t>> KV_SaveCodec::Gzip(std::string_view text) {
+    return Guarded([&] { return GzipBytes(text); });
+}
+
+ResultOf<std::string> KV_SaveCodec::Gunzip(std::span<const uint8_t> bytes) {
+    return Guarded([&] { return GunzipBytes(bytes); });
+}
+
+ResultOf<std::vector<uint8_t>> KV_SaveCodec::Encode(std::string_view text, std::string_view password) {
+    return Guarded([&] { return EncodeBytes(text, password); });
+}
+
+ResultOf<std::string> KV_SaveCodec::Decode(std::span<const uint8_t> bytes, std::string_view password) {
+    return Guarded([&] { return DecodeBytes(bytes, password); });
 }

@@ -6,15 +6,11 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// A save file's bytes that cannot be turned back into text; what() says which layer failed.
-struct KV_SaveCodecError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+#include "platform/core/Result.h"
 
 class KV_SaveCodec {
 public:
@@ -24,13 +20,13 @@ public:
     /// A decompressed save larger than this is refused (a damaged or hostile file, never a save).
     static constexpr size_t kMaxTextSize = 64u << 20;
 
-    /// Compresses and encrypts `text`. Throws KV_SaveCodecError only when the crypto library fails.
-    static std::vector<uint8_t> Encode(std::string_view text, std::string_view password);
-    /// Decrypts and decompresses; throws KV_SaveCodecError naming the failure (short file,
-    /// bad length, wrong password or damaged bytes, not gzip, truncated gzip).
-    static std::string Decode(std::span<const uint8_t> bytes, std::string_view password);
+    /// Compresses and encrypts `text`; fails only when the compression or crypto library does.
+    static ResultOf<std::vector<uint8_t>> Encode(std::string_view text, std::string_view password);
+    /// Decrypts and decompresses; a failure names the layer at fault (short file, bad length,
+    /// wrong password or damaged bytes, not gzip, truncated gzip).
+    static ResultOf<std::string> Decode(std::span<const uint8_t> bytes, std::string_view password);
 
     /// The gzip layer alone (also used by tests and the save tool).
-    static std::vector<uint8_t> Gzip(std::string_view text);
-    static std::string Gunzip(std::span<const uint8_t> bytes);
+    static ResultOf<std::vector<uint8_t>> Gzip(std::string_view text);
+    static ResultOf<std::string> Gunzip(std::span<const uint8_t> bytes);
 };

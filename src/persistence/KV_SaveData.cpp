@@ -8,10 +8,9 @@
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/log/Log.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
-
-const char* kTag = "<b><color=red>SAVE DATA ► </color></b>";
 
 int32_t CappedAdd(int32_t value, int32_t add, int32_t cap) {
     return int32_t(std::min<int64_t>(int64_t(value) + add, cap));
@@ -34,38 +33,23 @@ void KV_SaveData::SaveIfLive() {
 }
 
 void KV_SaveData::Reset() {
-    KV_PersistenceManager* manager = KV_PersistenceManager::instance;
-    currentDragonID = 1;
-    crowns = 100;
-    dragonPersistence.fill(KV_DragonPersistence{});
-    dragonPersistence[0].dragonShards = 1;
-    unlockedNests.fill(false);
-    unlockedNests[0] = true;
-    freeOfferEgg1Claimed = freeOfferEgg2Claimed = freeOfferEgg3Claimed = false;
-    if (manager) {
+    // A fresh record, except the daily clock, and the drawn values until they are drawn anew (the
+    // quest egg draw needs the one it replaces).
+    KV_SaveData fresh;
+    fresh.dailyRefreshRemainingTime = dailyRefreshRemainingTime;
+    fresh.freeOfferEgg1ID = freeOfferEgg1ID;
+    fresh.freeOfferEgg2ID = freeOfferEgg2ID;
+    fresh.freeOfferEgg3ID = freeOfferEgg3ID;
+    fresh.dailyOfferEgg1ID = dailyOfferEgg1ID;
+    fresh.dailyOfferEgg2ID = dailyOfferEgg2ID;
+    fresh.dailyOfferEgg3ID = dailyOfferEgg3ID;
+    fresh.questEggID = questEggID;
+    *this = std::move(fresh);
+    if (KV_PersistenceManager* manager = KV_PersistenceManager::instance) {
         manager->RefreshFreeEggOffers(*this);
         manager->RefreshDailyEggOffers(*this);
+        manager->GenerateNewQuests(*this);
     }
-    dailyBonusCollected = false;
-    dailyBonusDay = 0;
-    activeQuests.clear();
-    questEggCollected = false;
-    if (manager) manager->GenerateNewQuests(*this);
-    adsWatched = 0;
-    eggItems.clear();
-    UpdateLastDate();
-    misteryEggs = gamesPlayed = eggsOpened = questsCompleted = 0;
-    woodenChestFound = ironChestFound = goldenChestFound = runicChetFound = false;
-    dragonHeartUsed = giantMushroomUsed = fairyDustUsed = dragonSensesUsed = dragonChilliUsed = false;
-    thunderCloudUsed = sandsOfTimeUsed = cosmicStarsUsed = luckyCharmUsed = curvedSpoonUsed = false;
-    ronokaMountainsExplored = pipelandExplored = scalesRoadExplored = arehmaDesertExplored = false;
-    dragoniteMinesExplored = coralReefExplored = windValleyExplored = canaryIslandsExplored = false;
-    hasPlayed = false;
-    hasPurchasedMythicEgg = false;
-    hasPurchasedCrownsPack1 = hasPurchasedCrownsPack2 = hasPurchasedCrownsPack3 = false;
-    hasPurchasedCrownsPack4 = hasPurchasedCrownsPack5 = hasPurchasedCrownsPack6 = false;
-    totalPlayTime = 0;
-    hasWatchedRateUsPopup = false;
 }
 
 void KV_SaveData::UnlockAllDragons() {
@@ -147,7 +131,7 @@ void KV_SaveData::IncreaseWatchedAds() { adsWatched = adsWatched + 1 >= 3 ? 0 : 
 
 void KV_SaveData::UnlockNest(int nestID) {
     if (nestID < 0 || nestID >= kNestCount) {
-        Log(std::string(kTag) + "no nest with id " + std::to_string(nestID) + " (nests are 0 to 9)", LogLevel::Error);
+        Log(LogTag::SaveData, "no nest with id " + std::to_string(nestID) + " (nests are 0 to 9)", LogLevel::Error);
         return;
     }
     unlockedNests[size_t(nestID)] = true;
@@ -159,7 +143,7 @@ KV_DragonPersistence* KV_SaveData::Dragon(int dragonID) {
 
 const KV_DragonPersistence* KV_SaveData::Dragon(int dragonID) const {
     if (dragonID < 1 || dragonID > kDragonCount) {
-        Log(std::string(kTag) + "no dragon with id " + std::to_string(dragonID) + " (dragons are 1 to 67)",
+        Log(LogTag::SaveData, "no dragon with id " + std::to_string(dragonID) + " (dragons are 1 to 67)",
             LogLevel::Error);
         return nullptr;
     }
@@ -200,7 +184,7 @@ void KV_SaveData::CollectProgressionReward(int dragonID, int rewardID) {
     KV_DragonPersistence* d = Dragon(dragonID);
     if (!d) return;
     if (rewardID < 0 || rewardID >= KV_DragonPersistence::kRewardCount) {
-        Log(std::string(kTag) + "no progression reward " + std::to_string(rewardID) + " (rewards are 0 to 30)",
+        Log(LogTag::SaveData, "no progression reward " + std::to_string(rewardID) + " (rewards are 0 to 30)",
             LogLevel::Error);
         return;
     }

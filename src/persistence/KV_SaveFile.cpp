@@ -14,47 +14,37 @@ bool KV_SaveFile::Exists() const {
 KV_SaveFile::RawRead KV_SaveFile::ReadText() const {
     RawRead r;
     AtomicFile::ReadResult file = AtomicFile::Read(Path());
+    r.exists = file.exists;
     if (!file.exists) return r;
-    r.status = Status::Unreadable;
     if (!file.error.empty()) {
         r.error = file.error;
         return r;
     }
-    try {
-        r.text = KV_SaveCodec::Decode(file.bytes, settings_.password);
-        r.status = Status::Readable;
-    } catch (const KV_SaveCodecError& e) {
-        r.error = e.what();
-    }
+    ResultOf<std::string> decoded = KV_SaveCodec::Decode(file.bytes, settings_.password);
+    r.error = std::move(decoded.error);
+    r.text = std::move(decoded.value);
     return r;
 }
 
-std::string KV_SaveFile::WriteText(std::string_view text) const {
-    try {
-        return AtomicFile::Write(Path(), KV_SaveCodec::Encode(text, settings_.password));
-    } catch (const KV_SaveCodecError& e) {
-        return e.what();
-    }
+Result KV_SaveFile::WriteText(std::string_view text) const {
+    ResultOf<std::vector<uint8_t>> encoded = KV_SaveCodec::Encode(text, settings_.password);
+    if (!encoded.ok()) return Result::Failure(encoded.error);
+    return Result{AtomicFile::Write(Path(), encoded.value)};  // an empty message: written
 }
 
 KV_SaveFile::Load KV_SaveFile::LoadRecord(KV_SaveData& into, const KV_SaveSerializer::ResetBase& resetBase) const {
     Load load;
     RawRead raw = ReadText();
-    load.status = raw.status;
+    load.exists = raw.exists;
     load.error = raw.error;
-    if (raw.status != Status::Readable) return load;
-    try {
-        load.report = KV_SaveSerializer::FromText(raw.text, into, resetBase);
-    } catch (const KV_SaveReadError& e) {
-        load.status = Status::Unreadable;
-        load.error = e.what();
-    }
+    if (!raw.exists || !raw.ok()) return load;
+    ResultOf<KV_SaveSerializer::ReadReport> read = KV_SaveSerializer::FromText(raw.text, into, resetBase);
+    load.error = std::move(read.error);
+    load.report = std::move(read.value);
     return load;
 }
 
-std::string KV_SaveFile::SaveRecord(const KV_SaveData& record) const {
-    return WriteText(KV_SaveSerializer::ToText(record));
-}
+Result KV_SaveFile::SaveRecord(const KV_SaveData& record) const { return WriteText(KV_SaveSerializer::ToText(record)); }
 
 fs::path KV_SaveFile::MoveAside() const {
     fs::path base = Path();

@@ -8,22 +8,18 @@
 
 #include "persistence/KV_SaveSerializer.h"
 #include "persistence/KV_SaveSettings.h"
+#include "platform/core/Result.h"
 
 class KV_SaveFile {
 public:
-    enum class Status {
-        Missing,  // no file: a first start
-        Readable,
-        Unreadable,  // the file exists but its bytes, its text or its record are broken
+    /// A read of the file. A missing file is no failure (a first start): ok() with `exists` false.
+    /// A file that exists but whose bytes, text or record are broken fails, saying why.
+    struct RawRead : Result {
+        bool exists = false;
+        std::string text;  ///< the serialized text, when read
     };
-    struct RawRead {
-        Status status = Status::Missing;
-        std::string text;   // the serialized text when Readable
-        std::string error;  // why, when Unreadable
-    };
-    struct Load {
-        Status status = Status::Missing;
-        std::string error;
+    struct Load : Result {
+        bool exists = false;
         KV_SaveSerializer::ReadReport report;
     };
 
@@ -35,12 +31,13 @@ public:
     /// The file's content after decryption and decompression (not checked as a record).
     RawRead ReadText() const;
     /// Compresses and encrypts `text` into the file (staged in "<file>.tmp", flushed, renamed).
-    /// Returns an empty string, or what went wrong (the old file is then unchanged).
-    std::string WriteText(std::string_view text) const;
+    /// On failure the old file is unchanged.
+    Result WriteText(std::string_view text) const;
 
-    /// Reads the record stored under "SaveData" into `into` (unchanged unless Readable).
+    /// Reads the record stored under "SaveData" into `into` (unchanged unless the file exists and
+    /// the read succeeds).
     Load LoadRecord(KV_SaveData& into, const KV_SaveSerializer::ResetBase& resetBase = {}) const;
-    std::string SaveRecord(const KV_SaveData& record) const;
+    Result SaveRecord(const KV_SaveData& record) const;
 
     /// Renames an unreadable file to "<file>.unreadable-<YYYYmmdd-HHMMSS>" (a number is added if
     /// that name is taken). Returns the new path, or an empty path when the rename failed.

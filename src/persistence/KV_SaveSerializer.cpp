@@ -277,25 +277,29 @@ nlohmann::ordered_json KV_SaveSerializer::ToJson(const KV_SaveData& record) {
     return nlohmann::ordered_json::parse(value);
 }
 
-KV_SaveSerializer::ReadReport KV_SaveSerializer::FromText(std::string_view text, KV_SaveData& into,
-                                                          const ResetBase& resetBase) {
+ResultOf<KV_SaveSerializer::ReadReport> KV_SaveSerializer::FromText(std::string_view text, KV_SaveData& into,
+                                                                    const ResetBase& resetBase) {
     ReadReport report;
     KV_SaveData loaded = into;
-    ReadFramed(text, loaded, report.missing);
-    if (!report.missing.empty() && resetBase) {
-        // An older save: read it again over fresh-game values, so what it lacks starts fresh.
-        loaded = into;
-        resetBase(loaded);
-        std::vector<std::string> again;
-        ReadFramed(text, loaded, again);
+    try {
+        ReadFramed(text, loaded, report.missing);
+        if (!report.missing.empty() && resetBase) {
+            // An older save: read it again over fresh-game values, so what it lacks starts fresh.
+            loaded = into;
+            resetBase(loaded);
+            std::vector<std::string> again;
+            ReadFramed(text, loaded, again);
+        }
+    } catch (const KV_SaveReadError& e) {
+        return Result::Failure(e.what());
     }
     into = std::move(loaded);
     return report;
 }
 
-KV_SaveSerializer::ReadReport KV_SaveSerializer::FromJson(const nlohmann::json& value, KV_SaveData& into,
-                                                          const ResetBase& resetBase) {
-    if (!value.is_object()) throw KV_SaveReadError("the record is not a JSON object");
+ResultOf<KV_SaveSerializer::ReadReport> KV_SaveSerializer::FromJson(const nlohmann::json& value, KV_SaveData& into,
+                                                                    const ResetBase& resetBase) {
+    if (!value.is_object()) return Result::Failure("the record is not a JSON object");
     nlohmann::json framed = {{kKey, {{"__type", kTypeName}, {"value", value}}}};
     return FromText(framed.dump(), into, resetBase);
 }

@@ -7,7 +7,6 @@
 // taking their fresh-game values.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/KV_SaveData.h"
-
-/// A save text that cannot become a record; what() names the field or the framing at fault.
-struct KV_SaveReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+#include "platform/core/Result.h"
 
 class KV_SaveSerializer {
 public:
@@ -38,10 +33,12 @@ public:
     /// The record's fields alone (the "value" object).
     static nlohmann::ordered_json ToJson(const KV_SaveData& record);
 
-    /// Fills `into` from a whole keyed text. On any error throws KV_SaveReadError and leaves `into`
-    /// unchanged. When fields are missing, `into` is first set up by `resetBase` (if given), so the
-    /// missing fields take those values; otherwise they keep the values `into` had.
-    static ReadReport FromText(std::string_view text, KV_SaveData& into, const ResetBase& resetBase = {});
+    /// Fills `into` from a whole keyed text. On any error the result names the field or the framing
+    /// at fault and `into` is unchanged. When fields are missing, `into` is first set up by
+    /// `resetBase` (if given), so the missing fields take those values; otherwise they keep the
+    /// values `into` had.
+    static ResultOf<ReadReport> FromText(std::string_view text, KV_SaveData& into, const ResetBase& resetBase = {});
     /// The same from the "value" object alone.
-    static ReadReport FromJson(const nlohmann::json& value, KV_SaveData& into, const ResetBase& resetBase = {});
+    static ResultOf<ReadReport> FromJson(const nlohmann::json& value, KV_SaveData& into,
+                                         const ResetBase& resetBase = {});
 };

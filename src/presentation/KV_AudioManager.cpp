@@ -8,9 +8,9 @@
 #include "platform/core/Scene.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "presentation/KV_LogTags.h"
 
 namespace {
-constexpr const char* kTag = "<b><color=purple>AUDIO ► </color></b>";
 
 // Menus and screens over the game soften the mix; the home and boot scenes bring it back.
 constexpr std::array<std::string_view, 2> kDefaultScenes{"S_Boot", "S_Home"};
@@ -160,8 +160,8 @@ void KV_AudioManager::TransitionToMuffedSnapshot() {
 
 void KV_AudioManager::UpdateVolumes() {
     if (!system_) return;
-    const bool music = Preferences::Instance().GetInt("MusicEnabled", 1) != 0;
-    const bool sound = Preferences::Instance().GetInt("SoundEnabled", 1) != 0;
+    const bool music = Preferences::Get().GetInt("MusicEnabled", 1) != 0;
+    const bool sound = Preferences::Get().GetInt("SoundEnabled", 1) != 0;
     BGMSource->SetEnabled(music);
     for (AudioSource* s : {soundSource, UISource, playerSource, duckingSource}) s->SetEnabled(sound);
 }
@@ -180,5 +180,5 @@ void KV_AudioManager::SceneLoadedHandler(Scene& scene) {
 }
 
 void KV_AudioManager::ReportMissing(const std::string& what) {
-    if (reported_.insert(what).second) Log(std::string(kTag) + "<color=red>" + what + "</color>", LogLevel::Warning);
+    if (reported_.insert(what).second) Log(LogTag::Audio, "<color=red>" + what + "</color>", LogLevel::Warning);
 }

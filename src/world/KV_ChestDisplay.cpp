@@ -5,6 +5,7 @@
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_Skill.h"
+#include "dragon/SkillId.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
 #include "meta/QuestType.h"
@@ -16,6 +17,7 @@
 #include "platform/time/Random.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VFXManager.h"
 #include "presentation/KV_VibrationManager.h"
 #include "services/KV_GameServicesManager.h"
@@ -79,7 +81,7 @@ void KV_ChestDisplay::DestroyChest() {
     if (auto* audio = KV_AudioManager::instance)
         for (const KV_AudioClip* clip : broken.explosionAudioClips)
             if (clip) audio->PlayAudioClip(*clip);
-    if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback("MediumImpact");
+    if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback(Haptic::MediumImpact);
     if (auto* vfx = KV_VFXManager::instance) vfx->EmitFromPosition(broken.brokenChestParticles, transform().position());
 
     const int32_t crowns = GetCrownsContent();
@@ -92,7 +94,7 @@ void KV_ChestDisplay::DestroyChest() {
     const KV_GameMode* mode = KV_GameMode::instance;
     const KV_Dragon* dragon = mode ? mode->currentDragon : nullptr;
     const KV_Skill* skill = dragon ? dragon->skill : nullptr;
-    if (skill && skill->activateCondition == ActivateCondition::WhenGettingCrown && skill->id == kDoubleCrownsSkill) {
+    if (skill && skill->activateCondition == ActivateCondition::WhenGettingCrown && skill->id == SkillId::GreedyGlow) {
         const KV_PowerUpManager* powerUps = FindObjectOfType<KV_PowerUpManager>();
         const bool holding = powerUps && (powerUps->activePowerUp || powerUps->hasDragonHeart);
         const KV_SaveData* save =

@@ -17,8 +17,6 @@ class SpriteRenderer;
 class KV_ChestDisplay : public Component {
 public:
     static constexpr const char* kAchievement = "Treasure Hunter";
-    /// The skill that may pay a chest twice while a power-up or the heart is held.
-    static constexpr int32_t kDoubleCrownsSkill = 7;
 
     const KV_Chest* chest = nullptr;
     std::vector<const KV_Chest*> chests;  ///< the kinds this slot can show

@@ -12,24 +12,42 @@ namespace {
 
 constexpr int kCrownOrder = 60;
 
-ParticleSystem& MakeEmitter(GameObject& owner, const char* name, const char* sprite) {
-    GameObject& go = GameObject::Create(name, &owner.transform);
-    auto& ps = go.AddComponent<ParticleSystem>(64);
-    ps.looping = false;
-    ps.rateOverTime = 0.0f;
-    ps.shape = ParticleShape::Cone;
-    ps.shapeRadius = 0.1f;
-    ps.coneAngle = 35.0f;
-    ps.startSpeed = {3.5f, 5.0f};
-    ps.startLifetime = {0.9f, 1.1f};
-    ps.startSize = {0.3f, 0.4f};
-    ps.angularVelocity = {-180.0f, 180.0f};
-    ps.gravityModifier = 0.45f;
-    ps.colorOverLifetime = true;
-    ps.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    ps.look = ParticleLook::Sprite;
-    ps.spriteSource = [sprite](SDL_Renderer* r) { return Sprites::Get(r, sprite, 64, 64); };
-    ps.SetSortingOrder(kCrownOrder);
+/// Pictures thrown up from the dragon and falling away: a crown for each crown paid.
+ParticleSystemDef Fountain(const char* sprite) {
+    return {
+        .maxParticles = 64,
+        .sortingOrder = kCrownOrder,
+        .looping = false,
+        .startLifetime = {0.9f, 1.1f},
+        .startSpeed = {3.5f, 5.0f},
+        .startSize = {0.3f, 0.4f},
+        .angularVelocity = {-180.0f, 180.0f},
+        .gravityModifier = 0.45f,
+        .rateOverTime = 0.0f,
+        .shape = ParticleShape::Cone,
+        .shapeRadius = 0.1f,
+        .coneAngle = 35.0f,
+        .colorOverLifetime = true,
+        .endColor = Color(1.0f, 1.0f, 1.0f, 0.0f),
+        .look = ParticleLook::Sprite,
+        .spriteSource = [sprite](SDL_Renderer* r) { return Sprites::Get(r, sprite, 64, 64); },
+    };
+}
+
+/// The stars of a caught egg: one burst all round the dragon, floating.
+ParticleSystemDef EggStars() {
+    ParticleSystemDef def = Fountain("misc/star.svg");
+    def.duration = 0.5f;
+    def.startSpeed = {1.0f, 2.5f};
+    def.gravityModifier = 0.0f;
+    def.bursts = {{0.0f, 24}};
+    def.shape = ParticleShape::Circle;
+    def.shapeRadius = 0.3f;
+    return def;
+}
+
+ParticleSystem& MakeEmitter(GameObject& owner, const char* name, const ParticleSystemDef& def) {
+    auto& ps = GameObject::Create(name, &owner.transform).AddComponent<ParticleSystem>(def);
     ps.bursts.reserve(64);  // payments refill the bursts in place
     return ps;
 }
@@ -39,17 +57,8 @@ ParticleSystem& MakeEmitter(GameObject& owner, const char* name, const char* spr
 void KV_LootParticlesSystem::Awake() {
     if (crownParticles.empty())
         for (int i = 0; i < kCrownEmitters; ++i)
-            crownParticles.emplace_back(&MakeEmitter(gameObject(), "CrownParticles", "misc/crown.svg"));
-    if (!eggParticles) {
-        ParticleSystem& egg = MakeEmitter(gameObject(), "EggParticles", "misc/star.svg");
-        egg.bursts = {{0.0f, 24}};
-        egg.duration = 0.5f;
-        egg.shape = ParticleShape::Circle;
-        egg.shapeRadius = 0.3f;
-        egg.startSpeed = {1.0f, 2.5f};
-        egg.gravityModifier = 0.0f;
-        eggParticles = &egg;
-    }
+            crownParticles.emplace_back(&MakeEmitter(gameObject(), "CrownParticles", Fountain("misc/crown.svg")));
+    if (!eggParticles) eggParticles = &MakeEmitter(gameObject(), "EggParticles", EggStars());
 }
 
 void KV_LootParticlesSystem::SetupLootParticles(KV_DragonController& dragon) {

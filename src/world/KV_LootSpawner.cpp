@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VibrationManager.h"
 #include "world/KV_WorldArt.h"
 
@@ -58,26 +59,30 @@ Routine KV_LootSpawner::Explode(Ref<GameObject> crown) {
     crown->SetActive(false);
     Object::Destroy(&explosion, 1.0f);
     if (auto* audio = KV_AudioManager::instance) {
-        audio->PlayAudioClip("CrownPop");
-        audio->PlayAudioClip("Pickup");
+        audio->PlayAudioClip(Sound::CrownPop);
+        audio->PlayAudioClip(Sound::Pickup);
     }
-    if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback("SoftImpact");
+    if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback(Haptic::SoftImpact);
 }
 
 GameObject& KV_LootSpawner::DefaultExplosion(Transform& parent) {
+    // A burst of golden sparks where the crowns spill out.
+    static const ParticleSystemDef kSparks{
+        .maxParticles = 24,
+        .sortingOrder = 70,
+        .duration = 0.3f,
+        .looping = false,
+        .startLifetime = {0.35f, 0.6f},
+        .startSpeed = {1.5f, 3.0f},
+        .startSize = {0.08f, 0.16f},
+        .startColor = ColorRange(Color(1.0f, 0.85f, 0.3f, 1.0f), Color(1.0f, 1.0f, 0.8f, 1.0f)),
+        .rateOverTime = 0.0f,
+        .bursts = {{0.0f, 18}},
+        .shapeRadius = 0.15f,
+        .colorOverLifetime = true,
+    };
     GameObject& go = GameObject::Create("LootExplosion", &parent);
-    auto& ps = go.AddComponent<ParticleSystem>(24);
-    ps.looping = false;
-    ps.duration = 0.3f;
-    ps.rateOverTime = 0.0f;
-    ps.bursts = {{0.0f, 18}};
-    ps.startLifetime = {0.35f, 0.6f};
-    ps.startSpeed = {1.5f, 3.0f};
-    ps.startSize = {0.08f, 0.16f};
-    ps.startColor = ColorRange(Color(1.0f, 0.85f, 0.3f, 1.0f), Color(1.0f, 1.0f, 0.8f, 1.0f));
-    ps.colorOverLifetime = true;
-    ps.shapeRadius = 0.15f;
-    ps.SetSortingOrder(70);
+    go.AddComponent<ParticleSystem>(kSparks);
     return go;
 }
 

@@ -4,6 +4,7 @@
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_Skill.h"
+#include "dragon/SkillId.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
 #include "persistence/KV_PersistenceManager.h"
@@ -40,6 +41,52 @@ int CurrentPowerUpId() {
 }
 
 KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
+
+/// What a tile can carry, one entry per roll outcome but the empty one: what the tile then holds,
+/// how the slot is shown and hidden, and for the slots that sit on a tower, where they sit on the
+/// bottom one (the top tower takes them mirrored).
+struct ContentSlot {
+    ChanceIndex chance;
+    TileContent content;
+    void (*enable)(KV_Tile&);
+    void (*disable)(KV_Tile&);
+    Transform* (*onTower)(KV_Tile&);  ///< null: the slot stays where the builder put it
+    Vector3 KV_Tile::*bottomPosition;
+    Vector3 KV_Tile::*bottomScale;
+};
+
+/// Calls `change` on the tile's display when it has one.
+template <auto display, auto change>
+void Switch(KV_Tile& tile) {
+    if (auto* shown = (tile.*display).Get()) (shown->*change)();
+}
+
+template <auto display>
+Transform* OnTower(KV_Tile& tile) {
+    auto* shown = (tile.*display).Get();
+    return shown ? &shown->transform() : nullptr;
+}
+
+void ShowPortal(KV_Tile& tile) { tile.EnablePortal(); }
+void HidePortal(KV_Tile& tile) {
+    if (tile.portal) tile.portal->SetActive(false);
+}
+
+using Tile = KV_Tile;
+constexpr ContentSlot kSlots[] = {
+    {kPortal, TileContent::Portal, ShowPortal, HidePortal, nullptr, nullptr, nullptr},
+    {kRoyal, TileContent::Royal, Switch<&Tile::royalDisplay, &KV_RoyalDisplay::EnableRoyal>,
+     Switch<&Tile::royalDisplay, &KV_RoyalDisplay::DisableRoyal>, OnTower<&Tile::royalDisplay>,
+     &Tile::royalDisplayBottomPosition, &Tile::royalDisplayBottomScale},
+    {kChest, TileContent::Chest, Switch<&Tile::chestDisplay, &KV_ChestDisplay::EnableChest>,
+     Switch<&Tile::chestDisplay, &KV_ChestDisplay::DisableChest>, OnTower<&Tile::chestDisplay>,
+     &Tile::chestDisplayBottomPosition, &Tile::chestDisplayBottomScale},
+    {kEgg, TileContent::Egg, Switch<&Tile::eggDisplay, &KV_EggDisplay::EnableEgg>,
+     Switch<&Tile::eggDisplay, &KV_EggDisplay::DisableEgg>, OnTower<&Tile::eggDisplay>, &Tile::eggDisplayBottomPosition,
+     &Tile::eggDisplayBottomScale},
+    {kPowerUp, TileContent::PowerUp, Switch<&Tile::powerUpDisplay, &KV_PowerUpDisplay::EnablePowerUp>,
+     Switch<&Tile::powerUpDisplay, &KV_PowerUpDisplay::DisablePowerUp>, nullptr, nullptr, nullptr},
+};
 
 }  // namespace
 
@@ -115,18 +162,11 @@ void KV_Tile::MoveTile() {
 }
 
 void KV_Tile::RegisterContentBottomTransform() {
-    if (royalDisplay) {
-        royalDisplayBottomPosition = royalDisplay->transform().localPosition;
-        royalDisplayBottomScale = royalDisplay->transform().localScale;
-    }
-    if (chestDisplay) {
-        chestDisplayBottomPosition = chestDisplay->transform().localPosition;
-        chestDisplayBottomScale = chestDisplay->transform().localScale;
-    }
-    if (eggDisplay) {
-        eggDisplayBottomPosition = eggDisplay->transform().localPosition;
-        eggDisplayBottomScale = eggDisplay->transform().localScale;
-    }
+    for (const ContentSlot& slot : kSlots)
+        if (Transform* at = slot.onTower ? slot.onTower(*this) : nullptr) {
+            this->*slot.bottomPosition = at->localPosition;
+            this->*slot.bottomScale = at->localScale;
+        }
 }
 
 void KV_Tile::UpdateTileChances() {
@@ -153,7 +193,7 @@ void KV_Tile::GenerateTileContent() {
         const int shards = save ? save->GetDragonShards(dragon->id) : 0;
         const int b = Random::RoundToInt(skill.GetSkillPrimaryValue(shards));
         if (skill.increasePortalAppearenceChance) allChances[kPortal] += b;
-        if (skill.id == 34) allChances[kRoyal] += b + mode->currentScore;
+        if (skill.id == SkillId::RoyalMagnet) allChances[kRoyal] += b + mode->currentScore;
         if (skill.increaseRoyalAppearenceChance) allChances[kRoyal] += b;
         if (skill.increaseChestAppearenceChance) allChances[kChest] += b;
         if (skill.increaseEggAppearenceChance) allChances[kEgg] += Random::RoundToInt(b / 10.0);
@@ -164,49 +204,20 @@ void KV_Tile::GenerateTileContent() {
         allChances[kEgg] += 250;
     }
 
-    totalChance = 0;
-    for (int32_t w : allChances) totalChance += w;
-    randomNumber = Random::Range(0, totalChance + 1);
-    const int picked = ContentIndexFor(allChances, randomNumber);
+    const Random::WeightedRoll roll = Random::RollWeighted(allChances);
+    totalChance = int32_t(roll.total);
+    randomNumber = int32_t(roll.draw);
 
     if (tileCounter == scoreFlagRequired) {
         tileContent = TileContent::None;
         return;
     }
-    switch (picked) {
-        case kPortal:
-            tileContent = TileContent::Portal;
-            EnablePortal();
-            break;
-        case kRoyal:
-            tileContent = TileContent::Royal;
-            if (royalDisplay) royalDisplay->EnableRoyal();
-            break;
-        case kChest:
-            tileContent = TileContent::Chest;
-            if (chestDisplay) chestDisplay->EnableChest();
-            break;
-        case kEgg:
-            tileContent = TileContent::Egg;
-            if (eggDisplay) eggDisplay->EnableEgg();
-            break;
-        case kPowerUp:
-            tileContent = TileContent::PowerUp;
-            if (powerUpDisplay) powerUpDisplay->EnablePowerUp();
-            break;
-        default:
-            tileContent = TileContent::None;
-            break;
-    }
-}
-
-int KV_Tile::ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw) {
-    int32_t remaining = draw;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (weights[i] >= remaining) return int(i);
-        remaining -= weights[i];
-    }
-    return kNormal;
+    tileContent = TileContent::None;
+    for (const ContentSlot& slot : kSlots)
+        if (slot.chance == roll.index) {
+            tileContent = slot.content;
+            slot.enable(*this);
+        }
 }
 
 void KV_Tile::EnableTowers() {
@@ -276,12 +287,9 @@ void KV_Tile::SetContentLocation() {
     if (!tower) return;
     const Vector3 mask = onTop ? scaleMask : Vector3(1.0f);
     const float side = onTop ? -1.0f : 1.0f;
-    if (royalDisplay)
-        PlaceSlot(&royalDisplay->transform(), tower, royalDisplayBottomPosition * side, royalDisplayBottomScale * mask);
-    if (chestDisplay)
-        PlaceSlot(&chestDisplay->transform(), tower, chestDisplayBottomPosition * side, chestDisplayBottomScale * mask);
-    if (eggDisplay)
-        PlaceSlot(&eggDisplay->transform(), tower, eggDisplayBottomPosition * side, eggDisplayBottomScale * mask);
+    for (const ContentSlot& slot : kSlots)
+        if (Transform* at = slot.onTower ? slot.onTower(*this) : nullptr)
+            PlaceSlot(at, tower, this->*slot.bottomPosition * side, this->*slot.bottomScale * mask);
     isTop = onTop;
 }
 
@@ -292,11 +300,7 @@ void KV_Tile::PlaceSlot(Transform* slot, Transform* tower, const Vector3& positi
 }
 
 void KV_Tile::DisableEverything() {
-    if (portal) portal->SetActive(false);
-    if (royalDisplay) royalDisplay->DisableRoyal();
-    if (chestDisplay) chestDisplay->DisableChest();
-    if (eggDisplay) eggDisplay->DisableEgg();
-    if (powerUpDisplay) powerUpDisplay->DisablePowerUp();
+    for (const ContentSlot& slot : kSlots) slot.disable(*this);
 }
 
 void KV_Tile::EnablePortal() {

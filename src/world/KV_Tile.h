@@ -60,6 +60,7 @@ public:
     int32_t portalChance = 0;
     /// Weights of the current roll: none, portal, royal, chest, egg, power-up.
     std::array<int32_t, 6> allChances{};
+    /// The roll's total weight and the number drawn in [0, totalChance] (Random::RollWeighted).
     int32_t totalChance = 0;
     int32_t randomNumber = 0;
     Ref<KV_DragonController> dragonController;
@@ -121,8 +122,6 @@ public:
     /// Which banner a new score shows: the overall one wins over the dragon's own.
     enum class ScoreBanner { None, DragonBest, Overall };
     ScoreBanner BannerFor(int32_t newScore) const;
-    /// The weighted walk: the first index whose weight is at least what remains of `draw`.
-    static int ContentIndexFor(const std::array<int32_t, 6>& weights, int32_t draw);
 
 private:
     /// Switches a tower's part, picture and outline objects and their renderer and collider on.

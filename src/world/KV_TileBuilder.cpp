@@ -49,20 +49,37 @@ SpriteRenderer& Picture(GameObject& go, const char* path, float width, int order
     return Picture(go, art, width, order);
 }
 
+/// A slow glitter about a slot's content (a royal's extra, a chest's runes).
 ParticleSystem& Sparkles(GameObject& go, const Color& color, float radius, float rate) {
-    auto& ps = go.AddComponent<ParticleSystem>(48);
-    ps.playOnStart = true;
-    ps.looping = true;
-    ps.startLifetime = {0.6f, 1.2f};
-    ps.startSpeed = {0.1f, 0.35f};
-    ps.startSize = {0.06f, 0.14f};
-    ps.startColor = color;
-    ps.rateOverTime = rate;
-    ps.shapeRadius = radius;
-    ps.colorOverLifetime = true;
-    ps.SetSortingOrder(kContentOrder + 1);
-    return ps;
+    return go.AddComponent<ParticleSystem>(ParticleSystemDef{
+        .maxParticles = 48,
+        .sortingOrder = kContentOrder + 1,
+        .playOnStart = true,
+        .startLifetime = {0.6f, 1.2f},
+        .startSpeed = {0.1f, 0.35f},
+        .startSize = {0.06f, 0.14f},
+        .startColor = color,
+        .rateOverTime = rate,
+        .shapeRadius = radius,
+        .colorOverLifetime = true,
+    });
 }
+
+/// A sleeping royal's breath: a few pale puffs rising and swelling above its head.
+const ParticleSystemDef kSleepPuffs{
+    .maxParticles = 16,
+    .sortingOrder = kContentOrder + 1,
+    .startLifetime = {1.4f, 1.8f},
+    .startSpeed = {0.3f, 0.45f},
+    .startSize = {0.08f, 0.16f},
+    .startColor = Color(0.92f, 0.95f, 1.0f, 0.9f),
+    .rateOverTime = 1.6f,
+    .shape = ParticleShape::Cone,
+    .shapeRadius = 0.05f,
+    .coneAngle = 20.0f,
+    .colorOverLifetime = true,
+    .endSizeMultiplier = 2.0f,
+};
 
 struct TowerParts {
     GameObject* part = nullptr;
@@ -134,20 +151,7 @@ void BuildRoyalSlot(KV_Tile& tile, const KV_TileTemplate& t, Transform& tower) {
 
     GameObject& sleep = GameObject::Create("Sleep", &royal.transform);
     sleep.transform.localPosition = {0.25f, 0.85f, 0.0f};
-    auto& zzz = sleep.AddComponent<ParticleSystem>(16);
-    zzz.looping = true;
-    zzz.shape = ParticleShape::Cone;
-    zzz.shapeRadius = 0.05f;
-    zzz.coneAngle = 20.0f;
-    zzz.startLifetime = {1.4f, 1.8f};
-    zzz.startSpeed = {0.3f, 0.45f};
-    zzz.startSize = {0.08f, 0.16f};
-    zzz.endSizeMultiplier = 2.0f;
-    zzz.rateOverTime = 1.6f;
-    zzz.startColor = Color(0.92f, 0.95f, 1.0f, 0.9f);
-    zzz.colorOverLifetime = true;
-    zzz.SetSortingOrder(kContentOrder + 1);
-    display.sleepParticles = &zzz;
+    display.sleepParticles = &sleep.AddComponent<ParticleSystem>(kSleepPuffs);
 
     GameObject& extra = GameObject::Create("Extra", &royal.transform);
     Sparkles(extra, Color(1.0f, 0.85f, 0.4f, 1.0f), 0.15f, 6.0f);

@@ -12,11 +12,12 @@
 
 namespace {
 
+/// Feeds a driver script of tests/fixtures/driver (one command per line) to the program and
+/// collects its answers.
 std::vector<nlohmann::json> Drive(const std::string& script, const std::string& extraArgs = "") {
     auto dir = std::filesystem::temp_directory_path() / ("korvalen-drive-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    auto in = dir / "in.txt";
-    std::ofstream(in) << script;
+    const auto in = std::filesystem::path(KORVALEN_TEST_FIXTURES) / "driver" / script;
     std::string cmd = std::string(KORVALEN_BINARY) + " --headless --fixed-step --drive --data-dir " + dir.string() +
                       " " + extraArgs + " < " + in.string() + " 2>/dev/null";
     std::vector<nlohmann::json> answers;
@@ -30,18 +31,7 @@ std::vector<nlohmann::json> Drive(const std::string& script, const std::string& 
 }
 
 TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
-    auto a = Drive(
-        "{\"cmd\":\"step\",\"frames\":5}\n"
-        "this is not json\n"
-        "{\"cmd\":\"warp\"}\n"
-        "{\"cmd\":\"step\",\"frames\":\"many\"}\n"
-        "{\"cmd\":\"scene\"}\n"
-        "{\"cmd\":\"tap\",\"x\":540,\"y\":960}\n"
-        "{\"cmd\":\"clock\",\"op\":\"advance\",\"seconds\":3600}\n"
-        "{\"cmd\":\"log\"}\n"
-        "{\"cmd\":\"pref\",\"op\":\"set\",\"key\":\"Framerate\",\"value\":30}\n"
-        "{\"cmd\":\"pref\",\"op\":\"get\",\"key\":\"Framerate\"}\n"
-        "{\"cmd\":\"pref\",\"op\":\"set\",\"key\":\"Framerate\",\"value\":1.5}\n");
+    auto a = Drive("bad_input.jsonl");
     ASSERT_EQ(a.size(), 11u);
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_EQ(a[0]["frame"], 5);
@@ -59,7 +49,7 @@ TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
 }
 
 TEST(DriverProcess, QuitEndsBeforeTheRestOfTheInput) {
-    auto a = Drive("{\"cmd\":\"quit\"}\n{\"cmd\":\"step\"}\n");
+    auto a = Drive("quit_first.jsonl");
     ASSERT_EQ(a.size(), 1u);
     EXPECT_TRUE(a[0]["ok"]);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "content/KV_ContentLoader.h"
 #include "content/KV_ContentValidator.h"
 #include "content/KV_Database.h"
+#include "presentation/KV_RequestedNames.h"
 
 using ContentFixtures::Joined;
 namespace fs = std::filesystem;
@@ -139,16 +141,33 @@ TEST_F(GameContent, QuestsCoverEveryReportedTypeAndTheTreeReachesMaster) {
     EXPECT_EQ(ranks.size(), 6u) << "one card for each rank from Bronze to Master";
 }
 
-// The checks also cover the names the game code asks for; these break one in the real content.
-TEST_F(GameContent, AMissingRequestedSoundIsReported) {
-    KV_ContentLoader loader(KV_Database::DefaultContentDir());
-    auto copy = loader.Load();
-    for (KV_AudioClip& clip : copy->audioClips)
-        if (clip.name == "Click") clip.name = "Clack";
-    auto errors = KV_ContentValidator(*copy, KV_Database::DefaultContentDir(), WithoutPictures()).Validate();
-    ASSERT_EQ(errors.size(), 1u) << Joined(errors);
-    EXPECT_EQ(errors[0].ToString(),
-              "audio_clips.json: sound \"Click\": the game plays it, but no record has this name");
+// The checks also cover the names the game code asks for; these break one of each kind in the real
+// content.
+TEST_F(GameContent, AMissingRequestedNameIsReported) {
+    struct Case {
+        std::function<void(KV_Database&)> rename;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[](KV_Database& copy) {
+             for (KV_AudioClip& clip : copy.audioClips)
+                 if (clip.name == Sound::Click) clip.name = "Clack";
+         },
+         "audio_clips.json: sound \"Click\": the game plays it, but no record has this name"},
+        {[](KV_Database& copy) {
+             for (KV_ParticleEffect& effect : copy.particleEffects)
+                 if (effect.name == Effect::HeartNovaExplosion) effect.name = "PS_HeartBurst";
+         },
+         "effects.json: effect \"PS_HeartNovaExplosion\": effect \"PS_HeartNovaExplosion\" does not exist in "
+         "effects.json"},
+    };
+    for (const Case& c : cases) {
+        auto copy = KV_ContentLoader(KV_Database::DefaultContentDir()).Load();
+        c.rename(*copy);
+        auto errors = KV_ContentValidator(*copy, KV_Database::DefaultContentDir(), WithoutPictures()).Validate();
+        ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+        EXPECT_EQ(errors[0].ToString(), c.expected);
+    }
 }
 
 TEST_F(GameContent, AMissingScreenTextIsReported) {

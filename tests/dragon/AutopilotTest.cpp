@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AuthoredRunFixture.h"
+#include "support/AuthoredRunFixture.h"
 #include "DragonFixture.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_CameraFollow.h"

@@ -5,6 +5,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "presentation/KV_TweenIds.h"
 
 namespace dragon_test {
 namespace {
@@ -28,9 +29,9 @@ TEST_F(DragonTest, ThePunchZoomGivesWayToAPowerUpZoom) {
         if (zooming)
             Tween::To([camera] { return camera->orthographicSize; },
                       [camera](float s) { camera->orthographicSize = s; }, 6.0f, 2.0f)
-                .SetId("CameraOrthoSize");
+                .SetId(TweenId::CameraOrthoSize);
         FindObjectOfType<KV_CameraShake>()->CameraOrthoShake(1.0f, 1.0f);
-        EXPECT_EQ(TweenManager::Get().IsTweening("OrthoSize"), !zooming);
+        EXPECT_EQ(TweenManager::Get().IsTweening(TweenId::OrthoSize), !zooming);
         Frame(2);
         if (!zooming) {
             EXPECT_LT(camera->orthographicSize, 4.5f) << "zoomed in, springing back";

@@ -1,7 +1,9 @@
 #include <functional>
 
 #include "DragonFixture.h"
+#include "dragon/SkillId.h"
 #include "platform/time/Time.h"
+#include "presentation/KV_TweenIds.h"
 
 namespace dragon_test {
 namespace {
@@ -61,7 +63,7 @@ TEST_F(ContactTest, WhatEachTouchDoes) {
     };
     const auto lastChance = [](float chance) {
         return [chance](DragonTest& t) {
-            t.skill.id = 52;
+            t.skill.id = SkillId::Unbreakable;
             t.skill.activateCondition = ActivateCondition::WhenDying;
             t.skill.minValuePrimary = t.skill.maxValuePrimary = chance;
         };
@@ -90,7 +92,7 @@ TEST_F(ContactTest, WhatEachTouchDoes) {
         {"tower, last chance that fails", lastChance(-1.0f), Target::Tower, {.dead = true}},
         {"tower, unstoppable skill",
          [](DragonTest& t) {
-             t.skill.id = 3;
+             t.skill.id = SkillId::BatteringDash;
              t.dragon->isUnstoppable = true;
          },
          Target::Tower,
@@ -126,7 +128,7 @@ TEST_F(ContactTest, TheGhostPassesThroughWithoutAShake) {
     Touch(Target::Tower);
     EXPECT_FALSE(tile.towerCollider->GetComponent<Collider2D>()->enabled()) << "the tower can no longer be touched";
     EXPECT_TRUE(tile.towerSprite->activeSelf()) << "but stays visible";
-    EXPECT_FALSE(TweenManager::Get().IsTweening("CameraShakePosition"));
+    EXPECT_FALSE(TweenManager::Get().IsTweening(TweenId::CameraShakePosition));
 
     powerUps->DisableCurrentPowerUp();
     Touch(Target::Tower);

@@ -18,8 +18,6 @@
 #include "flow/KV_UIGameplay.h"
 #include "flow/KV_UIManager.h"
 #include "persistence/KV_PersistenceManager.h"
-#include "support/TestFolder.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -32,6 +30,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "powerups/KV_PowerUpManager.h"
+#include "support/ScratchDataFolder.h"
 #include "world/KV_Chest.h"
 #include "world/KV_ChestDisplay.h"
 #include "world/KV_RoyalDisplay.h"
@@ -57,7 +56,7 @@ struct TestTile {
 
 class DragonTest : public ::testing::Test {
 public:
-    TestFolder folder{"korvalen-dragon-test"};  ///< the save goes here, not into the player's folder
+    ScratchDataFolder folder{"korvalen-dragon-test"};  ///< the save goes here
     std::unique_ptr<Runtime> rt;
     KV_Dragon record;
     KV_Skill skill;
@@ -73,7 +72,6 @@ public:
     Scene* scene = nullptr;
 
     void SetUp() override {
-        Logger::SetConsole(false);
         Random::InitState(7);
         record.id = 1;
         record.horizontalSpeed = 3.0f;
@@ -95,7 +93,6 @@ public:
     void TearDown() override {
         Input::SetPointerOverUIHook(nullptr);
         rt.reset();
-        DataFolder::Reset();
         Logger::TakeRecent();
     }
 
@@ -103,7 +100,6 @@ public:
     void Build(ControllerType type) {
         rt.reset();
         rt = std::make_unique<Runtime>();
-        DataFolder::Open(folder.path());
         record.controlType = type;
         scene = &rt->BaseScene();
         game = &scene->CreateGameObject("GameManager").AddComponent<KV_GameManager>();

@@ -1,4 +1,5 @@
 #include "DragonFixture.h"
+#include "dragon/SkillId.h"
 
 namespace dragon_test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(DragonTest, FlapSpeedGrowsWithTheRiftLevel) {
 }
 
 TEST_F(DragonTest, TheScoreSkillSpeedsUpWithTheScoreInsteadOfTheRiftLevel) {
-    skill.id = 64;
+    skill.id = SkillId::Crescendo;
     skill.minValuePrimary = skill.maxValuePrimary = 10.0f;  // +10 % per point
     Build(ControllerType::Tap);
     StartRun();

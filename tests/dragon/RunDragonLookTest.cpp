@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "AuthoredRunFixture.h"
+#include "support/AuthoredRunFixture.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_DeathParticlesSystem.h"
 #include "dragon/KV_Dragon.h"

@@ -189,7 +189,7 @@ TEST(GameFlow, StoredSettingsAreSanitisedAndApplied) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderScale * 1000 + c.framerate);
         FlowWorld w;
-        Preferences& prefs = Preferences::Instance();
+        Preferences& prefs = Preferences::Get();
         if (c.renderScale != -1) prefs.SetInt("RenderScale", c.renderScale);
         if (c.framerate != -1) prefs.SetInt("Framerate", c.framerate);
         Renderer& renderer = w.rt.Module<Renderer>();

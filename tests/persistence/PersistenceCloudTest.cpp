@@ -198,7 +198,7 @@ TEST(PersistenceCloud, ASignedInSaveWritesTheLocalFileThenTheSaveTextToTheCloud)
     EXPECT_EQ(localWrites, 2) << "once in SaveGame, once before the cloud write";
     EXPECT_TRUE(Contains(log, "PERSISTENCE ►  Cloud Saved Game Data has been written successfully!"));
     KV_SaveFile::RawRead local = w.pm->File().ReadText();
-    ASSERT_EQ(local.status, KV_SaveFile::Status::Readable);
+    ASSERT_TRUE(local.exists && local.ok()) << local.error;
     auto cloud = ReadBytes(w.CloudFile());
     EXPECT_EQ(std::string(cloud.begin(), cloud.end()), local.text) << "the cloud holds the plain save text";
     EXPECT_EQ(w.ReadLocal().crowns, 999);

@@ -73,7 +73,7 @@ TEST(PersistenceLoad, LoadingHappensOnlyInBoot) {
 
 TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
     const std::string good = KV_SaveSerializer::ToText(SomeProgress());
-    const auto goodBytes = KV_SaveCodec::Encode(good, kPassword);
+    const auto goodBytes = KV_SaveCodec::Encode(good, kPassword).value;
     auto tampered = goodBytes;
     tampered[tampered.size() - 3] ^= 0x40;
     const std::string wrongType =
@@ -87,13 +87,13 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
         {"empty file", {}, "empty"},
         {"truncated", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 37), "blocks"},
         {"tampered", tampered, "padding"},
-        {"wrong password", KV_SaveCodec::Encode(good, "another password"), "wrong password"},
+        {"wrong password", KV_SaveCodec::Encode(good, "another password").value, "wrong password"},
         {"not gzip inside", independent::Encrypt(std::vector<uint8_t>(good.begin(), good.end()), kPassword), "gzip"},
-        {"not JSON", KV_SaveCodec::Encode("{\"SaveData\":", kPassword), "JSON"},
-        {"wrong type", KV_SaveCodec::Encode(wrongType, kPassword), "KV_Other"},
+        {"not JSON", KV_SaveCodec::Encode("{\"SaveData\":", kPassword).value, "JSON"},
+        {"wrong type", KV_SaveCodec::Encode(wrongType, kPassword).value, "KV_Other"},
         {"wrong field type",
-         KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"),
-                              kPassword),
+         KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"), kPassword)
+             .value,
          "crowns"},
     };
     for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST(PersistenceLoad, AnOlderFileLoadsWithTheMissingFieldsFresh) {
     for (const char* field : {"hasWatchedRateUsPopup", "totalPlayTime", "activeQuests", "questEggID", "lastDate"})
         value.erase(field);
     value["eggItems"][0].erase("notified");
-    WriteBytes(w.SaveFile(), KV_SaveCodec::Encode(doc.dump(), kPassword));
+    WriteBytes(w.SaveFile(), KV_SaveCodec::Encode(doc.dump(), kPassword).value);
     w.StartUp(false);
     auto log = TakeLog();
     EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data"));
@@ -183,11 +183,9 @@ TEST(PersistenceLoad, CurrentDragonBeyondTheRegistryFliesTheFirstDragon) {
 namespace {
 
 TEST(PersistenceLoad, TheAuthoredContentFeedsAFreshRecord) {
-    Logger::SetConsole(false);
-    TestFolder folder("korvalen-authored");
+    ScratchDataFolder folder("korvalen-authored");
     Runtime rt;
     ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok);
-    DataFolder::Open(folder.path());
     PlatformServices::Get().Configure({folder.path(), {}, true, 1, false, {}});
     auto& pm = GameObject::Create("Persistence").AddComponent<KV_PersistenceManager>();
     const KV_SaveData& r = pm.saveData;
@@ -199,7 +197,6 @@ TEST(PersistenceLoad, TheAuthoredContentFeedsAFreshRecord) {
     EXPECT_TRUE(r.dailyOfferEgg1ID != r.dailyOfferEgg2ID && r.dailyOfferEgg2ID != r.dailyOfferEgg3ID &&
                 r.dailyOfferEgg1ID != r.dailyOfferEgg3ID);
     KV_Database::Reset();
-    DataFolder::Reset();
 }
 
 }  // namespace

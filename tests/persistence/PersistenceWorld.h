@@ -4,6 +4,8 @@
 // local game services and a folder cloud injected so a test can make them fail. The flow's hooks
 // are stand-ins the test reads (state, title calls, current dragon, quest reports).
 
+#include <gtest/gtest.h>
+
 #include <tuple>
 #include <vector>
 
@@ -13,8 +15,7 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "persistence/KV_SaveSerializer.h"
 #include "content/TestContent.h"
-#include "support/TestFolder.h"
-#include "platform/core/DataFolder.h"
+#include "support/ScratchDataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DesktopNotifications.h"
@@ -29,11 +30,9 @@ public:
     static constexpr int kAnswerFrames = 2;
 
     explicit PersistenceWorld(size_t dailyEggCount = 7) {
-        Logger::SetConsole(false);
         WallClock::Reset();
         WallClock::Freeze();  // the clock moves only with the frames and the tests' own Advance
         KV_Database::Install(MakeTestDatabase(dailyEggCount));
-        DataFolder::Open(folder.path());
         PlatformServices& ps = PlatformServices::Get();
         ps.Configure({folder.path(), folder / "cloud", false, kAnswerFrames, false, {}});
         auto g = std::make_unique<LocalGameServices>(folder / "game-services.json", ps.answers(), kAnswerFrames);
@@ -62,7 +61,6 @@ public:
     ~PersistenceWorld() {
         WallClock::Reset();
         KV_Database::Reset();
-        DataFolder::Reset();
     }
 
     /// Frames of 0.1 s; the (frozen) wall clock moves with them, as it does in a real session.
@@ -86,7 +84,7 @@ public:
     std::filesystem::path CloudFile() const { return cloud->FileOf(KV_PersistenceManager::kSavedGameName); }
 
     /// Writes `record` as the local save file.
-    void WriteLocal(const KV_SaveData& record) const { pm->File().SaveRecord(record); }
+    void WriteLocal(const KV_SaveData& record) const { ASSERT_TRUE(pm->File().SaveRecord(record).ok()); }
     void WriteCloud(const KV_SaveData& record) const { WriteCloudText(KV_SaveSerializer::ToText(record)); }
     void WriteCloudText(const std::string& text) const {
         std::filesystem::create_directories(CloudFile().parent_path());
@@ -98,12 +96,14 @@ public:
         bool ok = false;
         std::string text = independent::Decode(ReadBytes(SaveFile()), BuildSettings::savePassword, ok);
         KV_SaveData r;
-        if (ok) KV_SaveSerializer::FromText(text, r);
+        if (ok) {
+            EXPECT_TRUE(KV_SaveSerializer::FromText(text, r).ok());
+        }
         return r;
     }
 
+    ScratchDataFolder folder{"korvalen-persistence"};
     Runtime rt;
-    TestFolder folder{"korvalen-persistence"};
     LocalGameServices* services = nullptr;
     FolderSavedGames* cloud = nullptr;
     DesktopNotifications* notifications = nullptr;

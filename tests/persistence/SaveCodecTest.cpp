@@ -20,15 +20,17 @@ std::string LongText() {
 TEST(SaveCodec, RoundTripsTextsOfEverySize) {
     for (const std::string& text : {std::string(), std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
                                     std::string("{\"SaveData\":{}}"), LongText()}) {
-        std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kPassword);
+        std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kPassword).value;
         EXPECT_EQ(bytes.size() % 16, 0u) << "vector plus whole cipher blocks";
-        EXPECT_EQ(KV_SaveCodec::Decode(bytes, kPassword), text) << "length " << text.size();
+        ResultOf<std::string> decoded = KV_SaveCodec::Decode(bytes, kPassword);
+        EXPECT_TRUE(decoded.ok()) << decoded.error;
+        EXPECT_EQ(decoded.value, text) << "length " << text.size();
     }
 }
 
 TEST(SaveCodec, EveryEncodingDrawsAFreshVector) {
-    auto a = KV_SaveCodec::Encode("same text", kPassword);
-    auto b = KV_SaveCodec::Encode("same text", kPassword);
+    auto a = KV_SaveCodec::Encode("same text", kPassword).value;
+    auto b = KV_SaveCodec::Encode("same text", kPassword).value;
     EXPECT_NE(std::vector<uint8_t>(a.begin(), a.begin() + 16), std::vector<uint8_t>(b.begin(), b.begin() + 16));
     EXPECT_NE(a, b);
 }
@@ -36,14 +38,14 @@ TEST(SaveCodec, EveryEncodingDrawsAFreshVector) {
 TEST(SaveCodec, BytesFollowTheFileLayoutOnBothSides) {
     const std::string text = LongText();
     bool ok = false;
-    EXPECT_EQ(independent::Decode(KV_SaveCodec::Encode(text, kPassword), kPassword, ok), text);
+    EXPECT_EQ(independent::Decode(KV_SaveCodec::Encode(text, kPassword).value, kPassword, ok), text);
     EXPECT_TRUE(ok) << "IV, AES-128-CBC with PBKDF2-HMAC-SHA1 (IV as salt, 100 rounds), gzip inside";
-    EXPECT_EQ(KV_SaveCodec::Decode(independent::Encode(text, kPassword), kPassword), text)
+    EXPECT_EQ(KV_SaveCodec::Decode(independent::Encode(text, kPassword), kPassword).value, text)
         << "a file framed the same way by other code reads back";
 }
 
 TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
-    std::vector<uint8_t> good = KV_SaveCodec::Encode(LongText(), kPassword);
+    std::vector<uint8_t> good = KV_SaveCodec::Encode(LongText(), kPassword).value;
     auto tampered = good;
     tampered.back() ^= 0x5a;
     auto flippedInside = good;
@@ -72,26 +74,32 @@ TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
         {"encrypted text that is not gzip", notGzip, kPassword, {"not a gzip stream"}},
     };
     for (const Case& c : cases) {
-        try {
-            KV_SaveCodec::Decode(c.bytes, c.password);
-            ADD_FAILURE() << c.name << ": decoded without complaint";
-        } catch (const KV_SaveCodecError& e) {
-            bool named = false;
-            for (auto& part : c.acceptable) named |= std::string(e.what()).find(part) != std::string::npos;
-            EXPECT_TRUE(named) << c.name << ": " << e.what();
-        }
+        ResultOf<std::string> decoded = KV_SaveCodec::Decode(c.bytes, c.password);
+        ASSERT_FALSE(decoded.ok()) << c.name << ": decoded without complaint";
+        bool named = false;
+        for (auto& part : c.acceptable) named |= decoded.error.find(part) != std::string::npos;
+        EXPECT_TRUE(named) << c.name << ": " << decoded.error;
     }
 }
 
 TEST(SaveCodec, GunzipRefusesDamagedStreams) {
-    std::vector<uint8_t> gz = KV_SaveCodec::Gzip(LongText());
+    std::vector<uint8_t> gz = KV_SaveCodec::Gzip(LongText()).value;
     auto truncated = std::vector<uint8_t>(gz.begin(), gz.begin() + long(gz.size() / 2));
     auto trailing = gz;
     trailing.push_back(0);
     std::vector<uint8_t> bareZlib = {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01};
-    EXPECT_THROW(KV_SaveCodec::Gunzip(truncated), KV_SaveCodecError);
-    EXPECT_THROW(KV_SaveCodec::Gunzip(trailing), KV_SaveCodecError);
-    EXPECT_THROW(KV_SaveCodec::Gunzip(bareZlib), KV_SaveCodecError);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* named;
+    };
+    const Case cases[] = {{"cut in half", truncated, "truncated"},
+                          {"a byte after the end", trailing, "stray bytes"},
+                          {"zlib without the gzip wrapper", bareZlib, "not a gzip stream"}};
+    for (const Case& c : cases) {
+        ResultOf<std::string> text = KV_SaveCodec::Gunzip(c.bytes);
+        EXPECT_NE(text.error.find(c.named), std::string::npos) << c.name << ": " << text.error;
+    }
 }
 
 }  // namespace

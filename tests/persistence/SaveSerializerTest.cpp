@@ -54,8 +54,9 @@ TEST(SaveSerializer, EveryFieldSurvivesARoundTrip) {
     KV_SaveData original = ScrambledRecord();
     ASSERT_NE(original, KV_SaveData());
     KV_SaveData loaded;
-    auto report = KV_SaveSerializer::FromText(KV_SaveSerializer::ToText(original), loaded);
-    EXPECT_TRUE(report.missing.empty());
+    auto read = KV_SaveSerializer::FromText(KV_SaveSerializer::ToText(original), loaded);
+    EXPECT_TRUE(read.ok()) << read.error;
+    EXPECT_TRUE(read.value.missing.empty());
     EXPECT_EQ(loaded, original);
 }
 
@@ -201,12 +202,9 @@ TEST(SaveSerializer, BrokenTextsAreRefusedWithTheReasonAndChangeNothing) {
     for (const Case& c : cases) {
         KV_SaveData record = ScrambledRecord();
         const KV_SaveData before = record;
-        try {
-            KV_SaveSerializer::FromText(c.text, record);
-            ADD_FAILURE() << c.name << ": accepted";
-        } catch (const KV_SaveReadError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.name << ": " << e.what();
-        }
+        Result read = KV_SaveSerializer::FromText(c.text, record);
+        EXPECT_FALSE(read.ok()) << c.name << ": accepted";
+        EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.name << ": " << read.error;
         EXPECT_EQ(record, before) << c.name;
     }
 }
@@ -231,9 +229,9 @@ TEST(SaveSerializer, AnOlderTextLoadsWithWhatItLacksAtFreshValues) {
         base.hasWatchedRateUsPopup = false;
         base.totalPlayTime = 0;
     };
-    auto report = KV_SaveSerializer::FromText(Framed(v), record, resetBase);
+    auto read = KV_SaveSerializer::FromText(Framed(v), record, resetBase);
     EXPECT_TRUE(resetCalled);
-    EXPECT_EQ(report.missing,
+    EXPECT_EQ(read.value.missing,
               (std::vector<std::string>{"dragonPersistence[2].collectedRewards", "dragonPersistence[10..66]",
                                         "eggItems[1].notified", "unlockedNests[3..9]", "activeQuests",
                                         "hasWatchedRateUsPopup", "totalPlayTime"}));
@@ -256,8 +254,9 @@ TEST(SaveSerializer, AnOlderTextLoadsWithWhatItLacksAtFreshValues) {
 TEST(SaveSerializer, ACompleteTextNeverAsksForFreshValues) {
     KV_SaveData record;
     bool resetCalled = false;
-    KV_SaveSerializer::FromText(KV_SaveSerializer::ToText(ScrambledRecord()), record,
-                                [&](KV_SaveData&) { resetCalled = true; });
+    EXPECT_TRUE(KV_SaveSerializer::FromText(KV_SaveSerializer::ToText(ScrambledRecord()), record, [&](KV_SaveData&) {
+                    resetCalled = true;
+                }).ok());
     EXPECT_FALSE(resetCalled) << "a current save costs no redraw of offers and quests";
 }
 

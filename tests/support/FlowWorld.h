@@ -9,8 +9,6 @@
 #include "flow/KV_TransitionManager.h"
 #include "content/KV_Database.h"
 #include "persistence/KV_PersistenceManager.h"
-#include "support/TestFolder.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/localization/Localization.h"
@@ -20,20 +18,19 @@
 #include "platform/time/Time.h"
 #include "platform/time/WallClock.h"
 #include "scenes/SceneRegistry.h"
+#include "support/ScratchDataFolder.h"
 
 class FlowWorld {
 public:
     /// With `draws` the frames are drawn headless (touch routing follows what is drawn).
     explicit FlowWorld(bool draws = false) {
-        Logger::SetConsole(false);
         WallClock::Reset();
         WallClock::Freeze();  // the clock moves with the frames, 1/60 s each
         Preferences::Reset();
-        Preferences::Instance().Open(folder / "preferences.json");
+        Preferences::Get().Open(folder / "preferences.json");
         if (!KV_Database::IsLoaded()) KV_Database::Load(KV_Database::DefaultContentDir());
-        if (Localization::Instance().Languages().empty())
-            Localization::Instance().LoadFolder(KV_Database::DefaultContentDir() / "localization");
-        DataFolder::Open(folder.path());
+        if (Localization::Get().Languages().empty())
+            Localization::Get().LoadFolder(KV_Database::DefaultContentDir() / "localization");
         Time::SetFixedStep(true);
         PlatformServices::Get().Configure({folder.path(), folder / "cloud", false, 2, false, {}});
         SceneRegistry::RegisterAll(rt);
@@ -41,7 +38,6 @@ public:
     }
     ~FlowWorld() {
         WallClock::Reset();
-        DataFolder::Reset();
         Preferences::Reset();
     }
 
@@ -70,6 +66,6 @@ public:
     std::string ContentScene() { return rt.ActiveScene().name(); }
     GameState State() { return Game().gameState; }
 
-    TestFolder folder{"korvalen-flow"};
+    ScratchDataFolder folder{"korvalen-flow"};
     Runtime rt;
 };

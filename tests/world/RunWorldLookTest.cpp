@@ -9,18 +9,16 @@
 #include <filesystem>
 #include <string>
 
-#include "dragon/KV_DragonController.h"
-#include "flow/KV_GameManager.h"
-#include "flow/KV_GameMode.h"
 #include "content/KV_Database.h"
-#include "persistence/KV_PersistenceManager.h"
+#include "dragon/KV_DragonController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Random.h"
-#include "powerups/KV_PowerUpManager.h"
+#include "support/AuthoredRunFixture.h"
+#include "support/RunManagers.h"
 #include "world/KV_RunWorldBuilder.h"
 #include "world/KV_TileManager.h"
 
@@ -33,13 +31,8 @@ SDL_Color PixelAt(Renderer& r, int x, int y) {
     return {Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), 255};
 }
 
-class RunWorldLook : public ::testing::Test {
+class RunWorldLook : public AuthoredRunTest {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok) << "the authored content loads";
-    }
-    static void TearDownTestSuite() { KV_Database::Reset(); }
-
     // Builds the run's world with a stand-in dragon flying right at 3 units/s and a following camera.
     void Fly(const KV_Theme& theme, int frames) {
         Runtime rt;
@@ -49,16 +42,11 @@ protected:
         renderer.SetRenderScale(0.5f);
         const KV_Database& db = KV_Database::Get();
         rt.RegisterScene("S_RunTest", [&](Scene& scene) {
-            GameObject& managers = scene.CreateGameObject("Managers");
-            auto& game = managers.AddComponent<KV_GameManager>();
-            game.SetEnabled(false);  // the test sets the state: no start-up road
-            game.gameState = GameState::Gameplay;
-            auto& mode = managers.AddComponent<KV_GameMode>();
-            mode.currentTheme = &theme;
-            mode.currentWorld = db.FindWorld(theme.worldId);
-            mode.currentDragon = db.GetDragon(1);
-            managers.AddComponent<KV_PersistenceManager>();
-            managers.AddComponent<KV_PowerUpManager>();
+            const RunManagers managers = RunManagers::On(scene.CreateGameObject("Managers"));
+            managers.game->gameState = GameState::Gameplay;
+            managers.mode->currentTheme = &theme;
+            managers.mode->currentWorld = db.FindWorld(theme.worldId);
+            managers.mode->currentDragon = db.GetDragon(1);
             GameObject& dragon = scene.CreateGameObject("Dragon");
             dragon.AddComponent<KV_DragonController>().velocity = {3.0f, 0.0f, 0.0f};
             auto& camera = scene.CreateGameObject("Camera").AddComponent<Camera>();

@@ -45,21 +45,6 @@ TEST_F(TileTest, BottomOnlyUpToACounterOfSevenThenBothUntilReset) {
     }
 }
 
-TEST(TileContentWalk, FirstWeightAtLeastTheRemainingDraw) {
-    struct Case {
-        std::array<int32_t, 6> weights;
-        int32_t draw;
-        int expected;
-    };
-    const Case cases[] = {
-        {{0, 0, 0, 0, 0, 0}, 0, 0},  // all zero: nothing
-        {{0, 0, 5, 0, 0, 0}, 0, 0},  // a normal weight of 0 still wins a draw of 0
-        {{0, 0, 5, 0, 0, 0}, 1, 2}, {{0, 0, 5, 0, 0, 0}, 5, 2}, {{1, 2, 0, 0, 0, 3}, 1, 0},
-        {{1, 2, 0, 0, 0, 3}, 2, 1}, {{1, 2, 0, 0, 0, 3}, 4, 5}, {{1, 2, 0, 0, 0, 3}, 6, 5},
-    };
-    for (const Case& c : cases) EXPECT_EQ(KV_Tile::ContentIndexFor(c.weights, c.draw), c.expected) << "draw " << c.draw;
-}
-
 TEST_F(TileTest, AllZeroWeightsCarryNothing) {
     world.tile.tileChances = {};
     KV_Tile& tile = MakeTile();

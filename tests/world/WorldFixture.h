@@ -7,13 +7,10 @@
 #include <deque>
 
 #include "dragon/KV_DragonController.h"
-#include "flow/KV_GameManager.h"
-#include "flow/KV_GameMode.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Random.h"
-#include "powerups/KV_PowerUpManager.h"
+#include "support/RunManagers.h"
 #include "world/KV_Royal.h"
 #include "world/KV_Theme.h"
 #include "world/KV_World.h"
@@ -23,12 +20,11 @@ class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Random::InitState(7);
-        GameObject& managers = GameObject::Create("Managers");
-        gameManager = &managers.AddComponent<KV_GameManager>();
-        gameManager->SetEnabled(false);  // the test sets the state: no start-up road
-        gameMode = &managers.AddComponent<KV_GameMode>();
-        persistence = &managers.AddComponent<KV_PersistenceManager>();
-        powerUps = &managers.AddComponent<KV_PowerUpManager>();
+        const RunManagers managers = RunManagers::On(GameObject::Create("Managers"));
+        gameManager = managers.game;
+        gameMode = managers.mode;
+        persistence = managers.persistence;
+        powerUps = managers.powerUps;
         dragon = &GameObject::Create("Dragon").AddComponent<KV_DragonController>();
 
         royal.behaviour = RoyalBehaviour::Static;

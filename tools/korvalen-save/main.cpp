@@ -28,19 +28,12 @@ int Decode(const std::string& file) {
     AtomicFile::ReadResult r = AtomicFile::Read(file);
     if (!r.exists) return Fail(file + ": no such file");
     if (!r.error.empty()) return Fail(r.error);
-    std::string text;
-    try {
-        text = KV_SaveCodec::Decode(r.bytes, BuildSettings::savePassword);
-    } catch (const KV_SaveCodecError& e) {
-        return Fail(file + " is not a readable save file: " + e.what());
-    }
-    std::cout << text << "\n";
-    try {
-        KV_SaveData record;
-        KV_SaveSerializer::FromText(text, record);
-    } catch (const KV_SaveReadError& e) {
-        return Fail(file + " decodes, but the game cannot read the record in it: " + e.what());
-    }
+    ResultOf<std::string> text = KV_SaveCodec::Decode(r.bytes, BuildSettings::savePassword);
+    if (!text.ok()) return Fail(file + " is not a readable save file: " + text.error);
+    std::cout << text.value << "\n";
+    KV_SaveData record;
+    if (Result read = KV_SaveSerializer::FromText(text.value, record); !read.ok())
+        return Fail(file + " decodes, but the game cannot read the record in it: " + read.error);
     return 0;
 }
 
@@ -50,18 +43,15 @@ int Encode(const std::string& jsonFile, const std::string& file) {
     std::stringstream s;
     s << in.rdbuf();
     const std::string text = s.str();
-    try {
-        KV_SaveData record;
-        KV_SaveSerializer::FromText(text, record);
-    } catch (const KV_SaveReadError& e) {
-        return Fail(jsonFile + " is not a save text the game can read (" + e.what() + "); nothing was written");
-    }
+    KV_SaveData record;
+    if (Result read = KV_SaveSerializer::FromText(text, record); !read.ok())
+        return Fail(jsonFile + " is not a save text the game can read (" + read.error + "); nothing was written");
     std::filesystem::path target(file);
     KV_SaveSettings settings;
     settings.folder = target.parent_path();
     settings.fileName = target.filename().string();
     settings.password = BuildSettings::savePassword;
-    if (std::string error = KV_SaveFile(settings).WriteText(text); !error.empty()) return Fail(error);
+    if (Result written = KV_SaveFile(settings).WriteText(text); !written.ok()) return Fail(written.error);
     return 0;
 }
 

@@ -57,7 +57,7 @@ std::filesystem::path AudioSystem::DefaultClipFolder() {
 }
 
 int AudioSystem::LoadClips(const std::filesystem::path& folder) {
-    SynthParser::Result parsed = SynthParser::ParseFolder(folder);
+    SynthParser::Parsed parsed = SynthParser::ParseFolder(folder);
     for (const auto& error : parsed.errors)
         Log(std::string(kTag) + "<color=red>" + error + "</color>", LogLevel::Error);
     int added = 0;

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Thrown by the readers below and caught in ParseClip, which turns it into the error text.
+// Thrown by the readers below and caught in ParseClip, which turns it into a failed result.
 struct BadField {
     std::string message;
 };
@@ -270,7 +270,7 @@ double SynthParser::NoteFrequency(std::string_view note) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-bool SynthParser::ParseClip(const Json& j, const std::string& name, ClipDefinition& out, std::string& error) {
+ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string& name) {
     try {
         if (!j.is_object()) Fail("a clip must be an object");
         ClipDefinition clip;
@@ -322,16 +322,14 @@ bool SynthParser::ParseClip(const Json& j, const std::string& name, ClipDefiniti
                          " steps, which does not divide the loop's " + std::to_string(longest));
             if (longest * clip.StepSeconds() > 180) Fail("a music loop may last at most 180 s");
         }
-        out = std::move(clip);
-        return true;
+        return clip;
     } catch (BadField& e) {
-        error = e.message;
-        return false;
+        return Result::Failure(e.message);
     }
 }
 
-SynthParser::Result SynthParser::ParseText(std::string_view text, std::string_view source) {
-    Result result;
+SynthParser::Parsed SynthParser::ParseText(std::string_view text, std::string_view source) {
+    Parsed result;
     const std::string prefix = std::string(source) + ": ";
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -343,26 +341,25 @@ SynthParser::Result SynthParser::ParseText(std::string_view text, std::string_vi
         return result;
     }
     for (auto& [name, definition] : root.items()) {
-        ClipDefinition clip;
-        std::string error;
-        if (ParseClip(definition, name, clip, error))
-            result.clips.push_back(std::move(clip));
+        ResultOf<ClipDefinition> clip = ParseClip(definition, name);
+        if (clip.ok())
+            result.clips.push_back(std::move(clip.value));
         else
-            result.errors.push_back(prefix + name + ": " + error);
+            result.errors.push_back(prefix + name + ": " + clip.error);
     }
     return result;
 }
 
-SynthParser::Result SynthParser::ParseFile(const std::filesystem::path& file) {
+SynthParser::Parsed SynthParser::ParseFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Result{{}, {file.filename().string() + ": cannot be read"}};
+    if (!in) return Parsed{{}, {file.filename().string() + ": cannot be read"}};
     std::ostringstream text;
     text << in.rdbuf();
     return ParseText(text.str(), file.filename().string());
 }
 
-SynthParser::Result SynthParser::ParseFolder(const std::filesystem::path& folder) {
-    Result result;
+SynthParser::Parsed SynthParser::ParseFolder(const std::filesystem::path& folder) {
+    Parsed result;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
@@ -375,7 +372,7 @@ SynthParser::Result SynthParser::ParseFolder(const std::filesystem::path& folder
     std::sort(files.begin(), files.end());
     std::set<std::string> seen;
     for (const auto& file : files) {
-        Result one = ParseFile(file);
+        Parsed one = ParseFile(file);
         result.errors.insert(result.errors.end(), one.errors.begin(), one.errors.end());
         for (auto& clip : one.clips) {
             if (!seen.insert(clip.name).second) {

@@ -22,24 +22,25 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/audio/SynthParams.h"
+#include "platform/core/Result.h"
 
 class SynthParser {
 public:
-    struct Result {
+    /// The clips of a file or folder and the problems of the clips left out.
+    struct Parsed {
         std::vector<ClipDefinition> clips;
         std::vector<std::string> errors;  ///< "file: clip: problem"; a broken clip is left out
         bool ok() const { return errors.empty(); }
     };
 
     /// Parses one file's text; `source` names the file in the errors.
-    static Result ParseText(std::string_view text, std::string_view source);
-    static Result ParseFile(const std::filesystem::path& file);
+    static Parsed ParseText(std::string_view text, std::string_view source);
+    static Parsed ParseFile(const std::filesystem::path& file);
     /// Every *.json of `folder`, in name order. A name defined twice keeps its first definition.
-    static Result ParseFolder(const std::filesystem::path& folder);
+    static Parsed ParseFolder(const std::filesystem::path& folder);
 
-    /// One definition. False with `error` set (no file or clip prefix) when it is not valid.
-    static bool ParseClip(const nlohmann::json& definition, const std::string& name, ClipDefinition& out,
-                          std::string& error);
+    /// One definition; a failure says what is wrong with it (no file or clip prefix).
+    static ResultOf<ClipDefinition> ParseClip(const nlohmann::json& definition, const std::string& name);
 
     /// Frequency of a note name ("A4" = 440 Hz, "C4" = 261.63 Hz, "F#3", "Bb2"), or 0 when the
     /// text is not a note name.

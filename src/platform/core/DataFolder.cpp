@@ -25,23 +25,23 @@ fs::path DataFolder::DefaultDir() {
     return dir.has_filename() ? dir : dir.parent_path();  // SDL ends it with a separator
 }
 
-bool DataFolder::Open(const fs::path& dir) {
+Result DataFolder::Open(const fs::path& dir) {
     fs::path target = dir.empty() ? DefaultDir() : dir;
-    if (target.empty()) return false;
+    if (target.empty()) return Result::Failure("the system names no per-user folder");
     std::error_code ec;
     fs::create_directories(target, ec);
     if (!fs::is_directory(target, ec)) {
-        Log(std::string(kTag) + "Cannot use " + target.string() + " as the data folder" +
-                (ec ? ": " + ec.message() : ": not a folder"),
-            LogLevel::Error);
-        return false;
+        const std::string why =
+            "Cannot use " + target.string() + " as the data folder" + (ec ? ": " + ec.message() : ": not a folder");
+        Log(kTag, why, LogLevel::Error);
+        return Result::Failure(why);
     }
     root_ = target;
-    return true;
+    return Result::Success();
 }
 
 const fs::path& DataFolder::Root() {
-    if (root_.empty() && !Open()) {
+    if (root_.empty() && !Open().ok()) {
         // Still somewhere to write, and the log says where.
         std::error_code ec;
         root_ = fs::current_path(ec);

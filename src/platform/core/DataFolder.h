@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/core/Result.h"
+
 class DataFolder {
 public:
     /// Uses `dir` (created with its parents when missing), or the per-user folder when `dir` is
-    /// empty. False (logged) when the folder cannot be made; the previous folder then stays.
-    static bool Open(const std::filesystem::path& dir = {});
+    /// empty. Fails (logged) when the folder cannot be made; the previous folder then stays.
+    static Result Open(const std::filesystem::path& dir = {});
     /// The folder in use; the per-user folder is opened on first use when Open was not called.
     static const std::filesystem::path& Root();
     /// `relative` inside the folder: Path("preferences.json").

@@ -203,7 +203,7 @@ void Driver::RegisterEngineCommands() {
         [](const Json& c) {
             std::string op = DriverString(c, "op");
             std::string key = DriverString(c, "key");
-            Preferences& prefs = Preferences::Instance();
+            Preferences& prefs = Preferences::Get();
             if (op == "set") {
                 double v = DriverNumber(c, "value");
                 if (v != double(int(v))) throw DriverError("a preference is an integer");

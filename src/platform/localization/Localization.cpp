@@ -20,12 +20,12 @@ bool IsWordChar(char c) {
 
 }  // namespace
 
-Localization& Localization::Instance() {
+Localization& Localization::Get() {
     static Localization instance;
     return instance;
 }
 
-void Localization::Reset() { Instance() = Localization(); }
+void Localization::Reset() { Get() = Localization(); }
 
 Localization::LoadResult Localization::LoadLanguage(const std::string& language, const fs::path& file) {
     const std::string name = file.string();

@@ -17,21 +17,21 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/Result.h"
 
 class Localization {
 public:
-    /// The outcome of loading a table: empty `error` on success, else a message naming the file.
-    struct LoadResult {
-        std::string error;
-        bool ok() const { return error.empty(); }
-    };
+    /// The outcome of loading a table; a failure's message names the file.
+    using LoadResult = Result;
 
     /// The process-wide tables.
-    static Localization& Instance();
+    static Localization& Get();
+    /// The old name of Get(), kept until its last callers have moved to Get().
+    static Localization& Instance() { return Get(); }
     /// Replaces the process-wide tables by empty ones: no language, no parameters, no subscribers (tests).
     static void Reset();
-    /// Shorthand for Instance().Get(key).
-    static std::string Translate(std::string_view key) { return Instance().Get(key); }
+    /// Shorthand for Get().Get(key).
+    static std::string Translate(std::string_view key) { return Get().Get(key); }
 
     /// Loads every "<language>.json" of `folder`, sorted by name. Files that load are kept even when
     /// another fails; the errors of the others are joined, one line each. When no language is current

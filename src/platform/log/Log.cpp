@@ -107,6 +107,13 @@ void Log(std::string_view richText, LogLevel level) {
     if (s.recent.size() > kMaxRecent) s.recent.pop_front();
 }
 
+void Log(std::string_view tag, std::string_view text, LogLevel level) {
+    std::string line;
+    line.reserve(tag.size() + text.size());
+    line.append(tag).append(text);
+    Log(line, level);
+}
+
 void Logger::OpenFile(const std::filesystem::path& file) {
     LogState& s = State();
     s.file.close();

@@ -12,6 +12,8 @@ enum class LogLevel { Info, Warning, Error };
 
 /// Writes one diagnostic line to the console, the log file (when opened) and the recent-lines buffer.
 void Log(std::string_view richText, LogLevel level = LogLevel::Info);
+/// The same line from a subsystem's prefix and the text after it.
+void Log(std::string_view tag, std::string_view text, LogLevel level = LogLevel::Info);
 
 /// Configuration and read-back of the log, for start-up, the driver and tests.
 class Logger {

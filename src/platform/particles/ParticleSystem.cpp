@@ -16,10 +16,41 @@ namespace {
 constexpr float kGravity = 9.81f;
 }
 
-ParticleSystem::ParticleSystem(int maxParticles) {
-    SetMaxParticles(maxParticles);
+ParticleSystem::ParticleSystem(const ParticleSystemDef& def)
+    : duration(def.duration),
+      looping(def.looping),
+      playOnStart(def.playOnStart),
+      startLifetime(def.startLifetime),
+      startSpeed(def.startSpeed),
+      startSize(def.startSize),
+      startRotation(def.startRotation),
+      angularVelocity(def.angularVelocity),
+      startColor(def.startColor),
+      gravityModifier(def.gravityModifier),
+      simulationSpeed(def.simulationSpeed),
+      useUnscaledTime(def.useUnscaledTime),
+      simulationSpace(def.simulationSpace),
+      rateOverTime(def.rateOverTime),
+      bursts(def.bursts),
+      shape(def.shape),
+      shapeRadius(def.shapeRadius),
+      coneAngle(def.coneAngle),
+      colorOverLifetime(def.colorOverLifetime),
+      endColor(def.endColor),
+      endSizeMultiplier(def.endSizeMultiplier),
+      look(def.look),
+      spriteSource(def.spriteSource),
+      collision(def.collision),
+      killOnCollision(def.killOnCollision),
+      collideWithTriggers(def.collideWithTriggers),
+      collisionTags(def.collisionTags),
+      onParticleCollision(def.onParticleCollision),
+      sortingOrder_(def.sortingOrder) {
+    SetMaxParticles(def.maxParticles);
     random_.Seed(InstanceId() * 0x2545f4914f6cdd1dULL);
 }
+
+ParticleSystem::ParticleSystem(int maxParticles) : ParticleSystem(ParticleSystemDef{.maxParticles = maxParticles}) {}
 
 void ParticleSystem::SetMaxParticles(int capacity) {
     capacity = std::max(0, capacity);

@@ -1,6 +1,7 @@
 #pragma once
-// A pooled particle emitter. Its capacity (maxParticles) is fixed when it is made or resized
-// between plays: emitting, simulating, colliding and drawing never allocate.
+// A pooled particle emitter, made from a ParticleSystemDef. Its capacity (maxParticles) is fixed
+// when it is made or resized between plays: emitting, simulating, colliding and drawing never
+// allocate.
 //
 // A cycle lasts `duration` seconds of particle time; while playing, the system emits
 // `rateOverTime` particles per second plus each burst once per cycle, and restarts the cycle when
@@ -31,55 +32,58 @@
 #include "platform/particles/ParticleCollisions.h"
 #include "platform/particles/ParticleMesh.h"
 #include "platform/particles/ParticleRandom.h"
+#include "platform/particles/ParticleSystemDef.h"
 #include "platform/particles/ParticleTypes.h"
 
 class ParticleSystem : public Component {
 public:
     using CollisionHandler = ParticleCollisions::Handler;
-    using SpriteSource = std::function<SDL_Texture*(SDL_Renderer*)>;
+    using SpriteSource = ParticleSystemDef::SpriteSource;
 
+    /// A system made from `def`; the fields below start as its values (see ParticleSystemDef for
+    /// what each means and its default).
+    explicit ParticleSystem(const ParticleSystemDef& def);
+    /// The default definition with a pool of `maxParticles`.
     explicit ParticleSystem(int maxParticles = 1000);
 
     // ---- main -------------------------------------------------------------------------------
-    float duration = 5.0f;  ///< seconds per cycle (at least 0.01)
-    bool looping = true;
-    bool playOnStart = false;  ///< Play() on the system's first frame
-    FloatRange startLifetime{5.0f};
-    FloatRange startSpeed{5.0f};  ///< units per second
-    FloatRange startSize{1.0f};   ///< world units across
-    FloatRange startRotation{0.0f};
-    FloatRange angularVelocity{0.0f};  ///< degrees per second
-    ColorRange startColor{Color(1.0f)};
-    float gravityModifier = 0.0f;  ///< times 9.81 units/s² downwards
-    float simulationSpeed = 1.0f;
-    bool useUnscaledTime = false;
-    ParticleSpace simulationSpace = ParticleSpace::Local;
+    float duration;
+    bool looping;
+    bool playOnStart;
+    FloatRange startLifetime;
+    FloatRange startSpeed;
+    FloatRange startSize;
+    FloatRange startRotation;
+    FloatRange angularVelocity;
+    ColorRange startColor;
+    float gravityModifier;
+    float simulationSpeed;
+    bool useUnscaledTime;
+    ParticleSpace simulationSpace;
 
     // ---- emission and shape ------------------------------------------------------------------
-    float rateOverTime = 10.0f;  ///< particles per second while emitting
+    float rateOverTime;
     std::vector<ParticleBurst> bursts;
-    ParticleShape shape = ParticleShape::Circle;
-    float shapeRadius = 1.0f;
-    float coneAngle = 25.0f;  ///< degrees
+    ParticleShape shape;
+    float shapeRadius;
+    float coneAngle;
 
     // ---- over lifetime -------------------------------------------------------------------------
-    /// When on, the start colour is multiplied by a blend from white at birth to endColor at death.
-    bool colorOverLifetime = false;
-    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    float endSizeMultiplier = 1.0f;  ///< size at death relative to the start size
+    bool colorOverLifetime;
+    Color endColor;
+    float endSizeMultiplier;
 
     // ---- look ----------------------------------------------------------------------------------
-    ParticleLook look = ParticleLook::Circle;
-    /// Hands out the sprite texture for the Sprite look (null: the circle is drawn instead).
+    ParticleLook look;
     SpriteSource spriteSource;
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 
     // ---- collision -------------------------------------------------------------------------------
-    bool collision = false;
-    bool killOnCollision = true;
-    bool collideWithTriggers = false;
-    std::vector<std::string> collisionTags;  ///< empty: every collider
+    bool collision;
+    bool killOnCollision;
+    bool collideWithTriggers;
+    std::vector<std::string> collisionTags;
     CollisionHandler onParticleCollision;
 
     // ---- control -------------------------------------------------------------------------------

@@ -20,7 +20,13 @@ namespace {
 
 constexpr std::string_view kTag = "<b><color=orange>PREFERENCES ► </color></b>";
 
-void LogPrefs(const std::string& text, LogLevel level) { Log(std::string(kTag) + text, level); }
+void LogPrefs(const std::string& text, LogLevel level) { Log(kTag, text, level); }
+
+/// Logs a failure and hands it back.
+Result Failed(const std::string& text, LogLevel level = LogLevel::Error) {
+    LogPrefs(text, level);
+    return Result::Failure(text);
+}
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
     fs::path out = file;
@@ -58,48 +64,43 @@ bool ParseValues(const std::string& text, std::map<std::string, int, std::less<>
 
 }  // namespace
 
-Preferences& Preferences::Instance() {
+Preferences& Preferences::Get() {
     static Preferences instance;
     return instance;
 }
 
-void Preferences::Reset() { Instance() = Preferences(); }
+void Preferences::Reset() { Get() = Preferences(); }
 
-bool Preferences::Open(const fs::path& file) {
+Result Preferences::Open(const fs::path& file) {
     file_ = file;
     values_.clear();
     writable_ = true;
     return Load();
 }
 
-bool Preferences::Load() {
+Result Preferences::Load() {
     std::error_code ec;
     fs::file_status status = fs::status(file_, ec);
-    if (status.type() == fs::file_type::not_found) return true;
+    if (status.type() == fs::file_type::not_found) return Result::Success();
     if (ec || status.type() != fs::file_type::regular) {
         writable_ = false;
-        LogPrefs("Cannot read " + file_.string() + (ec ? ": " + ec.message() : ": not a regular file") +
-                     "; using defaults and leaving the file as it is",
-                 LogLevel::Error);
-        return false;
+        return Failed("Cannot read " + file_.string() + (ec ? ": " + ec.message() : ": not a regular file") +
+                      "; using defaults and leaving the file as it is");
     }
     std::ifstream in(file_, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in || in.bad()) {
         writable_ = false;
-        LogPrefs("Cannot read " + file_.string() + ": " + std::strerror(errno) +
-                     "; using defaults and leaving the file as it is",
-                 LogLevel::Error);
-        return false;
+        return Failed("Cannot read " + file_.string() + ": " + std::strerror(errno) +
+                      "; using defaults and leaving the file as it is");
     }
     std::string why;
-    if (ParseValues(text.str(), values_, why)) return true;
-    MoveAside(why);
-    return false;
+    if (ParseValues(text.str(), values_, why)) return Result::Success();
+    return MoveAside(why);
 }
 
-void Preferences::MoveAside(std::string_view reason) {
+Result Preferences::MoveAside(std::string_view reason) {
     fs::path aside = WithSuffix(file_, ".corrupt-" + WallClock::Format("%Y%m%d-%H%M%S"));
     // Two corrupt files within one second keep both copies.
     std::error_code ec;
@@ -108,15 +109,13 @@ void Preferences::MoveAside(std::string_view reason) {
     fs::rename(file_, aside, ec);
     if (ec) {
         writable_ = false;
-        LogPrefs("Corrupt preferences file " + file_.string() + " (" + std::string(reason) +
-                     ") could not be moved aside: " + ec.message() + "; using defaults and leaving it as it is",
-                 LogLevel::Error);
-        return;
+        return Failed("Corrupt preferences file " + file_.string() + " (" + std::string(reason) +
+                      ") could not be moved aside: " + ec.message() + "; using defaults and leaving it as it is");
     }
-    LogPrefs("Corrupt preferences file " + file_.string() + " (" + std::string(reason) + "): kept as " +
-                 aside.filename().string() + ", starting from defaults",
-             LogLevel::Error);
-    Save();
+    Result moved = Failed("Corrupt preferences file " + file_.string() + " (" + std::string(reason) + "): kept as " +
+                          aside.filename().string() + ", starting from defaults");
+    (void)Save();  // an empty store in the corrupt file's place; a failure is logged
+    return moved;
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
@@ -150,25 +149,20 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::SaveChange() {
-    if (!file_.empty()) Save();
+    if (!file_.empty()) (void)Save();  // a failure is logged; memory keeps the values
 }
 
-bool Preferences::Save() {
-    if (file_.empty()) return true;
-    if (!writable_) {
-        LogPrefs("Not writing " + file_.string() + ": it could not be read at start", LogLevel::Warning);
-        return false;
-    }
+Result Preferences::Save() {
+    if (file_.empty()) return Result::Success();
+    if (!writable_)
+        return Failed("Not writing " + file_.string() + ": it could not be read at start", LogLevel::Warning);
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     const std::string text = doc.dump(2) + "\n";
 
     const fs::path tmp = WithSuffix(file_, ".tmp");
     std::FILE* out = std::fopen(tmp.c_str(), "wb");
-    if (!out) {
-        LogPrefs("Cannot write " + tmp.string() + ": " + std::strerror(errno), LogLevel::Error);
-        return false;
-    }
+    if (!out) return Failed("Cannot write " + tmp.string() + ": " + std::strerror(errno));
     // Keeps the first failure's reason: later calls may overwrite errno.
     int err = 0;
     auto check = [&err](bool ok) {
@@ -181,15 +175,13 @@ bool Preferences::Save() {
     std::error_code ignored;
     if (err != 0) {
         fs::remove(tmp, ignored);
-        LogPrefs("Cannot write " + tmp.string() + ": " + std::strerror(err), LogLevel::Error);
-        return false;
+        return Failed("Cannot write " + tmp.string() + ": " + std::strerror(err));
     }
     std::error_code ec;
     fs::rename(tmp, file_, ec);
     if (ec) {
         fs::remove(tmp, ignored);
-        LogPrefs("Cannot replace " + file_.string() + ": " + ec.message(), LogLevel::Error);
-        return false;
+        return Failed("Cannot replace " + file_.string() + ": " + ec.message());
     }
-    return true;
+    return Result::Success();
 }

@@ -13,18 +13,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Result.h"
+
 class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
 
     /// The process-wide store.
-    static Preferences& Instance();
+    static Preferences& Get();
+    /// The old name of Get(), kept until its last callers have moved to Get().
+    static Preferences& Instance() { return Get(); }
     /// Replaces the process-wide store by a fresh one with no file and no values (tests).
     static void Reset();
 
     /// Reads `file` (a missing file is an empty store) and writes every later change to it.
-    /// Returns false when the file was corrupt or could not be read; the store is then empty.
-    bool Open(const std::filesystem::path& file);
+    /// Fails (logged) when the file was corrupt or could not be read; the store is then empty.
+    Result Open(const std::filesystem::path& file);
     /// The file changes are written to; empty while the store lives in memory only.
     const std::filesystem::path& file() const { return file_; }
 
@@ -34,12 +38,13 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    /// Writes the store to its file. False (logged) when the disk refused; memory keeps the values.
-    bool Save();
+    /// Writes the store to its file. Fails (logged) when the disk refused; memory keeps the values.
+    Result Save();
 
 private:
-    bool Load();
-    void MoveAside(std::string_view reason);
+    Result Load();
+    /// Moves a corrupt file aside; the failure says what became of it.
+    Result MoveAside(std::string_view reason);
     void SaveChange();
 
     std::filesystem::path file_;

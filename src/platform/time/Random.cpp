@@ -29,18 +29,23 @@ void Random::InsideUnitCircle(float& x, float& y) {
     } while (x * x + y * y > 1.0f);
 }
 
-int Random::WeightedIndex(std::span<const int> weights) {
-    if (weights.empty()) return -1;
-    int64_t sum = 0;
-    for (int w : weights) sum += w > 0 ? w : 0;
-    std::uniform_int_distribution<int64_t> d(0, sum);
-    int64_t draw = d(Engine());
+Random::WeightedRoll Random::RollWeighted(std::span<const int> weights) {
+    WeightedRoll roll;
+    if (weights.empty()) return roll;
+    for (int w : weights) roll.total += w > 0 ? w : 0;
+    std::uniform_int_distribution<int64_t> d(0, roll.total);
+    roll.draw = d(Engine());
+    roll.index = WeightedPick(weights, roll.draw);
+    return roll;
+}
+
+int Random::WeightedPick(std::span<const int> weights, int64_t draw) {
     for (size_t i = 0; i < weights.size(); ++i) {
-        int w = weights[i] > 0 ? weights[i] : 0;
+        const int w = weights[i] > 0 ? weights[i] : 0;
         if (w >= draw) return int(i);
         draw -= w;
     }
-    return int(weights.size()) - 1;  // unreachable: the draw never exceeds the sum
+    return int(weights.size()) - 1;
 }
 
 bool Random::Chance(int value) { return value >= Range(0, 100); }

@@ -17,10 +17,21 @@ public:
     /// A point uniformly inside the unit circle.
     static void InsideUnitCircle(float& x, float& y);
 
-    /// Weighted choice: draws an integer in [0, sum] (both ends), walks the weights in order and
-    /// takes the first whose weight is at least the remaining draw, subtracting each weight passed.
-    /// A draw of 0 takes the first entry. Returns -1 for an empty list.
-    static int WeightedIndex(std::span<const int> weights);
+    /// One weighted draw and what it was made of: the total weight and the number drawn.
+    struct WeightedRoll {
+        int index = -1;
+        int64_t total = 0;
+        int64_t draw = 0;
+    };
+    /// The game's one weighted choice: draws an integer in [0, total] (both ends) and takes
+    /// WeightedPick of it. Negative weights count as 0. An empty list draws nothing (index -1).
+    static WeightedRoll RollWeighted(std::span<const int> weights);
+    /// RollWeighted's index alone.
+    static int WeightedIndex(std::span<const int> weights) { return RollWeighted(weights).index; }
+    /// The walk of a weighted choice: the first entry whose weight is at least what remains of
+    /// `draw`, subtracting each weight passed (negative weights count as 0). A draw of 0 takes the
+    /// first entry; a draw past the total takes the last.
+    static int WeightedPick(std::span<const int> weights, int64_t draw);
     /// Chance test: passes when `value` >= a uniform integer in 0..99.
     static bool Chance(int value);
     /// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

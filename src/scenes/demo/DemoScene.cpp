@@ -134,25 +134,26 @@ MeshRenderer& AddEgg(Scene& scene, const char* name, Vector3 at, const KeyColour
 /// Sparks thrown by taps on the sky.
 ParticleSystem& AddSparks(Scene& scene) {
     GameObject& go = scene.CreateGameObject("Sparks");
-    auto& p = go.AddComponent<ParticleSystem>(400);
-    p.looping = false;
-    p.rateOverTime = 0;
-    p.simulationSpace = ParticleSpace::World;
-    p.startLifetime = {0.5f, 0.9f};
-    p.startSpeed = {1.5f, 4.0f};
-    p.startSize = {0.12f, 0.28f};
-    p.angularVelocity = {-180.0f, 180.0f};
-    p.startColor = ColorRange(Math::Rgba(255, 240, 170), Math::Rgba(255, 140, 60));
-    p.gravityModifier = 0.35f;
-    p.shapeRadius = 0.1f;
-    p.colorOverLifetime = true;
-    p.endColor = Color(1.0f, 0.5f, 0.3f, 0.0f);
-    p.endSizeMultiplier = 0.3f;
     const std::string spark = DemoArt::Pick("misc/spark.svg", "demo/star.svg");
-    p.look = ParticleLook::Sprite;
-    p.spriteSource = [spark](SDL_Renderer* r) { return Sprites::Get(r, spark, 48, 48); };
-    p.SetSortingOrder(Sparks);
-    return p;
+    return go.AddComponent<ParticleSystem>(ParticleSystemDef{
+        .maxParticles = 400,
+        .sortingOrder = Sparks,
+        .looping = false,
+        .startLifetime = {0.5f, 0.9f},
+        .startSpeed = {1.5f, 4.0f},
+        .startSize = {0.12f, 0.28f},
+        .angularVelocity = {-180.0f, 180.0f},
+        .startColor = ColorRange(Math::Rgba(255, 240, 170), Math::Rgba(255, 140, 60)),
+        .gravityModifier = 0.35f,
+        .simulationSpace = ParticleSpace::World,
+        .rateOverTime = 0,
+        .shapeRadius = 0.1f,
+        .colorOverLifetime = true,
+        .endColor = Color(1.0f, 0.5f, 0.3f, 0.0f),
+        .endSizeMultiplier = 0.3f,
+        .look = ParticleLook::Sprite,
+        .spriteSource = [spark](SDL_Renderer* r) { return Sprites::Get(r, spark, 48, 48); },
+    });
 }
 
 RectTransform& Place(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {

@@ -16,13 +16,13 @@ namespace {
 class AudioAssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        parsed = new SynthParser::Result(SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()));
+        parsed = new SynthParser::Parsed(SynthParser::ParseFolder(AudioSystem::DefaultClipFolder()));
     }
     static void TearDownTestSuite() {
         delete parsed;
         parsed = nullptr;
     }
-    static inline SynthParser::Result* parsed = nullptr;
+    static inline SynthParser::Parsed* parsed = nullptr;
 };
 
 TEST_F(AudioAssetsTest, EveryDefinitionIsValid) {

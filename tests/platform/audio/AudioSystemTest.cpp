@@ -12,6 +12,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,11 +41,6 @@ protected:
     // Runs frames of real time (the audio moves on in the Tweens phase of each).
     void Run(double seconds, double step = 0.05) {
         for (double t = 0; t < seconds - 1e-9; t += step) rt.Frame(step);
-    }
-    static int CountLines(const std::string& part) {
-        int n = 0;
-        for (const auto& line : Logger::TakeRecent()) n += line.find(part) != std::string::npos ? 1 : 0;
-        return n;
     }
 
     Runtime rt;
@@ -218,7 +214,7 @@ TEST_F(AudioSystemTest, SnapshotsBlendOverRealTime) {
     audio->TransitionTo("default", 0);
     EXPECT_FLOAT_EQ(audio->mixer().Gain(AudioChannel::Music), 1.0f) << "0 s is at once";
     EXPECT_FALSE(audio->TransitionTo("underwater", 1));
-    EXPECT_EQ(CountLines("No mixer snapshot is named \"underwater\""), 1);
+    EXPECT_EQ(CountLogged("No mixer snapshot is named \"underwater\""), 1);
     Time::SetTimeScale(1);
 }
 
@@ -240,11 +236,11 @@ TEST_F(AudioSystemTest, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
         EXPECT_EQ(clip, nullptr);
         audio->Source(AudioChannel::Sound).PlayOneShot(clip);
     }
-    EXPECT_EQ(CountLines("No clip is named \"Trombone\""), 1);
+    EXPECT_EQ(CountLogged("No clip is named \"Trombone\""), 1);
     EXPECT_EQ(audio->Source(AudioChannel::Sound).playCount(), 0);
     EXPECT_FALSE(audio->Source(AudioChannel::Sound).isPlaying());
     EXPECT_EQ(audio->Clip("blip"), blip);
-    EXPECT_EQ(CountLines("No clip"), 0);
+    EXPECT_EQ(CountLogged("No clip"), 0);
 }
 
 TEST_F(AudioSystemTest, LoadingAFolderKeepsTheGoodDefinitionsAndReportsTheRest) {

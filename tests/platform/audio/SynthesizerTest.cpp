@@ -30,10 +30,9 @@ ClipDefinition OneVoice(Waveform wave, double freq, double duration) {
 }
 
 ClipDefinition Parse(const char* json) {
-    ClipDefinition clip;
-    std::string error;
-    EXPECT_TRUE(SynthParser::ParseClip(nlohmann::json::parse(json), "parsed", clip, error)) << error;
-    return clip;
+    ResultOf<ClipDefinition> clip = SynthParser::ParseClip(nlohmann::json::parse(json), "parsed");
+    EXPECT_TRUE(clip.ok()) << clip.error;
+    return clip.value;
 }
 
 int Peak(const std::vector<int16_t>& pcm, size_t from = 0, size_t to = SIZE_MAX) {

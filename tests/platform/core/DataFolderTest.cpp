@@ -27,15 +27,15 @@ protected:
 };
 
 TEST_F(DataFolderTest, GivenFolderIsCreatedAndJoinsRelativePaths) {
-    ASSERT_TRUE(DataFolder::Open(dir / "nested" / "data"));
+    ASSERT_TRUE(DataFolder::Open(dir / "nested" / "data").ok());
     EXPECT_TRUE(fs::is_directory(dir / "nested" / "data"));
     EXPECT_EQ(DataFolder::Path("preferences.json"), dir / "nested" / "data" / "preferences.json");
 }
 
 TEST_F(DataFolderTest, AFileInTheWayKeepsThePreviousFolder) {
-    ASSERT_TRUE(DataFolder::Open(dir));
+    ASSERT_TRUE(DataFolder::Open(dir).ok());
     { std::ofstream(dir / "plain-file") << "x"; }
-    EXPECT_FALSE(DataFolder::Open(dir / "plain-file"));
+    EXPECT_FALSE(DataFolder::Open(dir / "plain-file").ok());
     EXPECT_EQ(DataFolder::Root(), dir);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +32,6 @@ protected:
         fs::remove_all(dir, ec);
     }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
-    static int CountLogged(const std::string& part) {
-        int n = 0;
-        for (const auto& line : Logger::TakeRecent()) n += line.find(part) != std::string::npos;
-        return n;
-    }
 
     fs::path dir;
     Localization loc;
@@ -142,12 +138,12 @@ TEST_F(LocalizationTest, FolderLoadReportsEachBrokenFileAndKeepsTheGoodOnes) {
 }
 
 TEST_F(LocalizationTest, ResetEmptiesTheProcessWideTables) {
-    ASSERT_TRUE(Localization::Instance().LoadFolder(dir).ok());
-    Localization::Instance().SetParameter("DUPLICATED_CROWNS", "+5");
+    ASSERT_TRUE(Localization::Get().LoadFolder(dir).ok());
+    Localization::Get().SetParameter("DUPLICATED_CROWNS", "+5");
     EXPECT_EQ(Localization::Translate("S_EGG_OPENING.YOU_GET_CROWNS"), "You get +5 crowns");
     Localization::Reset();
-    EXPECT_TRUE(Localization::Instance().Languages().empty());
-    EXPECT_EQ(Localization::Instance().ApplyParameters("DUPLICATED_CROWNS"), "DUPLICATED_CROWNS");
+    EXPECT_TRUE(Localization::Get().Languages().empty());
+    EXPECT_EQ(Localization::Get().ApplyParameters("DUPLICATED_CROWNS"), "DUPLICATED_CROWNS");
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ class ParticleTest : public ::testing::Test {
 protected:
     /// A system that keeps its particles for a long time and emits nothing by itself.
     ParticleSystem& System(int capacity = 100) {
-        GameObject& go = GameObject::Create("Effect");
-        auto& ps = go.AddComponent<ParticleSystem>(capacity);
-        ps.startLifetime = 100.0f;
-        ps.rateOverTime = 0.0f;
-        ps.looping = false;
-        ps.duration = 1.0f;
-        return ps;
+        return GameObject::Create("Effect").AddComponent<ParticleSystem>(ParticleSystemDef{
+            .maxParticles = capacity,
+            .duration = 1.0f,
+            .looping = false,
+            .startLifetime = 100.0f,
+            .rateOverTime = 0.0f,
+        });
     }
     static void Run(ParticleSystem& ps, float seconds, float step = 0.1f) {
         for (float t = 0; t < seconds - 1e-4f; t += step) ps.Simulate(step);
@@ -44,6 +44,75 @@ TEST_F(ParticleTest, ThePoolNeverGrowsPastItsCapacity) {
     EXPECT_EQ(ps.particleCount(), 50);
     EXPECT_EQ(ps.particles().data(), storage) << "the particles stayed in the storage made up front";
     EXPECT_EQ(ps.maxParticles(), 50);
+}
+
+// A field the system forgot to take from its definition would play with whatever was in memory.
+TEST_F(ParticleTest, ASystemStartsWithEveryValueOfItsDefinition) {
+    int collisions = 0;
+    const ParticleSystemDef def{
+        .maxParticles = 7,
+        .sortingOrder = 12,
+        .duration = 2.5f,
+        .looping = false,
+        .playOnStart = true,
+        .startLifetime = {1.0f, 2.0f},
+        .startSpeed = {3.0f, 4.0f},
+        .startSize = 0.5f,
+        .startRotation = 45.0f,
+        .angularVelocity = {-90.0f, 90.0f},
+        .startColor = ColorRange(Color(1, 0, 0, 1), Color(0, 0, 1, 1)),
+        .gravityModifier = 0.3f,
+        .simulationSpeed = 2.0f,
+        .useUnscaledTime = true,
+        .simulationSpace = ParticleSpace::World,
+        .rateOverTime = 3.0f,
+        .bursts = {{0.5f, 4}},
+        .shape = ParticleShape::Cone,
+        .shapeRadius = 0.2f,
+        .coneAngle = 10.0f,
+        .colorOverLifetime = true,
+        .endColor = Color(0, 1, 0, 0),
+        .endSizeMultiplier = 3.0f,
+        .look = ParticleLook::Sprite,
+        .spriteSource = [](SDL_Renderer*) -> SDL_Texture* { return nullptr; },
+        .collision = true,
+        .killOnCollision = false,
+        .collideWithTriggers = true,
+        .collisionTags = {"Royal"},
+        .onParticleCollision = [&](GameObject&, std::span<const ParticleCollisionEvent>) { ++collisions; },
+    };
+    const ParticleSystem& ps = GameObject::Create("Effect").AddComponent<ParticleSystem>(def);
+    EXPECT_EQ(ps.maxParticles(), 7);
+    EXPECT_EQ(ps.sortingOrder(), 12);
+    EXPECT_EQ(ps.duration, 2.5f);
+    EXPECT_FALSE(ps.looping);
+    EXPECT_TRUE(ps.playOnStart);
+    EXPECT_EQ(ps.startLifetime.max, 2.0f);
+    EXPECT_EQ(ps.startSpeed.min, 3.0f);
+    EXPECT_EQ(ps.startSize.max, 0.5f);
+    EXPECT_EQ(ps.startRotation.min, 45.0f);
+    EXPECT_EQ(ps.angularVelocity.min, -90.0f);
+    EXPECT_TRUE(ps.startColor.randomBetween);
+    EXPECT_EQ(ps.gravityModifier, 0.3f);
+    EXPECT_EQ(ps.simulationSpeed, 2.0f);
+    EXPECT_TRUE(ps.useUnscaledTime);
+    EXPECT_EQ(ps.simulationSpace, ParticleSpace::World);
+    EXPECT_EQ(ps.rateOverTime, 3.0f);
+    ASSERT_EQ(ps.bursts.size(), 1u);
+    EXPECT_EQ(ps.bursts[0].count, 4);
+    EXPECT_EQ(ps.shape, ParticleShape::Cone);
+    EXPECT_EQ(ps.shapeRadius, 0.2f);
+    EXPECT_EQ(ps.coneAngle, 10.0f);
+    EXPECT_TRUE(ps.colorOverLifetime);
+    EXPECT_EQ(ps.endColor, Color(0, 1, 0, 0));
+    EXPECT_EQ(ps.endSizeMultiplier, 3.0f);
+    EXPECT_EQ(ps.look, ParticleLook::Sprite);
+    EXPECT_TRUE(ps.spriteSource);
+    EXPECT_TRUE(ps.collision);
+    EXPECT_FALSE(ps.killOnCollision);
+    EXPECT_TRUE(ps.collideWithTriggers);
+    EXPECT_EQ(ps.collisionTags, std::vector<std::string>{"Royal"});
+    ASSERT_TRUE(ps.onParticleCollision);
 }
 
 TEST_F(ParticleTest, EmissionCountsFromRateAndBursts) {

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(PreferencesTest, MissingKeysReadAsTheCallersDefault) {
     Preferences prefs;
-    ASSERT_TRUE(prefs.Open(file)) << "a missing file is an empty store";
+    ASSERT_TRUE(prefs.Open(file).ok()) << "a missing file is an empty store";
     prefs.SetInt("Framerate", 45);
     struct Case {
         const char* key;
@@ -83,7 +83,7 @@ TEST_F(PreferencesTest, EveryChangeReachesTheFileAtOnce) {
     EXPECT_FALSE(fs::exists(dir / "preferences.json.tmp"));
 
     Preferences again;
-    ASSERT_TRUE(again.Open(file));
+    ASSERT_TRUE(again.Open(file).ok());
     EXPECT_EQ(again.GetInt("MusicEnabled", 1), 0);
     EXPECT_EQ(again.GetInt("Framerate", 60), 240);
     EXPECT_EQ(again.GetInt("Negative", 0), -2147483647 - 1);
@@ -121,7 +121,7 @@ TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndReplacedByAnEmptyStore) {
         Write(file, c.text);
 
         Preferences prefs;
-        EXPECT_FALSE(prefs.Open(file));
+        EXPECT_FALSE(prefs.Open(file).ok());
         EXPECT_TRUE(Logged("Corrupt preferences file"));
         EXPECT_FALSE(prefs.HasKey("Framerate")) << "nothing is taken from a corrupt file";
         auto copies = CorruptCopies();
@@ -155,17 +155,17 @@ TEST_F(PreferencesTest, FailingDiskIsLoggedAndLosesNothing) {
     EXPECT_TRUE(Logged("Cannot write"));
     EXPECT_EQ(prefs.GetInt("SoundEnabled", 1), 0) << "memory keeps the value";
     EXPECT_EQ(nlohmann::json::parse(Read(file)), nlohmann::json({{"Framerate", 90}})) << "old file whole";
-    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save().ok());
 
     fs::remove(dir / "preferences.json.tmp");
-    EXPECT_TRUE(prefs.Save());
+    EXPECT_TRUE(prefs.Save().ok());
     EXPECT_EQ(nlohmann::json::parse(Read(file)), nlohmann::json({{"Framerate", 90}, {"SoundEnabled", 0}}));
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     fs::create_directories(file / "inside");  // a folder where the file should be
     Preferences prefs;
-    EXPECT_FALSE(prefs.Open(file));
+    EXPECT_FALSE(prefs.Open(file).ok());
     EXPECT_TRUE(Logged("Cannot read"));
     prefs.SetInt("Framerate", 30);
     EXPECT_EQ(prefs.GetInt("Framerate", 60), 30);
@@ -174,12 +174,12 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 }
 
 TEST_F(PreferencesTest, ResetLeavesAFreshProcessWideStore) {
-    Preferences::Instance().Open(file);
-    Preferences::Instance().SetInt("VibrationEnabled", 0);
+    Preferences::Get().Open(file);
+    Preferences::Get().SetInt("VibrationEnabled", 0);
     Preferences::Reset();
-    EXPECT_TRUE(Preferences::Instance().file().empty());
-    EXPECT_FALSE(Preferences::Instance().HasKey("VibrationEnabled"));
-    Preferences::Instance().SetInt("VibrationEnabled", 1);  // memory only now
+    EXPECT_TRUE(Preferences::Get().file().empty());
+    EXPECT_FALSE(Preferences::Get().HasKey("VibrationEnabled"));
+    Preferences::Get().SetInt("VibrationEnabled", 1);  // memory only now
     EXPECT_EQ(nlohmann::json::parse(Read(file)), nlohmann::json({{"VibrationEnabled", 0}}));
     Preferences::Reset();
 }

@@ -41,6 +41,27 @@ TEST(Random, WeightedChoiceWalksTheWeights) {
     EXPECT_EQ(Random::WeightedIndex(std::span<const int>{}), -1);
 }
 
+TEST(Random, WeightedPickTakesTheFirstWeightAtLeastTheRemainingDraw) {
+    struct Case {
+        std::array<int, 6> weights;
+        int64_t draw;
+        int expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, 0, 0},  // all zero: the first
+        {{0, 0, 5, 0, 0, 0}, 0, 0},  // a first weight of 0 still wins a draw of 0
+        {{0, 0, 5, 0, 0, 0}, 1, 2},  {{0, 0, 5, 0, 0, 0}, 5, 2}, {{1, 2, 0, 0, 0, 3}, 1, 0},
+        {{1, 2, 0, 0, 0, 3}, 2, 1},  {{1, 2, 0, 0, 0, 3}, 4, 5}, {{1, 2, 0, 0, 0, 3}, 6, 5},
+        {{-4, 2, 0, 0, 0, 3}, 1, 1},  // a negative weight counts as 0, and takes nothing from the draw
+        {{1, -9, 2, 0, 0, 0}, 3, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Random::WeightedPick(c.weights, c.draw), c.expected) << "draw " << c.draw;
+    const std::array<int, 3> weights{-5, 4, 6};
+    const Random::WeightedRoll roll = Random::RollWeighted(weights);
+    EXPECT_EQ(roll.total, 10) << "negative weights add nothing";
+    EXPECT_EQ(roll.index, Random::WeightedPick(weights, roll.draw));
+}
+
 TEST(Random, ChanceAndRounding) {
     Random::InitState(3);
     for (int i = 0; i < 500; ++i) {

@@ -20,6 +20,7 @@
 #include "platform/prefs/Preferences.h"
 #include "platform/time/Time.h"
 #include "presentation/KV_AudioManager.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -66,11 +67,6 @@ protected:
         manager->CrossFadeClip(Record(record));
         Run(2.0);
     }
-    static int CountLines(const std::string& part) {
-        int n = 0;
-        for (const auto& line : Logger::TakeRecent()) n += line.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
 
     Runtime rt;
     AudioSystem* audio = nullptr;
@@ -107,9 +103,9 @@ TEST_F(KV_AudioManagerTest, AMissingNameOrAnEmptyRecordIsLoggedOnceAndPlaysNothi
         manager->PlayAudioClip("Kazoo");
         manager->PlayAudioClip("Hollow");
     }
-    EXPECT_EQ(CountLines("No sound record is named \"Kazoo\""), 1);
+    EXPECT_EQ(CountLogged("No sound record is named \"Kazoo\""), 1);
     manager->PlayAudioClip("Hollow");
-    EXPECT_EQ(CountLines("Hollow"), 0) << "already reported";
+    EXPECT_EQ(CountLogged("Hollow"), 0) << "already reported";
     for (int i = 0; i < kAudioChannelCount; ++i) EXPECT_EQ(audio->Source(AudioChannel(i)).playCount(), 0);
 }
 
@@ -202,8 +198,8 @@ TEST_F(KV_AudioManagerTest, VolumesFollowThePreferences) {
     for (const auto& c : cases) {
         Preferences::Reset();
         if (c.set) {
-            Preferences::Instance().SetInt("MusicEnabled", c.music);
-            Preferences::Instance().SetInt("SoundEnabled", c.sound);
+            Preferences::Get().SetInt("MusicEnabled", c.music);
+            Preferences::Get().SetInt("SoundEnabled", c.sound);
         }
         manager->UpdateVolumes();
         EXPECT_EQ(manager->BGMSource->enabled(), c.musicOn) << c.music << " " << c.sound;
@@ -211,7 +207,7 @@ TEST_F(KV_AudioManagerTest, VolumesFollowThePreferences) {
             EXPECT_EQ(s->enabled(), c.soundOn) << s->name() << " " << c.music << " " << c.sound;
     }
     // Sound off, music on: only the music is heard, and one-shots are still accepted.
-    Preferences::Instance().SetInt("SoundEnabled", 0);
+    Preferences::Get().SetInt("SoundEnabled", 0);
     manager->UpdateVolumes();
     StartMusic("ThemeA");
     manager->PlayAudioClip("Click");

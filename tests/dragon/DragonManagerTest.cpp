@@ -5,30 +5,23 @@
 
 #include "dragon/KV_DragonManager.h"
 #include "persistence/KV_PersistenceManager.h"
-#include "support/TestFolder.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchDataFolder.h"
 
 namespace {
 
 class DragonManagerTest : public ::testing::Test {
 protected:
-    TestFolder folder{"korvalen-dragons-test"};
+    ScratchDataFolder folder{"korvalen-dragons-test"};  ///< the save manager below keeps its files here
     std::optional<Runtime> rt;
     std::vector<KV_Dragon> records;
     KV_DragonManager* manager = nullptr;
     KV_SaveData save;
 
-    void SetUp() override {
-        DataFolder::Open(folder.path());  // the save manager below keeps its files here
-        rt.emplace();
-    }
-    void TearDown() override {
-        rt.reset();
-        DataFolder::Reset();
-    }
+    void SetUp() override { rt.emplace(); }
+    void TearDown() override { rt.reset(); }
 
     /// Dragons 1..types.size(), of the given types, in that order.
     void Make(std::initializer_list<DragonType> types) {
