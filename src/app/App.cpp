@@ -47,7 +47,7 @@ int App::Run() {
         return 1;
     }
     Logger::OpenFile(DataFolder::Path("korvalen.log"));
-    Preferences::Instance().Open(DataFolder::Path(Preferences::kFileName));
+    Preferences::Get().Open(DataFolder::Path(Preferences::kFileName));
     // Broken content is a broken install: stop with the file, the record and the rule.
     auto content = KV_Database::Load(KV_Database::DefaultContentDir(), KV_Database::DefaultAssetsDir());
     if (!content.ok) {
@@ -55,7 +55,7 @@ int App::Run() {
                   << " problems, listed above); run --validate-content for the full list\n";
         return 1;
     }
-    auto texts = Localization::Instance().LoadFolder(KV_Database::DefaultContentDir() / "localization");
+    auto texts = Localization::Get().LoadFolder(KV_Database::DefaultContentDir() / "localization");
     if (!texts.ok()) {
         std::cerr << "korvalen: " << texts.error << "\n";
         return 1;

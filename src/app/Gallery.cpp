@@ -6,6 +6,7 @@
 #include "content/KV_Database.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
+#include "presentation/KV_LogTags.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 
@@ -13,7 +14,6 @@ using namespace GalleryStyle;
 
 namespace {
 
-const char* const kTag = "<b><color=teal>GALLERY ► </color></b>";
 // Every page fits this drawing target; one target for all pages keeps one renderer, so the
 // sprite and label caches never see a renderer come and go.
 constexpr int kMaxWidth = 2048, kMaxHeight = 2400;
@@ -36,20 +36,20 @@ int Gallery::Run(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir)) {
-        Log(std::string(kTag) + "Cannot use the folder " + dir.string() + " for the gallery" +
-                (ec ? ": " + ec.message() : ""),
+        Log(LogTag::Gallery,
+            "Cannot use the folder " + dir.string() + " for the gallery" + (ec ? ": " + ec.message() : ""),
             LogLevel::Error);
         return 1;
     }
     if (!KV_Database::IsLoaded()) {
-        Log(std::string(kTag) + "The gallery needs the game content loaded first", LogLevel::Error);
+        Log(LogTag::Gallery, "The gallery needs the game content loaded first", LogLevel::Error);
         return 1;
     }
     dir_ = dir;
     target_ = SDL_CreateRGBSurfaceWithFormat(0, kMaxWidth, kMaxHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
     if (!renderer_) {
-        Log(std::string(kTag) + "Cannot make a drawing surface: " + SDL_GetError(), LogLevel::Error);
+        Log(LogTag::Gallery, std::string("Cannot make a drawing surface: ") + SDL_GetError(), LogLevel::Error);
         return 1;
     }
     GameObject& labelObject = GameObject::Create("Gallery Label");
@@ -66,7 +66,7 @@ int Gallery::Run(const std::filesystem::path& dir) {
     egg_ = nullptr;
     Object::Destroy(&labelObject);
     Object::Destroy(&eggObject);
-    Log(std::string(kTag) + "Wrote " + std::to_string(pagesWritten_) + " pages to " + dir.string(),
+    Log(LogTag::Gallery, "Wrote " + std::to_string(pagesWritten_) + " pages to " + dir.string(),
         ok ? LogLevel::Info : LogLevel::Error);
     return ok ? 0 : 1;
 }
@@ -83,7 +83,8 @@ bool Gallery::Pages(const std::string& name, const std::string& title, int count
         const int height = kHeader + rows * layout.cellHeight + (rows - 1) * kGap + kMargin;
         const std::string file = name + (page ? "_" + std::to_string(page + 1) : "") + ".png";
         if (width > kMaxWidth || height > kMaxHeight) {
-            Log(std::string(kTag) + file + " would be " + std::to_string(width) + " x " + std::to_string(height) +
+            Log(LogTag::Gallery,
+                file + " would be " + std::to_string(width) + " x " + std::to_string(height) +
                     " pixels, more than a page holds",
                 LogLevel::Error);
             ok = false;
@@ -103,8 +104,7 @@ bool Gallery::Pages(const std::string& name, const std::string& title, int count
         }
         if (sheet.Save(dir_ / file)) {
             ++pagesWritten_;
-            Log(std::string(kTag) + "Wrote " + file + " (" + std::to_string(width) + " x " + std::to_string(height) +
-                ")");
+            Log(LogTag::Gallery, "Wrote " + file + " (" + std::to_string(width) + " x " + std::to_string(height) + ")");
         } else {
             ok = false;
         }

@@ -18,4 +18,7 @@ inline constexpr std::string_view Persistence = "<b><color=teal>PERSISTENCE ► 
 inline constexpr std::string_view PersistenceWritten = "<b><color=green>PERSISTENCE ► </color></b>";
 inline constexpr std::string_view SaveData = "<b><color=red>SAVE DATA ► </color></b>";
 inline constexpr std::string_view Audio = "<b><color=purple>AUDIO ► </color></b>";
+inline constexpr std::string_view Advertising = "<b><color=yellow>ADVERTISING ► </color></b>";
+inline constexpr std::string_view GameServices = "<b><color=lime>GAME SERVICES ► </color></b>";
+inline constexpr std::string_view Gallery = "<b><color=teal>GALLERY ► </color></b>";
 }  // namespace LogTag

@@ -2,11 +2,12 @@
 
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/log/Log.h"
+#include "presentation/KV_LogTags.h"
 #include "platform/services/PlatformServices.h"
 
 namespace {
 
-void Say(std::string_view text) { Log(std::string(KV_AdvertisingManager::kTag) + std::string(text)); }
+void Say(std::string_view text) { Log(LogTag::Advertising, std::string(text)); }
 
 std::string_view WatchedText(AdRewardType type) {
     switch (type) {

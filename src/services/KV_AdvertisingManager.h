@@ -24,8 +24,6 @@ public:
         std::function<void()> skipped;  // skipped or failed (only the revive screen acts on it)
     };
 
-    static constexpr const char* kTag = "<b><color=yellow>ADVERTISING ► </color></b>";
-
     std::string gameIdAndroid = "korvalen-desktop";
     std::string gameIdIOS = "korvalen-desktop";
     std::string rewardedVideoIdAndroid = "Rewarded_Android";

@@ -4,12 +4,11 @@
 
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/log/Log.h"
+#include "presentation/KV_LogTags.h"
 #include "platform/services/PlatformServices.h"
 #include "services/KV_Achievements.h"
 
-namespace {
-const char* kTag = "<b><color=lime>GAME SERVICES ► </color></b>";
-}
+namespace {}
 
 GameServices& KV_GameServicesManager::Provider() const { return PlatformServices::Get().gameServices(); }
 
@@ -42,13 +41,13 @@ void KV_GameServicesManager::Initialize() {
 }
 
 void KV_GameServicesManager::OnUserLoginSucceeded() {
-    Log(std::string(kTag) + "User logged in succesfully!");
+    Log(LogTag::GameServices, "User logged in succesfully!");
     if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->LoadSave();
     UnlockAchievement("Draconian Arrival");
 }
 
 void KV_GameServicesManager::OnUserLoginFailed() {
-    Log(std::string(kTag) + "User login failed...");
+    Log(LogTag::GameServices, "User login failed...");
     if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->LoadSave();
 }
 

@@ -8,6 +8,7 @@
 #include "dragon/KV_DragonController.h"
 #include "flow/KV_UIRevive.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/services/DesktopRewardedVideos.h"
 #include "platform/services/PlatformServices.h"
 #include "support/FingerPress.h"
@@ -47,7 +48,8 @@ void FlyAndFall(FlowWorld& w, int score) {
 TEST(NewPlayer, GoesRoundTheWholeLoopWithTheFinger) {
     for (const bool watchesTheVideo : {true, false}) {
         SCOPED_TRACE(watchesTheVideo ? "revived by a video" : "the offer let go");
-        FlowWorld w(true);
+        FlowWorld w(true);                            // drawn, so that touches find what is on screen
+        Preferences::Get().SetInt("RenderScale", 0);  // the smallest picture: the test looks at no pixel
         w.Start();
         ASSERT_TRUE(WaitFor(w, 6, [&] { return w.State() == GameState::Title; }));
         const int32_t crowns = w.Save().crowns;

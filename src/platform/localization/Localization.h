@@ -27,7 +27,6 @@ public:
     /// The process-wide tables.
     static Localization& Get();
     /// The old name of Get(), kept until its last callers have moved to Get().
-    static Localization& Instance() { return Get(); }
     /// Replaces the process-wide tables by empty ones: no language, no parameters, no subscribers (tests).
     static void Reset();
     /// Shorthand for Get().Get(key).

@@ -22,7 +22,6 @@ public:
     /// The process-wide store.
     static Preferences& Get();
     /// The old name of Get(), kept until its last callers have moved to Get().
-    static Preferences& Instance() { return Get(); }
     /// Replaces the process-wide store by a fresh one with no file and no values (tests).
     static void Reset();
 

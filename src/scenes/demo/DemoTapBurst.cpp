@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "presentation/KV_TweenIds.h"
 
 void DemoTapBurst::Update() {
     if (!Input::GetPointerDown() || Input::IsPointerOverUI()) return;
@@ -21,10 +22,10 @@ void DemoTapBurst::BurstAt(Vector2 canvas) {
     }
     if (Camera* cam = camera.Get()) {
         // A new tap restarts the shake instead of stacking another one on it.
-        TweenManager::Get().Complete("CameraShakePosition");
+        TweenManager::Get().Complete(TweenId::CameraShakePosition);
         Tween::Shake([cam] { return cam->positionShake; }, [cam](Vector3 v) { cam->positionShake = v; }, 0.4f,
                      Vector3(0.12f, 0.12f, 0.0f), 10, 90.0f, true)
-            .SetId("CameraShakePosition")
+            .SetId(TweenId::CameraShakePosition)
             .SetTarget(*cam);
     }
 }

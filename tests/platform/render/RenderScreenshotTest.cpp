@@ -149,6 +149,21 @@ TEST_P(RenderScreenshotTest, KnownSceneShowsWhereItShould) {
     EXPECT_EQ(after.At(C(0.8f, 2)), kBlue);
 }
 
+TEST_P(RenderScreenshotTest, TurnedArtReachingFarPastTheEdgeIsCutToTheCanvas) {
+    // A tall turned column, like a tower during a camera roll: most of it lies below the canvas.
+    // The software rasteriser read outside the texture on such triangles before they were cut.
+    SpriteRenderer& column = AddSprite("test/square.svg", {0, -9}, Color(0, 1, 0, 1), 0);
+    column.transform().localScale = {3.5f, 22.0f, 1.0f};
+    column.transform().SetLocalEulerAngles({0, 0, 2});
+    rt.Frame(1.0 / 60);
+    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+    Photo photo(shot);
+    ASSERT_TRUE(photo.ok());
+    EXPECT_EQ(photo.At(C(0, 0)), kGreen) << "the part on screen is drawn";
+    EXPECT_EQ(photo.At(C(0, -4.5f)), kGreen);
+    EXPECT_EQ(photo.At(C(2.5f, 0)), kBlue) << "and nothing beside it";
+}
+
 INSTANTIATE_TEST_SUITE_P(RenderScales, RenderScreenshotTest, ::testing::Values(1.0f, 0.5f));
 
 TEST(CircleWipeRadius, CutoffOneReachesTheFarthestCornerAndZeroCloses) {
