@@ -81,6 +81,8 @@ void KV_UIGameplay::OnEnable() {
     if (!UIManager) UIManager = FindObjectOfType<KV_UIManager>(true);
     KV_GameMode* mode = KV_GameMode::instance;
     if (scoreTMP && mode) scoreTMP->text = std::to_string(mode->currentScore);
+    // A revived run keeps its crowns: the counter goes on from them, not from 0.
+    if (crownsTMP && mode) crownsTMP->text = std::to_string(mode->currentCrowns);
     PlaceTowerImage();
     PlaceCrownsCounter();
     pauseButtonPressed = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "flow/KV_UIGameplay.h"
 #include "platform/services/DesktopRewardedVideos.h"
 #include "platform/services/PlatformServices.h"
 #include "RunScreens.h"
@@ -133,6 +134,7 @@ TEST(Revive, AWatchedVideoRevivesTheRunOnceWithItsCounters) {
     w.Frames(2);
     EXPECT_EQ(w.Mode().currentScore, 5);
     EXPECT_EQ(w.Mode().currentCrowns, 3);
+    EXPECT_EQ(FindObjectOfType<KV_UIGameplay>()->GetCrownsCounterAmount(), 3) << "the counter goes on from them";
     EXPECT_EQ(w.Mode().currentRoyals, 2);
     EXPECT_EQ(w.Mode().difficulty, 1);
 
