@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_UiMotion.h"
 #include "presentation/KV_VibrationManager.h"
 #include "world/KV_Theme.h"
 
@@ -59,21 +60,6 @@ Tween FadeAlpha(G& graphic, float from, float to, float duration, std::string_vi
         .SetId(tag);
 }
 
-/// Pulses a graphic's colour endlessly between `from` and `to`, `seconds` each way.
-template <typename G>
-void Pulse(G& graphic, Color from, Color to, float seconds, std::string_view tag) {
-    Ref<G> g = &graphic;
-    graphic.color = from;
-    Tween::Value(from, to, seconds,
-                 [g](Color c) {
-                     if (g) g->color = c;
-                 })
-        .SetEase(Ease::InOutQuad)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetTarget(graphic)
-        .SetId(tag);
-}
-
 }  // namespace
 
 void KV_UIGameplay::OnEnable() {
@@ -93,8 +79,11 @@ void KV_UIGameplay::OnEnable() {
     });
     if (crownsCounterCanvasGroup) crownsCounterCanvasGroup->alpha = 0;
     TweenManager::Get().Kill(kCrownsPulseTag);
-    if (crownsTMP) Pulse(*crownsTMP, secondaryColor, primaryColor, 2.0f, kCrownsPulseTag);
-    if (crownsCounterImage) Pulse(*crownsCounterImage, secondaryColor, primaryColor, 2.0f, kCrownsPulseTag);
+    if (crownsTMP)
+        KV_UiMotion::ColorPulse(*crownsTMP, secondaryColor, primaryColor, 2.0f, Ease::InOutQuad, kCrownsPulseTag);
+    if (crownsCounterImage)
+        KV_UiMotion::ColorPulse(*crownsCounterImage, secondaryColor, primaryColor, 2.0f, Ease::InOutQuad,
+                                kCrownsPulseTag);
     if (timerCanvas) timerCanvas->SetActive(false);
     if (dramaticBackgroundCanvas) dramaticBackgroundCanvas->SetActive(false);
     if (newHighscoreTMP) newHighscoreTMP->color.a = 0;
@@ -209,13 +198,7 @@ void KV_UIGameplay::UpdateCrownsCounter(int newCrowns) {
     }
 }
 
-int KV_UIGameplay::GetCrownsCounterAmount() const {
-    if (!crownsTMP) return 0;
-    const std::string& text = crownsTMP->text;
-    int amount = 0;
-    std::from_chars(text.data(), text.data() + text.size(), amount);
-    return amount;
-}
+int KV_UIGameplay::GetCrownsCounterAmount() const { return crownsTMP ? KV_UiMotion::ShownNumber(*crownsTMP) : 0; }
 
 void KV_UIGameplay::PauseButton() {
     if (pauseButtonPressed) return;
@@ -272,7 +255,7 @@ void KV_UIGameplay::UpdateTimer(float fillAmount) {
 
 void KV_UIGameplay::UpdateTimerColor(Color color1, Color color2) {
     TweenManager::Get().Kill(kTimerColorTag);
-    if (timerImage) Pulse(*timerImage, color1, color2, 0.35f, kTimerColorTag);
+    if (timerImage) KV_UiMotion::ColorPulse(*timerImage, color1, color2, 0.35f, Ease::InOutQuad, kTimerColorTag);
 }
 
 void KV_UIGameplay::EnableDramaticBackground(Color newColor, float duration) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/KV_UiMotion.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "world/KV_Theme.h"
 
@@ -95,14 +96,7 @@ void KV_CurrencyCounters::Pulse() {
     textPulse_.Kill();
     iconPulse_.Kill();
     auto pulse = [this](Graphic& graphic) {
-        Ref<Graphic> g = &graphic;
-        return Tween::Value(Vector4(secondaryColor), Vector4(primaryColor), 2.0f,
-                            [g](Vector4 c) {
-                                if (g) g->color = c;
-                            })
-            .SetEase(Ease::Linear)
-            .SetLoops(-1, LoopType::Yoyo)
-            .SetTarget(graphic);
+        return KV_UiMotion::ColorPulse(graphic, secondaryColor, primaryColor, 2.0f);
     };
     if (crownsTMP) textPulse_ = pulse(*crownsTMP);
     if (crownsIcon) iconPulse_ = pulse(*crownsIcon);

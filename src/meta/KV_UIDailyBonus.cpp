@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_UiMotion.h"
 #include "presentation/KV_VibrationManager.h"
 #include "services/KV_GameServicesManager.h"
 
@@ -194,13 +195,7 @@ void KV_UIDailyBonus::Update() {
     UpdateDayCircles();
 }
 
-int KV_UIDailyBonus::ShownCrowns() const {
-    if (!crownsTMP) return 0;
-    const std::string& text = crownsTMP->text;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+int KV_UIDailyBonus::ShownCrowns() const { return crownsTMP ? KV_UiMotion::ShownNumber(*crownsTMP) : 0; }
 
 void KV_UIDailyBonus::UpdateCounterSound() {
     startTimer -= Time::deltaTime();

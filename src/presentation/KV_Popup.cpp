@@ -17,19 +17,13 @@
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_UiMotion.h"
 #include "world/KV_Theme.h"
 
 namespace {
 
 constexpr float kDarkAlpha = 50.0f / 255.0f;
 constexpr float kDimAlpha = 150.0f / 255.0f;
-
-// A whole number written as decimal text, or nothing.
-bool ParseWhole(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
 
 void Play(std::string_view sound) {
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
@@ -179,8 +173,9 @@ void KV_Popup::UpdatePriceCounter() {
     if (!priceTMP) return;
     // What the row shows now, once any running count has reached its end.
     if (count_.IsActive()) count_.Complete();
-    int shown = 0;
-    const bool showsNumber = ParseWhole(priceTMP->text, shown);
+    const std::optional<int> shownNow = KV_UiMotion::WholeNumber(priceTMP->text);
+    const bool showsNumber = shownNow.has_value();
+    const int shown = shownNow.value_or(0);
 
     priceTMP->text = price;
     const Vector2 widths = KV_CurrencyCounters::Widths(price.size());
@@ -191,14 +186,7 @@ void KV_Popup::UpdatePriceCounter() {
     textPulse_.Kill();
     iconPulse_.Kill();
     auto pulse = [this](Graphic& graphic) {
-        Ref<Graphic> g = &graphic;
-        return Tween::Value(Vector4(secondaryColor), Vector4(primaryColor), 2.0f,
-                            [g](Vector4 c) {
-                                if (g) g->color = c;
-                            })
-            .SetEase(Ease::Linear)
-            .SetLoops(-1, LoopType::Yoyo)
-            .SetTarget(graphic);
+        return KV_UiMotion::ColorPulse(graphic, secondaryColor, primaryColor, 2.0f);
     };
     if (iconImage) {
         iconImage->sprite = crownSprite;
@@ -206,15 +194,15 @@ void KV_Popup::UpdatePriceCounter() {
     }
     textPulse_ = pulse(*priceTMP);
 
-    int target = 0;
-    if (!ParseWhole(price, target)) {
+    const std::optional<int> priced = KV_UiMotion::WholeNumber(price);
+    if (!priced) {
         Log("POPUP: the price \"" + price + "\" is not a whole number of crowns; it is shown as it is",
             LogLevel::Warning);
         return;
     }
     const bool fromShown = hasSlider && showsNumber && shown != 0;
     Ref<Text> label = priceTMP;
-    count_ = Tween::Counter(fromShown ? shown : 0, target, fromShown ? 0.5f : 1.0f, [label](int n) {
+    count_ = Tween::Counter(fromShown ? shown : 0, *priced, fromShown ? 0.5f : 1.0f, [label](int n) {
         if (label) label->text = std::to_string(n);
     });
 }

@@ -24,12 +24,9 @@ constexpr float kListWidth = 900;
 constexpr float kListTop = 520;      // canvas pixels above the centre
 constexpr float kListBottom = -800;  // and below it
 
+/// A rectangle of `size` at `offset` from the middle of its parent.
 RectTransform& Place(Transform& parent, const char* name, Vector2 offset, Vector2 size) {
-    RectTransform& rt = RectTransform::Create(name, &parent);
-    rt.SetAnchor(kCentre);
-    rt.SetAnchoredPosition(offset);
-    rt.sizeDelta = size;
-    return rt;
+    return UiBuild::Rect(parent, name, kCentre, offset, size);
 }
 
 // The tab's label is filled by the overlay when it opens.

@@ -34,12 +34,9 @@ MaterialProperties& NightSky() {
     return sky;
 }
 
+/// A rectangle of `size` at `offset` from the middle of its parent.
 RectTransform& Place(Transform& parent, const char* name, Vector2 offset, Vector2 size) {
-    RectTransform& rt = RectTransform::Create(name, &parent);
-    rt.SetAnchor(kCentre);
-    rt.SetAnchoredPosition(offset);
-    rt.sizeDelta = size;
-    return rt;
+    return UiBuild::Rect(parent, name, kCentre, offset, size);
 }
 
 // A counter: its icon above the number, popped in as one object.

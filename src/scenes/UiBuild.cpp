@@ -10,8 +10,7 @@
 
 namespace UiBuild {
 
-namespace {
-RectTransform& Place(Transform& parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size) {
+RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size) {
     RectTransform& rt = RectTransform::Create(name, &parent);
     rt.SetAnchor(anchor);
     rt.pivot = {0.5f, 0.5f};
@@ -19,7 +18,6 @@ RectTransform& Place(Transform& parent, const std::string& name, Vector2 anchor,
     rt.sizeDelta = size;
     return rt;
 }
-}  // namespace
 
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder) {
     GameObject& go = scene.CreateGameObject(name);
@@ -36,7 +34,7 @@ Image& Fill(Transform& parent, const std::string& name, Color color) {
 }
 
 Image& Panel(Transform& parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size, Color color) {
-    RectTransform& rt = Place(parent, name, anchor, offset, size);
+    RectTransform& rt = Rect(parent, name, anchor, offset, size);
     Image& img = rt.gameObject().AddComponent<Image>();
     img.sprite = "ui/panel.svg";
     img.color = color;
@@ -45,7 +43,7 @@ Image& Panel(Transform& parent, const std::string& name, Vector2 anchor, Vector2
 
 Text& Label(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
             Vector2 offset, Vector2 size) {
-    RectTransform& rt = Place(parent, name, anchor, offset, size);
+    RectTransform& rt = Rect(parent, name, anchor, offset, size);
     Text& label = rt.gameObject().AddComponent<Text>(text);
     label.fontSize = fontSize;
     return label;
@@ -53,7 +51,7 @@ Text& Label(Transform& parent, const std::string& name, const std::string& text,
 
 Button& LabelButton(Transform& parent, const std::string& name, const std::string& label, Vector2 anchor,
                     Vector2 offset, Vector2 size, Color color, std::function<void()> onClick) {
-    RectTransform& rt = Place(parent, name, anchor, offset, size);
+    RectTransform& rt = Rect(parent, name, anchor, offset, size);
     Image& img = rt.gameObject().AddComponent<Image>();
     img.sprite = "ui/button.svg";
     img.color = color;
@@ -66,7 +64,7 @@ Button& LabelButton(Transform& parent, const std::string& name, const std::strin
 
 Button& IconButton(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor,
                    Vector2 offset, float size, std::function<void()> onClick) {
-    RectTransform& rt = Place(parent, name, anchor, offset, {size, size});
+    RectTransform& rt = Rect(parent, name, anchor, offset, {size, size});
     Image& img = rt.gameObject().AddComponent<Image>();
     img.sprite = sprite;
     Button& button = rt.gameObject().AddComponent<Button>();

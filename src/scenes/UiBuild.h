@@ -20,6 +20,8 @@ namespace UiBuild {
 
 /// A screen-space canvas at the root of `scene`.
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder);
+/// An empty rectangle of `size` pinned at `anchor` (0..1, y up) with `offset` from it.
+RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size);
 /// A full-parent rectangle of `color`.
 Image& Fill(Transform& parent, const std::string& name, Color color);
 /// A rectangle of `size` pinned at `anchor` (0..1, y up) with `offset` from it.

@@ -22,13 +22,6 @@ bool WaitFor(FlowWorld& w, double seconds, const std::function<bool()>& done) {
     return done();
 }
 
-void Tap(FlowWorld& w, Vector2 at) {
-    Input::QueuePointerDown(at);
-    w.Frames(1);
-    Input::QueuePointerUp(at);
-    w.Frames(1);
-}
-
 bool ReviveOffered() {
     const KV_UIRevive* revive = FindObjectOfType<KV_UIRevive>(true);
     return revive && revive->gameObject().activeSelf() && revive->backButton && revive->backButton->IsInteractable();
@@ -39,7 +32,7 @@ void FlyAndFall(FlowWorld& w, int score) {
     KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
     ASSERT_NE(dragon, nullptr);
     ASSERT_TRUE(WaitFor(w, 5, [&] { return dragon->canStart; }));
-    Tap(w, {540, 700});
+    w.Tap({540, 700});
     ASSERT_TRUE(w.State() == GameState::Gameplay) << GameStateName(w.State());
     w.Mode().currentScore = score;  // the towers passed, without flying them
     ASSERT_TRUE(WaitFor(w, 20, [&] { return dragon->isDead; })) << "the dragon never fell";
@@ -57,7 +50,7 @@ TEST(NewPlayer, GoesRoundTheWholeLoopWithTheFinger) {
 
         // The title's tap leads to the daily bonus, which pays day 1 as it fades in.
         w.Seconds(1);
-        Tap(w, {540, 960});
+        w.Tap({540, 960});
         ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::DailyBonus; }));
         w.Seconds(1.2);
         EXPECT_TRUE(w.Save().dailyBonusCollected);

@@ -19,26 +19,19 @@
 
 namespace run_screens {
 
-inline void Tap(FlowWorld& w, Vector2 at) {
-    Input::QueuePointerDown(at);
-    w.Frames(1);
-    Input::QueuePointerUp(at);
-    w.Frames(1);
-}
-
 /// Starts a run the way a player does, through the title and a tap to fly, and gives it `score`.
 inline void StartRun(FlowWorld& w, int score) {
     w.Start();
     w.Seconds(3.5);
     w.Save().dailyBonusCollected = true;
     w.Save().misteryEggs = 0;
-    Tap(w, {540, 960});
+    w.Tap({540, 960});
     w.Seconds(1.1);
     ASSERT_EQ(w.State(), GameState::Home);
     KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
     ASSERT_NE(dragon, nullptr);
     for (int i = 0; i < 600 && !dragon->canStart; ++i) w.Frames(1);
-    Tap(w, {540, 1300});
+    w.Tap({540, 1300});
     ASSERT_EQ(w.State(), GameState::Gameplay);
     w.Mode().currentScore = score;
 }

@@ -13,13 +13,6 @@
 
 namespace {
 
-void Tap(FlowWorld& w, Vector2 at) {
-    Input::QueuePointerDown(at);
-    w.Frames(1);
-    Input::QueuePointerUp(at);
-    w.Frames(1);
-}
-
 // The game at its home screen the player's way: past the title, with nothing pending.
 struct Home {
     Home() {
@@ -27,7 +20,7 @@ struct Home {
         w.Seconds(3.5);
         w.Save().dailyBonusCollected = true;
         w.Save().misteryEggs = 0;
-        Tap(w, {540, 960});
+        w.Tap({540, 960});
         w.Seconds(1.1);
         home = FindObjectOfType<KV_UIHome>();
     }
@@ -146,7 +139,7 @@ TEST(HomeScreen, EachButtonAsksForItsScreenOnceAndATapElsewhereStartsTheRun) {
     }
     // A tap outside the buttons is the run's first touch.
     h.w.Seconds(2.0);
-    Tap(h.w, {540, 700});
+    h.w.Tap({540, 700});
     EXPECT_EQ(h.w.State(), GameState::Gameplay);
     EXPECT_FALSE(FindObjectOfType<KV_UIHome>(true)->gameObject().activeSelf());
 }

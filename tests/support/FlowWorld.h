@@ -11,6 +11,7 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
@@ -50,6 +51,13 @@ public:
         }
     }
     void Seconds(double s) { Frames(int(s * 60.0 + 0.5)); }
+    /// The finger down at a canvas point for one frame, then up for one.
+    void Tap(Vector2 at) {
+        Input::QueuePointerDown(at);
+        Frames(1);
+        Input::QueuePointerUp(at);
+        Frames(1);
+    }
     /// Starts the game and runs it to the home screen with nothing pending.
     void StartToHome() {
         Start();
