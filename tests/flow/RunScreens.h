@@ -21,12 +21,7 @@ namespace run_screens {
 
 /// Starts a run the way a player does, through the title and a tap to fly, and gives it `score`.
 inline void StartRun(FlowWorld& w, int score) {
-    w.Start();
-    w.Seconds(3.5);
-    w.Save().dailyBonusCollected = true;
-    w.Save().misteryEggs = 0;
-    w.Tap({540, 960});
-    w.Seconds(1.1);
+    w.StartToHomeByTheTitle();
     ASSERT_EQ(w.State(), GameState::Home);
     KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
     ASSERT_NE(dragon, nullptr);

@@ -16,12 +16,7 @@ namespace {
 // The game at its home screen the player's way: past the title, with nothing pending.
 struct Home {
     Home() {
-        w.Start();
-        w.Seconds(3.5);
-        w.Save().dailyBonusCollected = true;
-        w.Save().misteryEggs = 0;
-        w.Tap({540, 960});
-        w.Seconds(1.1);
+        w.StartToHomeByTheTitle();
         home = FindObjectOfType<KV_UIHome>();
     }
     // Shows the home screen again for the save as it is now and lets the badges pop.

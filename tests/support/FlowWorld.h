@@ -68,6 +68,16 @@ public:
         Frames(1);
     }
 
+    /// Starts the game and goes home the player's way, with a tap on the title, nothing pending.
+    void StartToHomeByTheTitle() {
+        Start();
+        Seconds(3.5);
+        Save().dailyBonusCollected = true;
+        Save().misteryEggs = 0;
+        Tap({540, 960});
+        Seconds(1.1);
+    }
+
     KV_GameManager& Game() { return *KV_GameManager::instance; }
     KV_GameMode& Mode() { return *KV_GameMode::instance; }
     KV_SaveData& Save() { return KV_PersistenceManager::instance->saveData; }
