@@ -50,7 +50,7 @@ int App::Run() {
     Preferences::Get().Open(DataFolder::Path(Preferences::kFileName));
     // Broken content is a broken install: stop with the file, the record and the rule.
     auto content = KV_Database::Load(KV_Database::DefaultContentDir(), KV_Database::DefaultAssetsDir());
-    if (!content.ok) {
+    if (!content.ok()) {
         std::cerr << "korvalen: the game content is broken (" << content.errors.size()
                   << " problems, listed above); run --validate-content for the full list\n";
         return 1;
