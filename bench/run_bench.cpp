@@ -41,7 +41,7 @@ void RunAutoplay(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);  // headless: no sound device
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Logger::SetConsole(false);
-    if (!KV_Database::IsLoaded() && !KV_Database::Load(KV_Database::DefaultContentDir()).ok) {
+    if (!KV_Database::IsLoaded() && !KV_Database::Load(KV_Database::DefaultContentDir()).ok()) {
         state.SkipWithError("the content does not load");
         return;
     }

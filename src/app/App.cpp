@@ -50,7 +50,7 @@ int App::Run() {
     Preferences::Get().Open(DataFolder::Path(Preferences::kFileName));
     // Broken content is a broken install: stop with the file, the record and the rule.
     auto content = KV_Database::Load(KV_Database::DefaultContentDir(), KV_Database::DefaultAssetsDir());
-    if (!content.ok) {
+    if (!content.ok()) {
         std::cerr << "korvalen: the game content is broken (" << content.errors.size()
                   << " problems, listed above); run --validate-content for the full list\n";
         return 1;
@@ -73,7 +73,7 @@ int App::Run() {
     services.desktopNotifications = !options_.headless;
     PlatformServices::Get().Configure(services);
 
-    Renderer& renderer = runtime.Module<Renderer>();
+    Renderer& renderer = Renderer::Get();
     if (!renderer.Open(options_.headless)) {
         std::cerr << "korvalen: no display is available; run with --headless or under xvfb-run\n";
         return 1;
@@ -126,7 +126,7 @@ std::optional<bool> ApplicationPauseOf(const SDL_Event& e) {
 }  // namespace
 
 bool App::PumpEvents() {
-    Renderer& renderer = Runtime::Current().Module<Renderer>();
+    Renderer& renderer = Renderer::Get();
     if (renderer.headless()) return true;
     SDL_Event e;
     auto toCanvas = [&renderer](float x, float y) { return renderer.WindowToCanvas(x, y); };
@@ -147,7 +147,7 @@ void App::Frame() {
 }
 
 int App::RunWindowOrHeadless() {
-    Renderer& renderer = Runtime::Current().Module<Renderer>();
+    Renderer& renderer = Renderer::Get();
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (!PumpEvents()) break;
         Frame();
@@ -196,7 +196,7 @@ int App::RunDriven() {
         "screenshot",
         [](const Json& c) {
             std::string file = DriverString(c, "file");
-            if (!Runtime::Current().Module<Renderer>().SaveScreenshot(file)) throw DriverError("cannot write " + file);
+            if (!Renderer::Get().SaveScreenshot(file)) throw DriverError("cannot write " + file);
             return Json{{"file", file}};
         },
         "writes the last frame as PNG to \"file\"");

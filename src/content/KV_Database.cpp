@@ -90,8 +90,12 @@ KV_Database::LoadResult KV_Database::Load(const std::filesystem::path& contentDi
         result.errors = KV_ContentValidator(*database, contentDir, options).Validate();
     }
     for (const KV_ContentError& error : result.errors) Log(LogTag::ContentError, error.ToString(), LogLevel::Error);
-    result.ok = result.errors.empty();
-    if (result.ok) {
+    if (!result.errors.empty())
+        result.error = result.errors.size() == 1
+                           ? "a content problem: " + result.errors.front().ToString()
+                           : std::to_string(result.errors.size()) +
+                                 " content problems, the first: " + result.errors.front().ToString();
+    if (result.ok()) {
         Loaded() = std::move(database);
         Log(LogTag::Content, "Loaded " + std::to_string(Loaded()->dragons.size()) + " dragons, " +
                                  std::to_string(Loaded()->worlds.size()) + " worlds from " + contentDir.string());

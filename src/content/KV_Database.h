@@ -15,6 +15,7 @@
 #include "meta/KV_ProgressTree.h"
 #include "meta/KV_Quest.h"
 #include "content/KV_ContentError.h"
+#include "platform/core/Result.h"
 #include "powerups/KV_PowerUp.h"
 #include "presentation/KV_AudioClip.h"
 #include "presentation/KV_ParticleEffect.h"
@@ -75,8 +76,9 @@ public:
     const KV_ProgressTree& progressTree() const;
 
     // The loaded content of the process.
-    struct LoadResult {
-        bool ok = false;
+    /// ok() when every rule holds; else `error` counts the problems and quotes the first, and
+    /// `errors` lists them all.
+    struct LoadResult : Result {
         std::vector<KV_ContentError> errors;
     };
     /// Loads and checks the content folder; on success it becomes what Get() returns. Each

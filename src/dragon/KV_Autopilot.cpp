@@ -108,7 +108,7 @@ int InView(const CameraView& view, const std::string (&tag)[1], bool triggers, s
     filter.includeTriggers = triggers;
     filter.tags = tag;
     const float radius = std::hypot(HalfViewWidth(view), kBand) + 1.0f;
-    return Runtime::Current().Module<PhysicsWorld>().OverlapCircle({view.position.x, 0.0f}, radius, found, filter);
+    return PhysicsWorld::Get().OverlapCircle({view.position.x, 0.0f}, radius, found, filter);
 }
 }  // namespace
 

@@ -24,7 +24,9 @@ class KV_LootParticlesSystem;
 class KV_PowerUpManager;
 class KV_RoyalDisplay;
 class KV_SkillManager;
+class KV_TileManager;
 class KV_UIManager;
+class KV_WorldManager;
 class SpriteRenderer;
 class TrailRenderer;
 struct Collision2D;
@@ -132,4 +134,9 @@ private:
     float SkillPrimaryValue() const;
     void ShowSkillName() const;
     void ShowSprite(const SpriteRef& sprite);
+
+    // The run's managers live in the run's scene, which is made again for every run: found on
+    // first use and kept until that scene goes.
+    Ref<KV_TileManager> tileManager_;
+    Ref<KV_WorldManager> worldManager_;
 };

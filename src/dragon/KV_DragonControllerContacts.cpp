@@ -160,8 +160,8 @@ void KV_DragonController::TakePortal(GameObject& portal) {
     Log(LogTag::PortalTaken, " ");
     const KV_Tile* tile = portal.GetComponentInParent<KV_Tile>();
     const KV_Theme* theme = tile ? tile->portalTheme : nullptr;
-    if (auto* tiles = FindObjectOfType<KV_TileManager>()) tiles->RepositionTiles();
-    if (auto* worlds = FindObjectOfType<KV_WorldManager>()) worlds->GenerateTheme(theme, true);
+    if (auto* tiles = FindOnce(tileManager_)) tiles->RepositionTiles();
+    if (auto* worlds = FindOnce(worldManager_)) worlds->GenerateTheme(theme, true);
     if (KV_GameMode* mode = KV_GameMode::instance) {
         mode->AddCurrentScore(1);
         mode->difficulty += 1;
@@ -218,11 +218,11 @@ void KV_DragonController::EatRoyalOfTower(KV_RoyalDisplay& display) {
 }
 
 void KV_DragonController::EnterDimensionalRiftWithoutPenalty() {
-    KV_TileManager* tiles = FindObjectOfType<KV_TileManager>();
+    KV_TileManager* tiles = FindOnce(tileManager_);
     if (!tiles || tiles->tiles.empty()) return;
     enteringRift = true;
     tiles->RepositionTiles();
-    if (auto* worlds = FindObjectOfType<KV_WorldManager>()) {
+    if (auto* worlds = FindOnce(worldManager_)) {
         worlds->RandomWorld();
         worlds->GenerateTheme(worlds->RandomTheme(), true);
     }
@@ -283,7 +283,7 @@ void KV_DragonController::HeartNova() {
     Emit(Effect::HeartNovaExplosion, at);
     Play(Sound::PowerUpHeartNova);
     const int difficulty = KV_GameMode::instance ? KV_GameMode::instance->difficulty : 0;
-    PhysicsWorld& physics = Runtime::Current().Module<PhysicsWorld>();
+    PhysicsWorld& physics = PhysicsWorld::Get();
     const Vector2 centre{at.x, at.y};
     const int found = physics.OverlapCircle(centre, float(difficulty + 1) * kHeartNovaReach, results);
     for (int i = 0; i < found; ++i) {

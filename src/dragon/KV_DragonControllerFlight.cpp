@@ -226,7 +226,7 @@ void KV_DragonController::MoveByVelocity() { transform().localPosition += veloci
 void KV_DragonController::OpenGapsAround() {
     const KV_PowerUp* spoon = powerUpManager->activePowerUp;
     const Vector3 at = transform().position();
-    PhysicsWorld& physics = Runtime::Current().Module<PhysicsWorld>();
+    PhysicsWorld& physics = PhysicsWorld::Get();
     const int found = physics.OverlapCircle({at.x, at.y}, float(spoon->radius), results);
     for (int i = 0; i < found; ++i) {
         Collider2D* collider = results[size_t(i)];

@@ -95,7 +95,7 @@ Button* KV_AutoPlayer::Pressable(const std::string& path) const {
     if (!go || !go->activeInHierarchy()) return nullptr;
     Button* button = go->GetComponent<Button>();
     if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
-    const EventSystem& events = Runtime::Current().Module<EventSystem>();
+    const EventSystem& events = EventSystem::Get();
     return EventSystem::ButtonFor(events.Raycast(CentreOf(*button))) == button ? button : nullptr;
 }
 

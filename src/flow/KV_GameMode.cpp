@@ -49,17 +49,17 @@ void KV_GameMode::ResetCurrentCurrencies() {
 }
 
 void KV_GameMode::RandomWorld() {
-    auto* worlds = FindObjectOfType<KV_WorldManager>();
+    auto* worlds = FindOnce(worlds_);
     if (!worlds) return;
     currentWorld = worlds->RandomWorld();
     if (currentWorld && KV_AudioManager::instance) KV_AudioManager::instance->CrossFadeClip(currentWorld->audioClip);
     currentTheme = worlds->RandomTheme();
-    if (auto* tiles = FindObjectOfType<KV_TileManager>()) tiles->ChangeWorld();
+    if (auto* tiles = FindOnce(tiles_)) tiles->ChangeWorld();
 }
 
 void KV_GameMode::Pause() {
     if (KV_AudioManager::instance) KV_AudioManager::instance->TransitionToMuffedSnapshot();
-    if (auto* powerUps = FindObjectOfType<KV_PowerUpManager>()) powerUps->CompleteTimeScaleTween();
+    if (auto* powerUps = FindOnce(powerUps_)) powerUps->CompleteTimeScaleTween();
     currentTimeScale = Time::timeScale();
     Time::SetTimeScale(0);
     isPaused = true;

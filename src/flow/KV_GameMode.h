@@ -7,12 +7,16 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/core/Singleton.h"
 
 class KV_Dragon;
 class KV_World;
 class KV_Theme;
 class KV_PowerUp;
+class KV_PowerUpManager;
+class KV_TileManager;
+class KV_WorldManager;
 struct KV_EggItem;
 
 class KV_GameMode : public Singleton<KV_GameMode> {
@@ -53,4 +57,11 @@ public:
     void RandomWorld();
     void Pause();
     void Unpause();
+
+private:
+    // The run's managers live in the run's scene, which is made again for every run: found on
+    // first use and kept until that scene goes.
+    Ref<KV_WorldManager> worlds_;
+    Ref<KV_TileManager> tiles_;
+    Ref<KV_PowerUpManager> powerUps_;
 };

@@ -23,11 +23,9 @@ void KV_TransitionManager::Awake() {
     circularMaterial->SetColor("_Color", darkColor);
     randomizeWorld = false;
     std::shared_ptr<Material> material = circularMaterial;
-    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(DrawLayer::Overlay, kWipeSortOrder,
-                                                                [material](SDL_Renderer* r) {
-                                                                    if (material->GetFloat("_Cutoff", 1.0f) < 1.0f)
-                                                                        CircleWipe::Draw(r, *material);
-                                                                });
+    drawerId_ = Renderer::Get().AddDrawer(DrawLayer::Overlay, kWipeSortOrder, [material](SDL_Renderer* r) {
+        if (material->GetFloat("_Cutoff", 1.0f) < 1.0f) CircleWipe::Draw(r, *material);
+    });
 }
 
 void KV_TransitionManager::OnEnable() {
@@ -78,7 +76,7 @@ Routine KV_TransitionManager::CrossFadeRoutine(std::string scene, bool isLight) 
     KV_GameMode* mode = KV_GameMode::instance;
     if (mode && mode->currentTimeScale < 1.0f) {
         // Slow motion was on: end it before the next screen shows.
-        if (auto* powerUps = FindObjectOfType<KV_PowerUpManager>()) {
+        if (auto* powerUps = FindOnce(powerUps_)) {
             powerUps->DisableCurrentPowerUp();
             powerUps->KillTimeTweens();
         }

@@ -10,6 +10,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/time/Routine.h"
 
+class KV_PowerUpManager;
 class Material;
 class Scene;
 
@@ -45,4 +46,5 @@ private:
 
     int drawerId_ = 0;
     uint64_t sceneLoadedToken_ = 0;
+    Ref<KV_PowerUpManager> powerUps_;  ///< the run's, found on the first slow-motion hand-over
 };

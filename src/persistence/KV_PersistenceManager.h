@@ -52,10 +52,10 @@ public:
     void LoadLocalSaveData();
     void GoToTitle();
     void OpenSavedGame();
-    void OpenSavedGameCallback(const SavedGame& game, const std::string& error);
+    void OpenSavedGameCallback(const SavedGame& game, const Result& opened);
     void ReadSavedGame(const SavedGame& game);
     /// The cloud read's answer: picks the local or the cloud record, then loads the local file.
-    void ReadBinaryCallback(const SavedGame& game, const std::vector<uint8_t>& data, const std::string& error);
+    void ReadBinaryCallback(const SavedGame& game, const ResultOf<std::vector<uint8_t>>& read);
     void WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data);
 
     // ---- clocks ------------------------------------------------------------------------------

@@ -15,14 +15,14 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 void KV_PersistenceManager::OpenSavedGame() {
     Ref<KV_PersistenceManager> self(this);
-    PlatformServices::Get().savedGames().Open(kSavedGameName, [self](const SavedGame& game, const std::string& error) {
-        if (self) self->OpenSavedGameCallback(game, error);
+    PlatformServices::Get().savedGames().Open(kSavedGameName, [self](const SavedGame& game, const Result& opened) {
+        if (self) self->OpenSavedGameCallback(game, opened);
     });
 }
 
-void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const std::string& error) {
-    if (!error.empty()) {
-        Log(LogTag::Persistence, " Open saved game failed with error: " + error);
+void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const Result& opened) {
+    if (!opened.ok()) {
+        Log(LogTag::Persistence, " Open saved game failed with error: " + opened.error);
         if (isSaving)
             SaveLocalSaveData();
         else
@@ -54,15 +54,15 @@ void KV_PersistenceManager::ReadSavedGame(const SavedGame& game) {
         return;
     }
     Ref<KV_PersistenceManager> self(this);
-    PlatformServices::Get().savedGames().Read(
-        game, [self](const SavedGame& g, const std::vector<uint8_t>& data, const std::string& error) {
-            if (self) self->ReadBinaryCallback(g, data, error);
-        });
+    PlatformServices::Get().savedGames().Read(game,
+                                              [self](const SavedGame& g, const ResultOf<std::vector<uint8_t>>& read) {
+                                                  if (self) self->ReadBinaryCallback(g, read);
+                                              });
 }
 
-void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const std::vector<uint8_t>& data,
-                                               const std::string& error) {
-    if (!error.empty()) {
+void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const ResultOf<std::vector<uint8_t>>& read) {
+    const std::vector<uint8_t>& data = read.value;
+    if (!read.ok()) {
         Log("READING: COULD NOT READ CLOUD DATA, LOADING LOCAL");
     } else if (!data.empty()) {
         const std::string cloudText(data.begin(), data.end());
@@ -123,10 +123,10 @@ void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vec
         Log(LogTag::Persistence, " The Saved Game is not open, trying to opening it again and save.");
         return;
     }
-    PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const std::string& error) {
-        if (error.empty())
+    PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const Result& written) {
+        if (written.ok())
             Log(LogTag::PersistenceWritten, " Cloud Saved Game Data has been written successfully!");
         else
-            Log(LogTag::Persistence, " Writing saved game data failed with error: " + error);
+            Log(LogTag::Persistence, " Writing saved game data failed with error: " + written.error);
     });
 }

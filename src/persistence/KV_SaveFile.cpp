@@ -16,7 +16,7 @@ KV_SaveFile::RawRead KV_SaveFile::ReadText() const {
     AtomicFile::ReadResult file = AtomicFile::Read(Path());
     r.exists = file.exists;
     if (!file.exists) return r;
-    if (!file.error.empty()) {
+    if (!file.ok()) {
         r.error = file.error;
         return r;
     }
@@ -29,7 +29,7 @@ KV_SaveFile::RawRead KV_SaveFile::ReadText() const {
 Result KV_SaveFile::WriteText(std::string_view text) const {
     ResultOf<std::vector<uint8_t>> encoded = KV_SaveCodec::Encode(text, settings_.password);
     if (!encoded.ok()) return Result::Failure(encoded.error);
-    return Result{AtomicFile::Write(Path(), encoded.value)};  // an empty message: written
+    return AtomicFile::Write(Path(), encoded.value);
 }
 
 KV_SaveFile::Load KV_SaveFile::LoadRecord(KV_SaveData& into, const KV_SaveSerializer::ResetBase& resetBase) const {

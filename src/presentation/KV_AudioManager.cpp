@@ -28,7 +28,7 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
 
 void KV_AudioManager::Awake() {
     if (!RegisterSingleton()) return;
-    system_ = &Runtime::Current().Module<AudioSystem>();
+    system_ = &AudioSystem::Get();
     // Synthesised once, when the first scene creates the manager.
     if (system_->clipCount() == 0) system_->LoadClips(AudioSystem::DefaultClipFolder());
     if (audioClips.empty() && KV_Database::IsLoaded()) audioClips = KV_Database::Get().audioClips;

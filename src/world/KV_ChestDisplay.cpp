@@ -36,8 +36,11 @@ void ReportQuest(QuestType type, int amount) {
 
 }  // namespace
 
-void KV_ChestDisplay::Start() {
+void KV_ChestDisplay::Start() { Dragon(); }
+
+KV_DragonController* KV_ChestDisplay::Dragon() {
     if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
+    return dragonController.Get();
 }
 
 void KV_ChestDisplay::EnableChest() {
@@ -95,26 +98,24 @@ void KV_ChestDisplay::DestroyChest() {
     const KV_Dragon* dragon = mode ? mode->currentDragon : nullptr;
     const KV_Skill* skill = dragon ? dragon->skill : nullptr;
     if (skill && skill->activateCondition == ActivateCondition::WhenGettingCrown && skill->id == SkillId::GreedyGlow) {
-        const KV_PowerUpManager* powerUps = FindObjectOfType<KV_PowerUpManager>();
+        const KV_PowerUpManager* powerUps = FindOnce(powerUps_);
         const bool holding = powerUps && (powerUps->activePowerUp || powerUps->hasDragonHeart);
         const KV_SaveData* save =
             KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr;
         const int shards = save ? save->GetDragonShards(dragon->id) : 0;
         if (holding && Random::Chance(int(skill->GetSkillPrimaryValue(shards)))) {
-            if (auto* hud = FindObjectOfType<KV_UIGameplay>()) hud->ShowSkillName();
+            if (auto* hud = FindOnce(hud_)) hud->ShowSkillName();
             PayCrowns(crowns);
             ReportCrownQuests(crowns);
         }
     }
-    if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
-    if (dragonController) dragonController->CheckSkillsWhenGettingTreasureChests();
+    if (auto* dragon = Dragon()) dragon->CheckSkillsWhenGettingTreasureChests();
     DisableChest();
 }
 
 void KV_ChestDisplay::PayCrowns(int32_t crowns) {
-    if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
-    if (dragonController && dragonController->lootParticlesSystem)
-        dragonController->lootParticlesSystem->PlayCrownParticles(crowns);
+    if (auto* dragon = Dragon(); dragon && dragon->lootParticlesSystem)
+        dragon->lootParticlesSystem->PlayCrownParticles(crowns);
     if (auto* mode = KV_GameMode::instance) mode->AddCurrentCrowns(crowns);
     if (auto* persistence = KV_PersistenceManager::instance) persistence->saveData.AddCrowns(crowns);
 }

@@ -12,6 +12,8 @@ class BoxCollider2D;
 class GameObject;
 class KV_Chest;
 class KV_DragonController;
+class KV_PowerUpManager;
+class KV_UIGameplay;
 class SpriteRenderer;
 
 class KV_ChestDisplay : public Component {
@@ -40,10 +42,17 @@ public:
     static double FoundProgress(bool wooden, bool iron, bool golden, bool runic);
 
 private:
+    /// The run's dragon, found on Start when the builder did not set it (or at a break, if the
+    /// dragon is made after the tile).
+    KV_DragonController* Dragon();
     /// Crown particles, the run's crowns and the save's crowns.
     void PayCrowns(int32_t crowns);
     void ReportCrownQuests(int32_t crowns);
     void SetFoundFlag(int32_t chestId);
 
     mutable std::vector<int> weights_;
+    // Found when a chest first breaks and kept: a run is not sure to hold a power-up manager when
+    // its tiles are made, and the HUD belongs to another scene.
+    Ref<KV_PowerUpManager> powerUps_;
+    Ref<KV_UIGameplay> hud_;
 };

@@ -33,13 +33,6 @@ enum ChanceIndex { kNormal, kPortal, kRoyal, kChest, kEgg, kPowerUp };
 
 const KV_World* CurrentWorld() { return KV_GameMode::instance ? KV_GameMode::instance->currentWorld : nullptr; }
 
-KV_PowerUpManager* PowerUps() { return FindObjectOfType<KV_PowerUpManager>(); }
-
-int CurrentPowerUpId() {
-    KV_PowerUpManager* manager = PowerUps();
-    return manager ? manager->GetCurrentPowerUp() : -1;
-}
-
 KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
 
 /// What a tile can carry, one entry per roll outcome but the empty one: what the tile then holds,
@@ -117,7 +110,14 @@ void KV_Tile::Update() {
     ++difficultyScore;
     ScoreBanner banner = BannerFor(mode ? mode->currentScore : 0);
     if (banner == ScoreBanner::None) return;
-    if (auto* hud = FindObjectOfType<KV_UIGameplay>()) hud->ShowHighscore(banner == ScoreBanner::Overall);
+    if (auto* hud = FindOnce(hud_)) hud->ShowHighscore(banner == ScoreBanner::Overall);
+}
+
+KV_PowerUpManager* KV_Tile::PowerUps() { return FindOnce(powerUps_); }
+
+int KV_Tile::CurrentPowerUpId() {
+    KV_PowerUpManager* manager = PowerUps();
+    return manager ? manager->GetCurrentPowerUp() : -1;
 }
 
 KV_Tile::ScoreBanner KV_Tile::BannerFor(int32_t newScore) const {
@@ -304,7 +304,7 @@ void KV_Tile::DisableEverything() {
 }
 
 void KV_Tile::EnablePortal() {
-    if (auto* worlds = FindObjectOfType<KV_WorldManager>()) {
+    if (auto* worlds = FindOnce(worlds_)) {
         worlds->RandomWorld();
         portalTheme = worlds->RandomTheme();
     }

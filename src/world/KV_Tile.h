@@ -18,10 +18,13 @@ class GameObject;
 class KV_ChestDisplay;
 class KV_DragonController;
 class KV_EggDisplay;
+class KV_PowerUpManager;
 class KV_PowerUpDisplay;
 class KV_RoyalDisplay;
 class KV_Theme;
 class KV_TileChances;
+class KV_UIGameplay;
+class KV_WorldManager;
 class SpriteRenderer;
 
 class KV_Tile : public Component {
@@ -124,7 +127,16 @@ public:
     ScoreBanner BannerFor(int32_t newScore) const;
 
 private:
+    /// The run's power-up manager, or null when the run has none.
+    KV_PowerUpManager* PowerUps();
+    int CurrentPowerUpId();
     /// Switches a tower's part, picture and outline objects and their renderer and collider on.
     void ShowTower(bool top);
     void PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale);
+
+    // Found on first use and kept, not in Start: a tile shapes itself the moment the manager makes
+    // it, before its Start, and a run is not sure to hold a power-up manager when its tiles are made.
+    Ref<KV_PowerUpManager> powerUps_;
+    Ref<KV_UIGameplay> hud_;
+    Ref<KV_WorldManager> worlds_;
 };

@@ -8,7 +8,7 @@
 
 void KV_ViewDrawer::Attach(int sortOrder, std::function<void(SDL_Renderer*)> draw) {
     Detach();
-    id_ = Runtime::Current().Module<Renderer>().AddDrawer(DrawLayer::World, sortOrder, std::move(draw));
+    id_ = Renderer::Get().AddDrawer(DrawLayer::World, sortOrder, std::move(draw));
 }
 
 void KV_ViewDrawer::Detach() {

@@ -79,13 +79,12 @@ void KV_WorldManager::GenerateTheme(const KV_Theme* theme, bool changeWorldInsta
 }
 
 Routine KV_WorldManager::DelayedTheme(const KV_Theme* theme, bool changeWorldInstantly) {
-    KV_UIManager* ui = FindObjectOfType<KV_UIManager>();
-    if (ui && theme) ui->ScreenFlash(theme->UIAccentColor);
+    if (KV_UIManager* ui = FindOnce(ui_); ui && theme) ui->ScreenFlash(theme->UIAccentColor);
     co_await WaitForSeconds(kThemeChangeDelay);
     InitialGenerateTheme(theme);
-    if ((ui = FindObjectOfType<KV_UIManager>())) ui->ShowUIGameplay();
+    if (KV_UIManager* ui = FindOnce(ui_)) ui->ShowUIGameplay();
     if (changeWorldInstantly)
-        if (auto* tiles = FindObjectOfType<KV_TileManager>()) tiles->ChangeWorldInstantly();
+        if (auto* tiles = FindOnce(tiles_)) tiles->ChangeWorldInstantly();
 }
 
 const KV_World* KV_WorldManager::RandomWorld() {

@@ -15,6 +15,8 @@ class KV_CloudSystem;
 class KV_DriftEmitter;
 class KV_SkyImage;
 class KV_Theme;
+class KV_TileManager;
+class KV_UIManager;
 class KV_World;
 
 class KV_WorldManager : public Component {
@@ -53,4 +55,8 @@ public:
 private:
     Routine DelayedTheme(const KV_Theme* theme, bool changeWorldInstantly);
     void ApplyMist(KV_DriftEmitter* emitter, const KV_Theme& theme);
+
+    // Found on the first theme change and kept: the interface belongs to another scene.
+    Ref<KV_UIManager> ui_;
+    Ref<KV_TileManager> tiles_;
 };

@@ -67,21 +67,21 @@ TEST_F(LoadedDatabase, OnlyContentThatKeepsEveryRuleBecomesCurrent) {
     EXPECT_FALSE(KV_Database::IsLoaded());
     auto result = KV_Database::Load(content.dir(), AssetsDir());
     // The small content lacks the names the screens ask for, so it is refused as a whole ...
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     EXPECT_FALSE(KV_Database::IsLoaded());
     // ... while the game's own content is accepted.
     result = KV_Database::Load(KV_Database::DefaultContentDir());
-    ASSERT_TRUE(result.ok) << Joined(result.errors);
+    ASSERT_TRUE(result.ok()) << Joined(result.errors);
     EXPECT_EQ(KV_Database::Get().dragons.size(), 67u);
 }
 
 TEST_F(LoadedDatabase, BrokenContentKeepsThePreviousOneAndLogsEachProblem) {
-    ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok);
+    ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok());
     const KV_Database* before = &KV_Database::Get();
     Logger::TakeRecent();
     ScratchContent broken("unknown_skill");
     auto result = KV_Database::Load(broken.dir());
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(&KV_Database::Get(), before);
     auto lines = Logger::TakeRecent();
     ASSERT_EQ(lines.size(), 1u);

@@ -185,7 +185,7 @@ namespace {
 TEST(PersistenceLoad, TheAuthoredContentFeedsAFreshRecord) {
     ScratchDataFolder folder("korvalen-authored");
     Runtime rt;
-    ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok);
+    ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok());
     PlatformServices::Get().Configure({folder.path(), {}, true, 1, false, {}});
     auto& pm = GameObject::Create("Persistence").AddComponent<KV_PersistenceManager>();
     const KV_SaveData& r = pm.saveData;

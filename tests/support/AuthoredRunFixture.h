@@ -18,7 +18,7 @@ protected:
     static void SetUpTestSuite() {
         setenv("ALSOFT_DRIVERS", "null", 0);  // no sound device
         Logger::SetConsole(false);
-        ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok) << "the authored content loads";
+        ASSERT_TRUE(KV_Database::Load(KV_Database::DefaultContentDir()).ok()) << "the authored content loads";
     }
     static void TearDownTestSuite() { KV_Database::Reset(); }
     void TearDown() override {

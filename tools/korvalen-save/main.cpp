@@ -27,7 +27,7 @@ int Fail(const std::string& message) {
 int Decode(const std::string& file) {
     AtomicFile::ReadResult r = AtomicFile::Read(file);
     if (!r.exists) return Fail(file + ": no such file");
-    if (!r.error.empty()) return Fail(r.error);
+    if (!r.ok()) return Fail(r.error);
     ResultOf<std::string> text = KV_SaveCodec::Decode(r.bytes, BuildSettings::savePassword);
     if (!text.ok()) return Fail(file + " is not a readable save file: " + text.error);
     std::cout << text.value << "\n";

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sound: five named channels (music, sound, ui, player, ducking), the clips synthesised
 // from the definitions in assets/audio, and the mixer with its snapshots. Reached as
-// Runtime::Current().Module<AudioSystem>().
+// AudioSystem::Get().
 //
 // It opens the default OpenAL device; when none opens (headless runs and tests, where
 // ALSOFT_DRIVERS=null, or a machine without sound) it runs on the silent back end, which keeps the
@@ -26,6 +26,9 @@
 
 class AudioSystem : public RuntimeModule {
 public:
+    /// The current Runtime's AudioSystem (made on first use).
+    static AudioSystem& Get() { return Runtime::Current().Module<AudioSystem>(); }
+
     AudioSystem();
     ~AudioSystem() override;
 

@@ -210,3 +210,14 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Runtime::Current().FindObjectsOfType<T>(includeInactive);
 }
+
+/// The object `kept` holds, else the first of type T found now, kept for the next call: how a
+/// component reaches an object that may be made after it (in a later scene or build step), without
+/// searching again once it is found. As with FindObjectOfType, a kept object that is switched off
+/// answers null unless `includeInactive`; it stays kept and answers again once it is back on.
+template <typename T>
+T* FindOnce(Ref<T>& kept, bool includeInactive = false) {
+    if (!kept || kept->IsDestroying()) kept = FindObjectOfType<T>(true);
+    T* found = kept.Get();
+    return found && (includeInactive || found->isActiveAndEnabled()) ? found : nullptr;
+}

@@ -173,7 +173,7 @@ void ParticleSystem::Integrate(float seconds) {
         Vector2 ux = frame_.Turn(Vector2(1, 0)), uy = frame_.Turn(Vector2(0, 1));
         g = Vector2(glm::dot(g, ux), glm::dot(g, uy));
     }
-    const PhysicsWorld* world = collision ? &Runtime::Current().Module<PhysicsWorld>() : nullptr;
+    const PhysicsWorld* world = collision ? &PhysicsWorld::Get() : nullptr;
     const ColliderFilter filter{collideWithTriggers, collisionTags};
     for (int i = 0; i < count_;) {
         Particle& p = pool_[size_t(i)];
@@ -230,8 +230,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnEnable() {
-    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(DrawLayer::World, sortingOrder_,
-                                                                [this](SDL_Renderer* r) { Draw(r); });
+    drawerId_ = Renderer::Get().AddDrawer(DrawLayer::World, sortingOrder_, [this](SDL_Renderer* r) { Draw(r); });
 }
 
 void ParticleSystem::OnDisable() {
@@ -256,6 +255,6 @@ void ParticleSystem::Draw(SDL_Renderer* renderer) {
         mesh_.AddQuad(WorldToCanvas(view, WorldPosition(p)), size * 0.5f * pixelsPerUnit, p.rotation, c);
     }
     SDL_Texture* texture = look == ParticleLook::Sprite && spriteSource ? spriteSource(renderer) : nullptr;
-    if (!texture) texture = Runtime::Current().Module<ParticleTextures>().Disc(renderer);
+    if (!texture) texture = ParticleTextures::Get().Disc(renderer);
     mesh_.Draw(renderer, texture);
 }

@@ -9,7 +9,7 @@
 
 ParticleTextures::ParticleTextures() {
     // Made after the renderer, so this module's draw phase runs after the frame is drawn.
-    Runtime::Current().Module<Renderer>();
+    Renderer::Get();
 }
 
 ParticleTextures::~ParticleTextures() {

@@ -10,6 +10,9 @@
 
 class ParticleTextures : public RuntimeModule {
 public:
+    /// The current Runtime's ParticleTextures (made on first use).
+    static ParticleTextures& Get() { return Runtime::Current().Module<ParticleTextures>(); }
+
     static constexpr int kDiscPixels = 64;
 
     ParticleTextures();

@@ -26,7 +26,7 @@ const std::string& Collider2D::tag() const { return gameObject().tag; }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return body_ ? body_->rigidbody.Get() : nullptr; }
 
-void Collider2D::OnEnable() { Runtime::Current().Module<PhysicsWorld>().Attach(*this); }
+void Collider2D::OnEnable() { PhysicsWorld::Get().Attach(*this); }
 
 void Collider2D::OnDisable() {
     if (auto* world = Runtime::Exists() ? Runtime::Current().FindModule<PhysicsWorld>() : nullptr) world->Detach(*this);
@@ -35,7 +35,7 @@ void Collider2D::OnDisable() {
 void Collider2D::ShapeChanged() {
     warned_ = false;
     if (!body_) return;
-    if (auto* world = Runtime::Current().FindModule<PhysicsWorld>()) world->RebuildFixtures(*this);
+    PhysicsWorld::Get().RebuildFixtures(*this);  // a body means the world that made it is still there
 }
 
 void Collider2D::WarnOnce(const std::string& message) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The one 2D physics world (Box2D), an engine module: Runtime::Current().Module<PhysicsWorld>().
+// The one 2D physics world (Box2D), an engine module: PhysicsWorld::Get().
 //
 // Each frame, in the physics phase: bodies are placed where their transforms are, the world steps
 // by the frame's game time (nothing happens while that is 0, so a paused game takes no contacts),
@@ -51,6 +51,9 @@ struct RaycastHit2D {
 
 class PhysicsWorld : public RuntimeModule {
 public:
+    /// The current Runtime's PhysicsWorld (made on first use).
+    static PhysicsWorld& Get() { return Runtime::Current().Module<PhysicsWorld>(); }
+
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 

@@ -57,7 +57,7 @@ void Rigidbody2D::SetRespondsToContacts(bool respond) {
     Apply();
 }
 
-void Rigidbody2D::OnEnable() { Runtime::Current().Module<PhysicsWorld>().Attach(*this); }
+void Rigidbody2D::OnEnable() { PhysicsWorld::Get().Attach(*this); }
 
 void Rigidbody2D::OnDisable() {
     if (body_) {  // keep the motion for when it is enabled again

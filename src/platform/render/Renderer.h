@@ -21,6 +21,9 @@ enum class DrawLayer { World, Overlay };
 
 class Renderer : public RuntimeModule {
 public:
+    /// The current Runtime's Renderer (made on first use).
+    static Renderer& Get() { return Runtime::Current().Module<Renderer>(); }
+
     static constexpr int kCanvasWidth = 1080;
     static constexpr int kCanvasHeight = 1920;
     using Drawer = std::function<void(SDL_Renderer*)>;

@@ -19,8 +19,8 @@ void WorldRenderer::OnDisable() { Unregister(); }
 
 void WorldRenderer::Register() {
     if (drawerId_) return;
-    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(
-        DrawLayer::World, sortingOrder_, [this](SDL_Renderer* r) { Draw(r, Camera::CurrentView()); });
+    drawerId_ = Renderer::Get().AddDrawer(DrawLayer::World, sortingOrder_,
+                                          [this](SDL_Renderer* r) { Draw(r, Camera::CurrentView()); });
 }
 
 void WorldRenderer::Unregister() {

@@ -60,17 +60,17 @@ AtomicFile::ReadResult AtomicFile::Read(const fs::path& file) {
     return r;
 }
 
-std::string AtomicFile::Write(const fs::path& file, std::string_view text) {
+Result AtomicFile::Write(const fs::path& file, std::string_view text) {
     return Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::string AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
+Result AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
     std::error_code ec;
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     fs::create_directories(folder, ec);
     fs::path tmp = TempPath(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Errno("cannot create", tmp);
+    if (fd < 0) return Result::Failure(Errno("cannot create", tmp));
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
     std::string error = ok ? "" : Errno("cannot write", tmp);
     if (ok && ::fsync(fd) != 0) {
@@ -84,7 +84,7 @@ std::string AtomicFile::Write(const fs::path& file, std::span<const uint8_t> byt
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        return error;
+        return Result::Failure(error);
     }
     // The rename is durable only once the folder itself is on the disk.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -92,5 +92,5 @@ std::string AtomicFile::Write(const fs::path& file, std::span<const uint8_t> byt
         ::fsync(dir);
         ::close(dir);
     }
-    return {};
+    return Result::Success();
 }

@@ -10,19 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 class AtomicFile {
 public:
-    struct ReadResult {
-        bool exists = false;  // false: there is no such file (not an error)
+    /// A missing file is not a failure: it reads as ok, with `exists` false and no bytes.
+    struct ReadResult : Result {
+        bool exists = false;
         std::vector<uint8_t> bytes;
-        std::string error;  // set when the file exists but could not be read
-        bool ok() const { return exists && error.empty(); }
     };
 
     static ReadResult Read(const std::filesystem::path& file);
-    /// Returns an empty string on success, else what went wrong (the old file is then untouched).
-    static std::string Write(const std::filesystem::path& file, std::span<const uint8_t> bytes);
-    static std::string Write(const std::filesystem::path& file, std::string_view text);
+    /// On failure the old file is untouched.
+    static Result Write(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+    static Result Write(const std::filesystem::path& file, std::string_view text);
     /// "<file>.tmp", where a write is staged.
     static std::filesystem::path TempPath(const std::filesystem::path& file);
 };

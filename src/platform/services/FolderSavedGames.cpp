@@ -25,29 +25,30 @@ bool FolderSavedGames::ValidName(const std::string& name) {
 
 void FolderSavedGames::Open(const std::string& name, OpenAnswer answer) {
     Later([this, name, answer = std::move(answer)] {
-        if (!failOpen.empty()) return answer(SavedGame{name, false}, failOpen);
-        if (!ValidName(name)) return answer(SavedGame{name, false}, "invalid saved game name \"" + name + "\"");
+        const SavedGame closed{name, false};
+        if (!failOpen.empty()) return answer(closed, Result::Failure(failOpen));
+        if (!ValidName(name)) return answer(closed, Result::Failure("invalid saved game name \"" + name + "\""));
         std::error_code ec;
         fs::create_directories(folder_, ec);
-        if (ec) return answer(SavedGame{name, false}, "cannot create " + folder_.string() + ": " + ec.message());
-        answer(SavedGame{name, true}, "");
+        if (ec) return answer(closed, Result::Failure("cannot create " + folder_.string() + ": " + ec.message()));
+        answer(SavedGame{name, true}, Result::Success());
     });
 }
 
 void FolderSavedGames::Read(const SavedGame& game, ReadAnswer answer) {
     Later([this, game, answer = std::move(answer)] {
-        if (!failRead.empty()) return answer(game, {}, failRead);
-        if (!game.isOpen || !ValidName(game.name)) return answer(game, {}, "the saved game is not open");
+        if (!failRead.empty()) return answer(game, Result::Failure(failRead));
+        if (!game.isOpen || !ValidName(game.name)) return answer(game, Result::Failure("the saved game is not open"));
         AtomicFile::ReadResult r = AtomicFile::Read(FileOf(game.name));
-        if (!r.error.empty()) return answer(game, {}, r.error);
-        answer(game, r.bytes, "");
+        if (!r.ok()) return answer(game, Result::Failure(r.error));
+        answer(game, std::move(r.bytes));
     });
 }
 
 void FolderSavedGames::Write(const SavedGame& game, std::vector<uint8_t> data, WriteAnswer answer) {
     Later([this, game, data = std::move(data), answer = std::move(answer)] {
-        if (!failWrite.empty()) return answer(game, failWrite);
-        if (!game.isOpen || !ValidName(game.name)) return answer(game, "the saved game is not open");
+        if (!failWrite.empty()) return answer(game, Result::Failure(failWrite));
+        if (!game.isOpen || !ValidName(game.name)) return answer(game, Result::Failure("the saved game is not open"));
         answer(game, AtomicFile::Write(FileOf(game.name), data));
     });
 }

@@ -156,6 +156,6 @@ void LocalGameServices::Store() const {
         for (auto& e : entries) list.push_back({{"score", e.score}, {"date", e.date}});
         doc["leaderboards"][id] = list;
     }
-    if (std::string error = AtomicFile::Write(file_, doc.dump(2)); !error.empty())
-        Log(std::string(kTag) + "cannot store the game services: " + error, LogLevel::Error);
+    if (Result stored = AtomicFile::Write(file_, doc.dump(2)); !stored.ok())
+        Log(std::string(kTag) + "cannot store the game services: " + stored.error, LogLevel::Error);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 /// The handle of an opened saved game.
 struct SavedGame {
     std::string name;
@@ -15,11 +17,9 @@ struct SavedGame {
 
 class SavedGames {
 public:
-    /// Answers carry an empty error text on success.
-    using OpenAnswer = std::function<void(const SavedGame&, const std::string& error)>;
-    using ReadAnswer =
-        std::function<void(const SavedGame&, const std::vector<uint8_t>& data, const std::string& error)>;
-    using WriteAnswer = std::function<void(const SavedGame&, const std::string& error)>;
+    using OpenAnswer = std::function<void(const SavedGame&, const Result& opened)>;
+    using ReadAnswer = std::function<void(const SavedGame&, const ResultOf<std::vector<uint8_t>>& data)>;
+    using WriteAnswer = std::function<void(const SavedGame&, const Result& written)>;
 
     virtual ~SavedGames() = default;
     virtual void Open(const std::string& name, OpenAnswer answer) = 0;

@@ -20,7 +20,7 @@ bool Canvas::IsRoot() const {
 CanvasRect Canvas::SafeArea() { return {0.0f, 0.0f, float(Renderer::kCanvasWidth), float(Renderer::kCanvasHeight)}; }
 
 void Canvas::Register() {
-    Renderer& renderer = Runtime::Current().Module<Renderer>();
+    Renderer& renderer = Renderer::Get();
     if (drawerId_) renderer.RemoveDrawer(drawerId_);
     Ref<Canvas> self(this);
     drawerId_ = renderer.AddDrawer(DrawLayer::Overlay, sortOrder_, [self](SDL_Renderer* r) {
@@ -30,7 +30,7 @@ void Canvas::Register() {
 
 void Canvas::OnEnable() {
     Register();
-    Runtime::Current().Module<EventSystem>().RegisterCanvas(*this);
+    EventSystem::Get().RegisterCanvas(*this);
 }
 
 void Canvas::OnDisable() {

@@ -26,6 +26,9 @@ class ScrollRect;
 
 class EventSystem : public RuntimeModule {
 public:
+    /// The current Runtime's EventSystem (made on first use).
+    static EventSystem& Get() { return Runtime::Current().Module<EventSystem>(); }
+
     EventSystem();
     ~EventSystem() override;
 

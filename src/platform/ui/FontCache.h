@@ -11,6 +11,9 @@
 
 class FontCache : public RuntimeModule {
 public:
+    /// The current Runtime's FontCache (made on first use).
+    static FontCache& Get() { return Runtime::Current().Module<FontCache>(); }
+
     FontCache();
     ~FontCache() override;
 

@@ -38,7 +38,7 @@ void Text::Draw(SDL_Renderer* renderer, const RectLayout& layout, float alpha) {
     key_.rgb = hasColorTags_ ? PackRgb(color) : 0xFFFFFFu;
     key_.wrapWidth = wordWrap ? std::max(1, int(size.x + 0.01f)) : 0;
     key_.align = int(alignment);
-    const TextTexture* t = Runtime::Current().Module<TextCache>().Get(renderer, key_);
+    const TextTexture* t = TextCache::Get().Get(renderer, key_);
     if (!t || !t->texture) return;
 
     // Place the texture's box in local units (y up) by the alignment.

@@ -20,7 +20,7 @@ struct Faces {
 };
 
 Faces FacesFor(const TextKey& key) {
-    FontCache& fonts = Runtime::Current().Module<FontCache>();
+    FontCache& fonts = FontCache::Get();
     // A label set bold draws every run bold; <b> makes single runs bold.
     Faces f;
     f.bold = fonts.Get(true, key.fontSize);
@@ -83,7 +83,7 @@ size_t TextCache::Hash::operator()(const TextKey& k) const {
 
 TextCache::TextCache() {
     // The renderer module must outlive this cache: its SDL renderer owns the textures.
-    Runtime::Current().Module<Renderer>();
+    Renderer::Get();
 }
 
 TextCache::~TextCache() {
@@ -116,7 +116,7 @@ const TextTexture* TextCache::Get(SDL_Renderer* renderer, const TextKey& key) {
     if (!renderer) return nullptr;
     // The headless canvas renderer is recreated when the render scale changes, taking its
     // textures with it; the window's renderer lives as long as the window.
-    Renderer& module = Runtime::Current().Module<Renderer>();
+    Renderer& module = Renderer::Get();
     if (renderer != owner_ || (module.headless() && module.renderScale() != ownerScale_)) {
         Forget(false);
         owner_ = renderer;

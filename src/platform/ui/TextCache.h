@@ -34,6 +34,9 @@ struct TextTexture {
 
 class TextCache : public RuntimeModule {
 public:
+    /// The current Runtime's TextCache (made on first use).
+    static TextCache& Get() { return Runtime::Current().Module<TextCache>(); }
+
     static constexpr int kKeepFrames = 600;
 
     TextCache();

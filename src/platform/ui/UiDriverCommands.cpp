@@ -54,7 +54,7 @@ void RegisterUiDriverCommands(Driver& driver) {
         "buttons",
         [](const Json& c) {
             const bool all = c.value("all", false);
-            EventSystem& events = Runtime::Current().Module<EventSystem>();
+            EventSystem& events = EventSystem::Get();
             Json list = Json::array();
             for (Button* b : FindObjectsOfType<Button>()) {
                 if (!DrawingCanvas(b->gameObject())) continue;
@@ -76,7 +76,7 @@ void RegisterUiDriverCommands(Driver& driver) {
     driver.Register(
         "texts",
         [](const Json&) {
-            EventSystem& events = Runtime::Current().Module<EventSystem>();
+            EventSystem& events = EventSystem::Get();
             auto canvases = events.CanvasesTopFirst();
             Json list = Json::array();
             for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -109,7 +109,7 @@ void RegisterUiDriverCommands(Driver& driver) {
             RectTransform* rt = RectTransform::Of(*go);
             Vector2 at =
                 rt ? rt->Layout().ToCanvas((rt->Layout().min + rt->Layout().max) * 0.5f) : Canvas::SafeArea().center();
-            EventSystem& events = Runtime::Current().Module<EventSystem>();
+            EventSystem& events = EventSystem::Get();
             Button* target = EventSystem::ButtonFor(events.Raycast(at));
             if (target != b) {
                 Graphic* top = events.Raycast(at);

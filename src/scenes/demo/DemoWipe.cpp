@@ -20,8 +20,7 @@ void DemoWipe::Start() { Open(); }
 
 void DemoWipe::OnEnable() {
     std::shared_ptr<Material> m = material;
-    drawerId_ = Runtime::Current().Module<Renderer>().AddDrawer(DrawLayer::Overlay, 1000,
-                                                                [m](SDL_Renderer* r) { CircleWipe::Draw(r, *m); });
+    drawerId_ = Renderer::Get().AddDrawer(DrawLayer::Overlay, 1000, [m](SDL_Renderer* r) { CircleWipe::Draw(r, *m); });
 }
 
 void DemoWipe::OnDisable() {

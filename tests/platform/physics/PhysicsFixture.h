@@ -27,11 +27,11 @@ public:
     void Update() override { events.push_back(gameObject().name + ":Update"); }
     void OnCollisionEnter2D(const Collision2D& c) override {
         lastCollision = c;
-        steppingSeen |= Runtime::Current().Module<PhysicsWorld>().isStepping();
+        steppingSeen |= PhysicsWorld::Get().isStepping();
         events.push_back(gameObject().name + ":Collision:" + c.gameObject->name + ":" + c.collider->tag());
     }
     void OnTriggerEnter2D(Collider2D& other) override {
-        steppingSeen |= Runtime::Current().Module<PhysicsWorld>().isStepping();
+        steppingSeen |= PhysicsWorld::Get().isStepping();
         events.push_back(gameObject().name + ":Trigger:" + other.gameObject().name);
     }
     Collision2D lastCollision;
@@ -49,7 +49,7 @@ protected:
         events.clear();
     }
     void Frame() { rt->Frame(1.0 / 60.0); }
-    PhysicsWorld& world() { return Runtime::Current().Module<PhysicsWorld>(); }
+    PhysicsWorld& world() { return PhysicsWorld::Get(); }
 
     /// A dynamic body without gravity that towers never push, moved by setting its transform.
     GameObject& Dragon(Vector2 at, float radius = 0.5f) {

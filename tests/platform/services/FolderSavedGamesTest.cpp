@@ -12,9 +12,9 @@ protected:
     }
     SavedGame Open(const std::string& name) {
         SavedGame got;
-        cloud.Open(name, [&](const SavedGame& g, const std::string& e) {
+        cloud.Open(name, [&](const SavedGame& g, const Result& r) {
             got = g;
-            error = e;
+            error = r.error;
         });
         Pump(3);
         return got;
@@ -30,9 +30,9 @@ TEST_F(FolderSavedGamesTest, WrittenBytesReadBackAFewFramesLater) {
     ASSERT_TRUE(game.isOpen);
     EXPECT_TRUE(error.empty());
     bool written = false;
-    cloud.Write(game, {'s', 'a', 'v', 'e'}, [&](const SavedGame&, const std::string& e) {
+    cloud.Write(game, {'s', 'a', 'v', 'e'}, [&](const SavedGame&, const Result& r) {
         written = true;
-        error = e;
+        error = r.error;
     });
     Pump(2);
     EXPECT_FALSE(written) << "answers take their frames";
@@ -40,7 +40,7 @@ TEST_F(FolderSavedGamesTest, WrittenBytesReadBackAFewFramesLater) {
     EXPECT_TRUE(written);
     EXPECT_TRUE(error.empty());
     std::vector<uint8_t> data;
-    cloud.Read(game, [&](const SavedGame&, const std::vector<uint8_t>& d, const std::string&) { data = d; });
+    cloud.Read(game, [&](const SavedGame&, const ResultOf<std::vector<uint8_t>>& r) { data = r.value; });
     Pump(3);
     EXPECT_EQ(data, (std::vector<uint8_t>{'s', 'a', 'v', 'e'}));
     EXPECT_TRUE(std::filesystem::exists(cloud.FileOf("My_Saved_Game")));
@@ -49,9 +49,9 @@ TEST_F(FolderSavedGamesTest, WrittenBytesReadBackAFewFramesLater) {
 TEST_F(FolderSavedGamesTest, ANewSavedGameReadsAsNoBytes) {
     SavedGame game = Open("Fresh");
     std::vector<uint8_t> data{1};
-    cloud.Read(game, [&](const SavedGame&, const std::vector<uint8_t>& d, const std::string& e) {
-        data = d;
-        error = e;
+    cloud.Read(game, [&](const SavedGame&, const ResultOf<std::vector<uint8_t>>& r) {
+        data = r.value;
+        error = r.error;
     });
     Pump(3);
     EXPECT_TRUE(data.empty());
@@ -66,18 +66,18 @@ TEST_F(FolderSavedGamesTest, EachStepCanBeMadeToFail) {
     SavedGame game = Open("My_Saved_Game");
 
     cloud.failRead = "timeout";
-    cloud.Read(game, [&](const SavedGame&, const std::vector<uint8_t>&, const std::string& e) { error = e; });
+    cloud.Read(game, [&](const SavedGame&, const ResultOf<std::vector<uint8_t>>& r) { error = r.error; });
     Pump(3);
     EXPECT_EQ(error, "timeout");
 
     cloud.failWrite = "quota";
-    cloud.Write(game, {1}, [&](const SavedGame&, const std::string& e) { error = e; });
+    cloud.Write(game, {1}, [&](const SavedGame&, const Result& r) { error = r.error; });
     Pump(3);
     EXPECT_EQ(error, "quota");
     EXPECT_FALSE(std::filesystem::exists(cloud.FileOf("My_Saved_Game")));
 
     cloud.failWrite.clear();
-    cloud.Write(SavedGame{"My_Saved_Game", false}, {1}, [&](const SavedGame&, const std::string& e) { error = e; });
+    cloud.Write(SavedGame{"My_Saved_Game", false}, {1}, [&](const SavedGame&, const Result& r) { error = r.error; });
     Pump(3);
     EXPECT_EQ(error, "the saved game is not open");
     EXPECT_FALSE(Open("../escape").isOpen) << "names stay inside the folder";
