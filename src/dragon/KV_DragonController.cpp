@@ -104,7 +104,9 @@ void KV_DragonController::CheckDeath() {
 }
 
 void KV_DragonController::FlyAnimation() {
-    CancelInvoke();
+    // Only the flap's own calls: a pending "CheckRevives" after a death must survive a flap.
+    CancelInvoke("WingsUp");
+    CancelInvoke("FlyAnimation");
     const GameState state = CurrentState();
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::DragonWingFlap);
     if (state == GameState::Gameplay && KV_VibrationManager::instance)

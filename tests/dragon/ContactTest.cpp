@@ -182,6 +182,7 @@ TEST_F(ContactTest, DeathLeadsToThePostGameTwoSecondsLaterWithoutARevive) {
     mode->adReviveAvailable = false;
     mode->currentScore = 3;  // a run with a score ends on the post-game screen
     Touch(Target::Tower);
+    dragon->FlyAnimation();  // a wing flap after the death leaves the pending end of the run alone
     Seconds(1.9f);
     EXPECT_EQ(game->gameState, GameState::Gameplay);
     Seconds(0.6f);  // the post-game state follows the screen's wipe
