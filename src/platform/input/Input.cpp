@@ -31,9 +31,9 @@ bool Input::GetPointer() { return s_.held; }
 bool Input::GetPointerUp() { return s_.up; }
 Vector2 Input::pointerPosition() { return s_.position; }
 float Input::horizontalMovement() { return s_.deltaX; }
-bool Input::GetKeyDown(SDL_Keycode key) { return Contains(s_.keysDown, key); }
-bool Input::GetKey(SDL_Keycode key) { return Contains(s_.keysHeld, key); }
-bool Input::GetKeyUp(SDL_Keycode key) { return Contains(s_.keysUp, key); }
+bool Input::GetKeyDown(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysDown, key); }
+bool Input::GetKey(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysHeld, key); }
+bool Input::GetKeyUp(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysUp, key); }
 
 void Input::QueuePointerDown(Vector2 canvas) { s_.queue.push_back({Kind::Down, canvas, 0}); }
 void Input::QueuePointerMove(Vector2 canvas) { s_.queue.push_back({Kind::Move, canvas, 0}); }
@@ -143,4 +143,5 @@ void Input::Reset() {
     s_ = State{};
     overUiHook_ = nullptr;
     multiTouch_ = false;
+    keyboardBlocked_ = false;
 }

@@ -30,6 +30,9 @@ public:
     /// Whether the pointer is on an interface element (answered by the UI layer's hook).
     static bool IsPointerOverUI() { return overUiHook_ ? overUiHook_() : false; }
     static void SetPointerOverUIHook(std::function<bool()> hook) { overUiHook_ = std::move(hook); }
+    /// While blocked (a full-screen overlay that takes every touch is up), the game reads no key.
+    static void SetKeyboardBlocked(bool blocked) { keyboardBlocked_ = blocked; }
+    static bool keyboardBlocked() { return keyboardBlocked_; }
     static bool multiTouchEnabled() { return multiTouch_; }
     static void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
 
@@ -50,4 +53,5 @@ public:
 private:
     static inline std::function<bool()> overUiHook_;
     static inline bool multiTouch_ = false;
+    static inline bool keyboardBlocked_ = false;
 };

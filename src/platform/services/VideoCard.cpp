@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Ease.h"
@@ -84,9 +85,15 @@ int VideoCard::SecondsLeft() const {
 
 Button& VideoCard::closeButton() const { return *close_.Get(); }
 
-void VideoCard::OnEnable() { SetMuted(true); }
+void VideoCard::OnEnable() {
+    SetMuted(true);
+    Input::SetKeyboardBlocked(true);  // keys, like touches, do not reach the game beneath
+}
 
-void VideoCard::OnDisable() { SetMuted(false); }
+void VideoCard::OnDisable() {
+    SetMuted(false);
+    Input::SetKeyboardBlocked(false);
+}
 
 void VideoCard::Update() {
     if (ended_) return;

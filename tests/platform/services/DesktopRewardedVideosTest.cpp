@@ -144,6 +144,10 @@ TEST_F(DesktopRewardedVideosTest, TheCardTakesEveryTouchAndMutesTheGameUntilItCl
     EXPECT_EQ(clicks, 1) << "nothing beneath the card is reached";
     MoveTo({540, 1500});
     EXPECT_TRUE(Input::IsPointerOverUI()) << "the world beneath sees the finger on the interface";
+    Input::QueueKeyDown(SDLK_SPACE);
+    Seconds(1.0 / 60);
+    EXPECT_FALSE(Input::GetKeyDown(SDLK_SPACE)) << "nor any key";
+    Input::QueueKeyUp(SDLK_SPACE);
     EXPECT_EQ(music.outputGain(), 0.0f);
 
     // Its close button is a real button, top-right, reachable by a tap: a skip.
@@ -158,6 +162,7 @@ TEST_F(DesktopRewardedVideosTest, TheCardTakesEveryTouchAndMutesTheGameUntilItCl
     EXPECT_EQ(music.outputGain(), heardGain) << "the sound comes back";
     Tap({540, 500});
     EXPECT_EQ(clicks, 2) << "and so do the touches";
+    EXPECT_FALSE(Input::keyboardBlocked()) << "and the keys";
 }
 
 TEST_F(DesktopRewardedVideosTest, TheCardCountsDownAndItsArtExists) {
