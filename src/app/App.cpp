@@ -175,8 +175,7 @@ int App::RunDriven() {
     driver.Register(
         "step",
         [step](const Json& c) {
-            int frames = c.contains("frames") ? int(DriverNumber(c, "frames")) : 1;
-            if (frames < 0 || frames > 10'000'000) throw DriverError("frames must be 0..10000000");
+            const int frames = c.contains("frames") ? int(DriverWhole(c, "frames", 0, 10'000'000)) : 1;
             step(frames);
             return Json{{"frame", Time::frameCount()}, {"time", Time::time()}};
         },

@@ -32,7 +32,7 @@ std::vector<nlohmann::json> Drive(const std::string& script, const std::string& 
 
 TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
     auto a = Drive("bad_input.jsonl");
-    ASSERT_EQ(a.size(), 11u);
+    ASSERT_EQ(a.size(), 15u);
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_EQ(a[0]["frame"], 5);
     for (int i : {1, 2, 3}) {
@@ -46,6 +46,9 @@ TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
     EXPECT_TRUE(a[7]["lines"].is_array());
     EXPECT_EQ(a[9]["value"], 30);
     EXPECT_FALSE(a[10]["ok"]);
+    // Neither cut to a whole number nor let run past the clock's range: refused, and nothing moved.
+    for (int i : {11, 12, 13}) EXPECT_FALSE(a[i]["ok"]) << a[i];
+    EXPECT_EQ(a[14]["frame"], 8) << "the refused step ran no frame";
 }
 
 TEST(DriverProcess, QuitEndsBeforeTheRestOfTheInput) {

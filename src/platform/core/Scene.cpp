@@ -31,6 +31,7 @@ std::vector<GameObject*> Scene::RootGameObjects() const {
 
 GameObject* Scene::FindByPath(const std::string& path) const {
     size_t slash = path.find('/');
+    if (path.empty() || slash == 0) return nullptr;
     std::string first = path.substr(0, slash);
     for (Transform* t : roots_) {
         if (t->gameObject().name != first || t->gameObject().IsDestroying()) continue;

@@ -66,6 +66,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Transform* Transform::Find(std::string_view path) const {
+    // "a//b", "/a" and "a/" have an empty part, which names no object: they find nothing.
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string_view::npos)
+        return nullptr;
     const Transform* current = this;
     while (!path.empty()) {
         size_t slash = path.find('/');

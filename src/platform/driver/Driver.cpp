@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -50,6 +51,14 @@ double DriverNumber(const Json& command, const char* field) {
     if (!command.contains(field) || !command[field].is_number())
         throw DriverError(std::string("missing number \"") + field + "\"");
     return command[field].get<double>();
+}
+
+long long DriverWhole(const Json& command, const char* field, long long min, long long max) {
+    const double v = DriverNumber(command, field);
+    if (v != std::floor(v) || v < double(min) || v > double(max))
+        throw DriverError(std::string("\"") + field + "\" must be a whole number from " + std::to_string(min) + " to " +
+                          std::to_string(max));
+    return static_cast<long long>(v);
 }
 
 std::string DriverString(const Json& command, const char* field) {
@@ -181,9 +190,16 @@ void Driver::RegisterEngineCommands() {
         "clock",
         [](const Json& c) {
             std::string op = c.value("op", "now");
-            if (op == "advance")
-                WallClock::Advance(DriverNumber(c, "seconds"));
-            else if (op != "now")
+            if (op == "advance") {
+                // The clock stays between 1970 and 2200: dates there are stored and read back whole,
+                // and the clock's own count of nanoseconds cannot overflow.
+                constexpr double kLatest = 7'258'118'400.0;  // 2200-01-01, seconds since 1970
+                const double seconds = DriverNumber(c, "seconds");
+                const double now = std::chrono::duration<double>(WallClock::Now().time_since_epoch()).count();
+                if (!std::isfinite(seconds) || now + seconds < 0.0 || now + seconds > kLatest)
+                    throw DriverError("seconds would move the clock outside the years 1970 to 2200");
+                WallClock::Advance(seconds);
+            } else if (op != "now")
                 throw DriverError("op is advance or now");
             return Json{{"now", WallClock::Format("%Y-%m-%d %H:%M:%S")}};
         },

@@ -48,5 +48,8 @@ struct DriverError : std::runtime_error {
 double DriverNumber(const nlohmann::json& command, const char* field);
 /// Reads a required string field or throws DriverError naming it.
 std::string DriverString(const nlohmann::json& command, const char* field);
+/// A whole number field within [min, max]; a fraction or a number out of range is an error, never
+/// rounded or cut.
+long long DriverWhole(const nlohmann::json& command, const char* field, long long min, long long max);
 /// The class name of a component, demangled ("KV_GameManager").
 std::string TypeName(const std::type_info& type);

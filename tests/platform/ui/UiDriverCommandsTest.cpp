@@ -63,7 +63,8 @@ TEST_F(UiDriverCommandsTest, PressRefusesWhatATapCouldNotPress) {
         const char* errorPart;
     };
     for (Case c :
-         {Case{"Canvas/Nowhere", "no object"}, Case{"Canvas", "not a button"},
+         {Case{"Canvas/Nowhere", "no object"}, Case{"Canvas/Play/", "no object"}, Case{"Canvas//Play", "no object"},
+          Case{"/Canvas/Play", "no object"}, Case{"", "no object"}, Case{"Canvas", "not a button"},
           Case{"Canvas/Locked", "not interactable"}, Case{"Canvas/Play", "covered by S_Base/Canvas/Curtain"}}) {
         Json a = Run({{"cmd", "press"}, {"path", c.path}});
         EXPECT_FALSE(a["ok"]) << c.path;
