@@ -57,6 +57,7 @@ void KV_AutoPlayer::Update() {
     if (button) {
         Press(*button);
         waited_ = 0;
+        if (seenState_ == GameState::Postgame) offerChoice_ = 0;  // doubled (or leaving): home next
     }
 }
 
@@ -80,11 +81,8 @@ std::string KV_AutoPlayer::Choose() {
         case GameState::Postgame:
             // Double the crowns first now and then; the button stays until the video ends.
             if (offerChoice_ < 0) offerChoice_ = Chance(doubleChance) ? 1 : 0;
-            if (offerChoice_ == 1) {
-                offerChoice_ = 0;
-                return "S_Postgame/UIPostgame/DuplicateCrownsButton";
-            }
-            return "S_Postgame/UIPostgame/HomeButton";
+            return offerChoice_ == 1 ? "S_Postgame/UIPostgame/DuplicateCrownsButton"
+                                     : "S_Postgame/UIPostgame/HomeButton";
         default:  // any other screen: its back button
             return Runtime::Current().ActiveScene().name() + "/Canvas/BackButton";
     }
