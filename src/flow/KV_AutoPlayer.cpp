@@ -17,16 +17,8 @@ Vector2 CentreOf(const Button& button) {
     return rt ? rt->canvasRect().center() : Vector2{540, 960};
 }
 
-GameObject* FindByPath(const std::string& path) {
-    Runtime& rt = Runtime::Current();
-    for (Scene* s : rt.ContentScenes())
-        if (path.rfind(s->name() + "/", 0) == 0)
-            if (GameObject* go = s->FindByPath(path.substr(s->name().size() + 1)); go && !go->IsDestroying()) return go;
-    return nullptr;
-}
-
 bool Shown(const std::string& path) {
-    const GameObject* go = FindByPath(path);
+    const GameObject* go = Runtime::Current().FindByPath(path);
     return go && go->activeInHierarchy();
 }
 
@@ -52,7 +44,7 @@ void KV_AutoPlayer::Update() {
     if (path.empty()) return;
     Button* button = Pressable(path);
     // A screen still standing in for the real one has only its back button.
-    if (!button && !FindByPath(path))
+    if (!button && !Runtime::Current().FindByPath(path))
         button = Pressable(Runtime::Current().ActiveScene().name() + "/Canvas/BackButton");
     if (button) {
         Press(*button);
@@ -89,7 +81,7 @@ std::string KV_AutoPlayer::Choose() {
 }
 
 Button* KV_AutoPlayer::Pressable(const std::string& path) const {
-    GameObject* go = FindByPath(path);
+    GameObject* go = Runtime::Current().FindByPath(path);
     if (!go || !go->activeInHierarchy()) return nullptr;
     Button* button = go->GetComponent<Button>();
     if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
@@ -101,7 +93,6 @@ void KV_AutoPlayer::Press(Button& button) {
     fingerAt_ = CentreOf(button);
     Input::QueuePointerDown(fingerAt_);
     fingerDown_ = true;
-    ++presses;
 }
 
 bool KV_AutoPlayer::Chance(float p) {

@@ -26,9 +26,6 @@ public:
     /// Seed of the player's own choices (the game's random source is left alone).
     uint32_t seed = 7;
 
-    /// Presses taken so far, for tests and logs.
-    int presses = 0;
-
     void Update() override;
 
 private:

@@ -7,14 +7,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
-#include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_ButtonFeedback.h"
 
 namespace KV_RunOverlay {
 
 namespace {
-constexpr float kPunchSeconds = 0.35f;
 constexpr float kShrinkSeconds = 0.35f;
 constexpr float kShrinkDelay = 0.35f;
 constexpr float kTextFadeSeconds = 0.5f;
@@ -41,11 +38,7 @@ void FadeInGraphic(Graphic& graphic, float seconds, Ease ease, bool realTime) {
 }  // namespace
 
 void PressFeedback(Transform& button, Vector3 punch, bool isBack, bool realTime) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(isBack ? Sound::Cancel : Sound::Click);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
-    TweenManager::Get().Kill(button);
-    button.localScale = Vector3(1.0f);
-    TransformTween::PunchScale(button, punch, kPunchSeconds, 10, 1.0f).SetUpdate(realTime);
+    KV_ButtonFeedback::Play(button, isBack, punch, realTime);
     TransformTween::Scale(button, 0.0f, kShrinkSeconds)
         .SetEase(Ease::OutQuad)
         .SetDelay(kShrinkDelay)

@@ -24,9 +24,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_UiMotion.h"
-#include "presentation/KV_VibrationManager.h"
 #include "world/KV_Theme.h"
 
 namespace {
@@ -204,15 +204,8 @@ void KV_UIGameplay::PauseButton() {
     if (pauseButtonPressed) return;
     pauseButtonPressed = true;
     // Real time: these play on while the game stands still behind the pause screen.
-    Play(Sound::Click);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
+    if (pauseButton) KV_ButtonFeedback::Play(pauseButton->transform(), false, pauseButtonScalePunch, true);
     TweenManager& tweens = TweenManager::Get();
-    if (pauseButton) {
-        Transform& t = pauseButton->transform();
-        t.localScale = Vector3(1.0f);
-        tweens.Kill(t);
-        TransformTween::PunchScale(t, pauseButtonScalePunch, 0.35f, 10, 1.0f).SetUpdate(true);
-    }
     if (pauseButtonIcon) {
         tweens.Kill(kPauseIconTag);
         FadeAlpha(*pauseButtonIcon, pauseButtonIcon->color.a, 0.0f, 0.35f, kPauseIconTag)

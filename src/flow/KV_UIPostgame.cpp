@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
+#include "presentation/KV_UiMotion.h"
 #include "presentation/KV_RequestedNames.h"
 #include "services/KV_Achievements.h"
 #include "services/KV_AdvertisingManager.h"
@@ -203,10 +204,10 @@ void KV_UIPostgame::Show() {
             .SetEase(Ease::OutQuad)
             .SetTarget(*title);
     }
-    Count(towersCounterTMP, towers_, 0, score);
-    Count(crownsCounterTMP, crowns_, 0, crowns);
-    counterScore = towers_.shown;
-    counterCrowns = crowns_.shown;
+    Count(towersCounterTMP, towersCount_, 0, score);
+    Count(crownsCounterTMP, crownsCount_, 0, crowns);
+    counterScore = Shown(towersCounterTMP);
+    counterCrowns = Shown(crownsCounterTMP);
     for (const Ref<GameObject>& counter : {towersCounter, crownsCounter}) {
         if (!counter) continue;
         counter->transform.localScale = Vector3(0.0f);
@@ -230,27 +231,25 @@ void KV_UIPostgame::Show() {
     }
 }
 
-void KV_UIPostgame::Count(Ref<Text> label, Counter& counter, int32_t from, int32_t to) {
-    counter.tween.Kill();
-    counter.shown = from;
+void KV_UIPostgame::Count(Ref<Text> label, Tween& count, int32_t from, int32_t to) {
+    count.Kill();
     if (!label) return;
     label->text = std::to_string(from);
-    int32_t* shown = &counter.shown;
-    // Tied to this screen: `shown` lives in it.
-    counter.tween = Tween::Counter(from, to, kCountSeconds, [label, shown](int n) {
-                        *shown = n;
-                        if (label) label->text = std::to_string(n);
-                    }).SetTarget(*this);
+    count = Tween::Counter(from, to, kCountSeconds, [label](int n) {
+                if (label) label->text = std::to_string(n);
+            }).SetTarget(*this);
 }
+
+int32_t KV_UIPostgame::Shown(const Ref<Text>& label) { return label ? KV_UiMotion::ShownNumber(*label) : 0; }
 
 void KV_UIPostgame::Update() {
     bool changed = false;
-    if (towers_.shown != counterScore) {
-        counterScore = towers_.shown;
+    if (const int32_t towers = Shown(towersCounterTMP); towers != counterScore) {
+        counterScore = towers;
         changed = true;
     }
-    if (crowns_.shown != counterCrowns) {
-        counterCrowns = crowns_.shown;
+    if (const int32_t crowns = Shown(crownsCounterTMP); crowns != counterCrowns) {
+        counterCrowns = crowns;
         changed = true;
     }
     KV_AudioManager* audio = KV_AudioManager::instance;
@@ -275,7 +274,7 @@ void KV_UIPostgame::AdWatchedHandler() {
     SetVisible(okAdIcon, true);
     SetVisible(duplicatedCrownsTMP, true);
     const int32_t crowns = KV_GameMode::instance ? KV_GameMode::instance->currentCrowns : 0;
-    Count(crownsCounterTMP, crowns_, crowns_.shown, 2 * crowns);
+    Count(crownsCounterTMP, crownsCount_, Shown(crownsCounterTMP), 2 * crowns);
     // The run's crowns were banked as they were picked up; this is the second share.
     if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->saveData.AddCrowns(crowns);
 }

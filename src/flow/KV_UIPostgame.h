@@ -68,15 +68,13 @@ private:
     void ReportGamesPlayed(const KV_SaveData& save);
     void ReportRunAchievements();
     void MarkWorldExplored(KV_SaveData& save);
-    struct Counter {
-        int32_t shown = 0;  // the number on the label now
-        Tween tween;
-    };
-    /// Counts `label` from `from` to `to` over 2 s, keeping `counter.shown` on the number it displays.
-    void Count(Ref<Text> label, Counter& counter, int32_t from, int32_t to);
+    /// Counts `label` from `from` to `to` over 2 s (the tween kept in `count`).
+    void Count(Ref<Text> label, Tween& count, int32_t from, int32_t to);
+    /// The number a counter label shows now.
+    static int32_t Shown(const Ref<Text>& label);
     void Feedback(Button& button);
 
-    Counter towers_;
-    Counter crowns_;
+    Tween towersCount_;
+    Tween crownsCount_;
     Event<>::Token shareFeedbackToken_ = 0;
 };

@@ -9,19 +9,6 @@
 #include "presentation/KV_ButtonFeedback.h"
 #include "world/KV_Theme.h"
 
-namespace {
-
-// The whole number a label shows, or 0 when it shows none.
-int ShownNumber(const Text& text) {
-    try {
-        return std::stoi(text.text);
-    } catch (...) {
-        return 0;
-    }
-}
-
-}  // namespace
-
 Vector2 KV_CurrencyCounters::Widths(size_t characters) {
     if (characters > 5) return {kMaxNumberWidth, kMaxNumberWidth + kIconRoom};
     const float text = float(characters) * kCharacterWidth;
@@ -73,7 +60,7 @@ void KV_CurrencyCounters::UpdateCurrenciesCounters() { CountUp(0, 1.0f); }
 
 void KV_CurrencyCounters::UpdateCurrenciesCountersAfterTransaction() {
     count_.Kill();
-    CountUp(crownsTMP ? ShownNumber(*crownsTMP) : 0, 1.0f);
+    CountUp(crownsTMP ? KV_UiMotion::ShownNumber(*crownsTMP) : 0, 1.0f);
 }
 
 void KV_CurrencyCounters::CountUp(int from, float seconds) {

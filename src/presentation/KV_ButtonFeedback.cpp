@@ -9,16 +9,16 @@
 
 namespace KV_ButtonFeedback {
 
-void Play(Transform& button, bool isBack, Vector3 punch) {
+void Play(Transform& button, bool isBack, Vector3 punch, bool realTime) {
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(isBack ? Sound::Cancel : Sound::Click);
-    Punch(button, punch);
+    Punch(button, punch, realTime);
 }
 
-void Punch(Transform& button, Vector3 punch) {
+void Punch(Transform& button, Vector3 punch, bool realTime) {
     if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
     TweenManager::Get().Kill(button);
     button.localScale = Vector3(1.0f);
-    TransformTween::PunchScale(button, punch, 0.35f, 10, 1.0f);
+    TransformTween::PunchScale(button, punch, 0.35f, 10, 1.0f).SetUpdate(realTime);
 }
 
 }  // namespace KV_ButtonFeedback

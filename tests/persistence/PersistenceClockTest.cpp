@@ -22,6 +22,15 @@ KV_SaveData Played(const std::string& lastDate) {
     return r;
 }
 
+/// Starts the game on a save just written with one egg in a nest; answers the egg's time left.
+int32_t StartWithANestedEgg(PersistenceWorld& w) {
+    KV_SaveData r = Played(SecondsAgo(0));
+    r.eggItems.push_back({1, 1000, 0, 1, false});
+    w.WriteLocal(r);
+    w.StartUp(false);
+    return w.pm->saveData.eggItems.front().remainingTime;
+}
+
 TEST(PersistenceClock, LocalDatesRoundTripAndOddOnesCountAsNoTime) {
     const auto now = std::chrono::floor<std::chrono::seconds>(WallClock::Now());
     const std::string text = KV_LocalDate::Format(now);
@@ -100,11 +109,7 @@ TEST(PersistenceClock, AFreshRecordRestartsTheCountdownOnItsFirstClockStart) {
 
 TEST(PersistenceClock, ReturningToTheForegroundAppliesOnlyTheTimeAway) {
     PersistenceWorld w;
-    KV_SaveData r = Played(SecondsAgo(0));
-    r.eggItems.push_back({1, 1000, 0, 1, false});
-    w.WriteLocal(r);
-    w.StartUp(false);
-    const int32_t start = w.pm->saveData.eggItems.front().remainingTime;
+    const int32_t start = StartWithANestedEgg(w);
     w.Seconds(600);  // played in the foreground, with no save in between
     EXPECT_EQ(w.pm->saveData.eggItems.front().remainingTime, start - 600);
     w.rt.SetApplicationPaused(true);  // the window lost its focus
@@ -149,11 +154,7 @@ TEST(PersistenceClock, TheTicksFollowTheWallClockThroughPausesSavesAndGaps) {
     };
     for (const Case& c : cases) {
         PersistenceWorld w;
-        KV_SaveData r = Played(SecondsAgo(0));
-        r.eggItems.push_back({1, 1000, 0, 1, false});
-        w.WriteLocal(r);
-        w.StartUp(false);
-        const int32_t start = w.pm->saveData.eggItems.front().remainingTime;
+        const int32_t start = StartWithANestedEgg(w);
         const int32_t daily = w.pm->saveData.dailyRefreshRemainingTime;
         c.play(w);
         const int32_t ticked = start - w.pm->saveData.eggItems.front().remainingTime;

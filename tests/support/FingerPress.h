@@ -1,6 +1,6 @@
 #pragma once
 // A press with the finger on a button of a running game, through the real pointer input: down at
-// the centre of the object at `path` ("Root/Child" in any loaded content scene) for one frame, up
+// the centre of the object at `path` ("Root/Child" in any loaded scene) for one frame, up
 // the next. The button must be the one on top at that point (held or not), as a player would see it.
 
 #include <string>
@@ -16,14 +16,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-inline GameObject* FindInContent(Runtime& rt, const std::string& path) {
-    for (Scene* s : rt.ContentScenes())
-        if (GameObject* go = s->FindByPath(path)) return go;
-    return nullptr;
-}
-
 inline void FingerPress(Runtime& rt, const std::string& path) {
-    GameObject* go = FindInContent(rt, path);
+    GameObject* go = rt.FindByPath(path);
     ASSERT_NE(go, nullptr) << "no object at " << path;
     RectTransform* rect = RectTransform::Of(*go);
     ASSERT_NE(rect, nullptr) << path << " is not an interface object";

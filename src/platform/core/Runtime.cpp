@@ -353,6 +353,28 @@ Scene* Runtime::FindScene(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<Scene*> Runtime::AllScenes() const {
+    std::vector<Scene*> out;
+    if (base_) out.push_back(base_.get());
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+std::vector<GameObject*> Runtime::FindAllByPath(const std::string& path) const {
+    std::vector<GameObject*> found;
+    for (Scene* s : AllScenes()) {
+        const std::string prefix = s->name() + "/";
+        const std::string rest = path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+        if (GameObject* go = s->FindByPath(rest); go && !go->IsDestroying()) found.push_back(go);
+    }
+    return found;
+}
+
+GameObject* Runtime::FindByPath(const std::string& path) const {
+    const std::vector<GameObject*> found = FindAllByPath(path);
+    return found.empty() ? nullptr : found.front();
+}
+
 std::vector<Scene*> Runtime::ContentScenes() const {
     std::vector<Scene*> out;
     for (auto& s : scenes_) out.push_back(s.get());

@@ -63,6 +63,13 @@ public:
     /// Queues the unload of a loaded content scene (its objects are destroyed in the scene phase).
     void UnloadScene(const std::string& name);
     Scene* FindScene(const std::string& name) const;
+    /// The base scene, then the content scenes in load order.
+    std::vector<Scene*> AllScenes() const;
+    /// The live objects at "Scene/Root/Child", or at "Root/Child" in every loaded scene (the base
+    /// scene first).
+    std::vector<GameObject*> FindAllByPath(const std::string& path) const;
+    /// The first of them; null when there is none.
+    GameObject* FindByPath(const std::string& path) const;
     /// Loaded content scenes in load order (the base scene excluded).
     std::vector<Scene*> ContentScenes() const;
     /// The last loaded content scene, or the base scene when none is loaded.

@@ -90,12 +90,6 @@ Json Describe(const GameObject& go) {
                 {"components", comps}};
 }
 
-std::vector<Scene*> AllScenes() {
-    std::vector<Scene*> scenes{&Runtime::Current().BaseScene()};
-    for (Scene* s : Runtime::Current().ContentScenes()) scenes.push_back(s);
-    return scenes;
-}
-
 SDL_Keycode Key(const Json& c) {
     std::string name = DriverString(c, "key");
     SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
@@ -171,15 +165,11 @@ void Driver::RegisterEngineCommands() {
             Json found = Json::array();
             if (c.contains("path")) {
                 // "Scene/Root/Child" or "Root/Child" searched in every loaded scene.
-                std::string path = DriverString(c, "path");
-                for (Scene* s : AllScenes()) {
-                    std::string rest = path;
-                    if (path.rfind(s->name() + "/", 0) == 0) rest = path.substr(s->name().size() + 1);
-                    if (GameObject* go = s->FindByPath(rest)) found.push_back(Describe(*go));
-                }
+                for (GameObject* go : Runtime::Current().FindAllByPath(DriverString(c, "path")))
+                    found.push_back(Describe(*go));
             } else {
                 std::string name = DriverString(c, "name");
-                for (Scene* s : AllScenes())
+                for (Scene* s : Runtime::Current().AllScenes())
                     for (auto& go : s->AllObjects())
                         if (go->name == name && !go->IsDestroying()) found.push_back(Describe(*go));
             }

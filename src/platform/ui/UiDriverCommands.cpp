@@ -23,17 +23,6 @@ Json RectJson(const CanvasRect& r) {
     return Json{{"x", Tenth(r.x)}, {"y", Tenth(r.y)}, {"width", Tenth(r.width)}, {"height", Tenth(r.height)}};
 }
 
-GameObject* FindByPath(const std::string& path) {
-    std::vector<Scene*> scenes{&Runtime::Current().BaseScene()};
-    for (Scene* s : Runtime::Current().ContentScenes()) scenes.push_back(s);
-    for (Scene* s : scenes) {
-        std::string rest = path;
-        if (path.rfind(s->name() + "/", 0) == 0) rest = path.substr(s->name().size() + 1);
-        if (GameObject* go = s->FindByPath(rest); go && !go->IsDestroying()) return go;
-    }
-    return nullptr;
-}
-
 // The enabled root canvas an object is drawn by, or null.
 const Canvas* DrawingCanvas(const GameObject& go) {
     const Canvas* root = nullptr;
@@ -100,7 +89,7 @@ void RegisterUiDriverCommands(Driver& driver) {
         "press",
         [](const Json& c) {
             std::string path = DriverString(c, "path");
-            GameObject* go = FindByPath(path);
+            GameObject* go = Runtime::Current().FindByPath(path);
             if (!go) throw DriverError("no object at " + path);
             Button* b = go->GetComponent<Button>();
             if (!b) throw DriverError(path + " is not a button");

@@ -3,6 +3,8 @@
 // and pause screens and the flash. Each builds its canvas inactive (the UI manager shows it) and
 // returns its screen component for the manager to keep.
 
+#include "platform/core/Math.h"
+
 class Scene;
 class KV_UITitle;
 class KV_UIHome;
@@ -12,6 +14,9 @@ class KV_UIPause;
 class KV_UIFlash;
 
 namespace HomeOverlays {
+/// The dim behind the run's revive and pause screens: the run stays visible under them.
+inline const Color kRunOverlayBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
+
 KV_UITitle& BuildTitle(Scene& scene);
 KV_UIHome& BuildHome(Scene& scene);
 KV_UIGameplay& BuildHud(Scene& scene);

@@ -13,16 +13,12 @@
 
 namespace HomeOverlays {
 
-namespace {
-const Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
-}  // namespace
-
 KV_UIPause& BuildPause(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UIPause", 35);
     canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UIPause& screen = canvas.AddComponent<KV_UIPause>();
     screen.UIPause = &canvas.AddComponent<CanvasGroup>();
-    UiBuild::Fill(canvas.transform, "Backdrop", kBackdrop);
+    UiBuild::Fill(canvas.transform, "Backdrop", kRunOverlayBackdrop);
     Text& title = UiBuild::Label(canvas.transform, "Title", "", 130, {0.5f, 0.5f}, {0, 430}, {1000, 180});
     title.bold = true;
     screen.gamePausedTMP = &title;

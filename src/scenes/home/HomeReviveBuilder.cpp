@@ -18,7 +18,6 @@
 namespace HomeOverlays {
 
 namespace {
-const Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
 const Color kLiquid{0.84f, 0.20f, 0.33f, 1.0f};
 const Color kLiquidCrest{1.0f, 0.50f, 0.60f, 1.0f};
 
@@ -42,7 +41,7 @@ KV_UIRevive& BuildRevive(Scene& scene) {
     canvas.SetActive(false);  // wakes, wired, when the manager shows it
     KV_UIRevive& screen = canvas.AddComponent<KV_UIRevive>();
     screen.UIRevive = &canvas.AddComponent<CanvasGroup>();
-    UiBuild::Fill(canvas.transform, "Backdrop", kBackdrop);
+    UiBuild::Fill(canvas.transform, "Backdrop", kRunOverlayBackdrop);
 
     // The button's own picture is the empty glass; the liquid drains inside the ring's window,
     // clipped to the window's square, whose corners the ring covers.
