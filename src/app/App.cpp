@@ -71,6 +71,7 @@ int App::Run() {
     services.signedOut = options_.signedOut;
     services.ads = options_.ads;
     services.desktopNotifications = !options_.headless;
+    services.openLinks = !options_.headless;
     PlatformServices::Get().Configure(services);
 
     Renderer& renderer = Renderer::Get();

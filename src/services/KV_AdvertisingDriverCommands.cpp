@@ -80,4 +80,10 @@ void RegisterAdvertisingDriverCommands(Driver& driver) {
     driver.Register("ads", Ads,
                     "rewarded videos: state; \"next\":finish|skip|fail for the next video, \"mode\", \"show\":REWARD "
                     "(asks as a screen would), \"close\":true");
+    driver.Register(
+        "link",
+        [](const Json&) {
+            return Json{{"last", PlatformServices::Get().links().LastLink()}};
+        },
+        "the last web or mail link the game asked the desktop to open");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/DataFolder.h"
 
+#include "platform/services/DesktopLinkOpener.h"
 #include "platform/services/DesktopMobileKit.h"
 #include "platform/services/DesktopNotifications.h"
 #include "platform/services/DesktopSocialSdk.h"
@@ -19,6 +20,7 @@ void PlatformServices::Configure(ServicesOptions options) {
     mobileKit_.reset();
     rewardedVideos_.reset();
     tracking_.reset();
+    links_.reset();
 }
 
 std::filesystem::path PlatformServices::Folder() const {
@@ -69,6 +71,11 @@ RewardedVideos& PlatformServices::rewardedVideos() {
 TrackingPermission& PlatformServices::tracking() {
     if (!tracking_) tracking_ = std::make_unique<DesktopTrackingPermission>(answers_, options_.answerFrames);
     return *tracking_;
+}
+
+LinkOpener& PlatformServices::links() {
+    if (!links_) links_ = std::make_unique<DesktopLinkOpener>(options_.openLinks);
+    return *links_;
 }
 
 void PlatformServices::RunPhase(FramePhase phase) {

@@ -1,7 +1,7 @@
 #pragma once
 // The platform's services for this process, an engine module: game services, saved games, local
 // notifications, the social SDK, the mobile services kit, rewarded videos and the tracking
-// permission. The desktop providers are made on
+// permission and the link opener. The desktop providers are made on
 // first use from the options; tests may put their own providers in with Use(). The module also
 // pumps the providers' answers once per frame, at the start of the frame.
 
@@ -12,6 +12,7 @@
 #include "platform/services/AnswerQueue.h"
 #include "platform/services/DesktopRewardedVideos.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/LinkOpener.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/MobileKit.h"
 #include "platform/services/SavedGames.h"
@@ -26,6 +27,7 @@ struct ServicesOptions {
     bool desktopNotifications = true;         // libnotify when a session bus exists
     std::filesystem::path notificationIcons;  // folder of the notification icons (optional)
     DesktopVideoMode ads = DesktopVideoMode::Ready;  // how the desktop's videos behave (the program's --ads)
+    bool openLinks = false;  // hand links to the desktop (a real window); otherwise they are only recorded
 };
 
 class PlatformServices : public RuntimeModule {
@@ -43,6 +45,7 @@ public:
     MobileKit& mobileKit();
     RewardedVideos& rewardedVideos();
     TrackingPermission& tracking();
+    LinkOpener& links();
     AnswerQueue& answers() { return answers_; }
 
     void Use(std::unique_ptr<GameServices> provider) { gameServices_ = std::move(provider); }
@@ -52,6 +55,7 @@ public:
     void Use(std::unique_ptr<MobileKit> provider) { mobileKit_ = std::move(provider); }
     void Use(std::unique_ptr<RewardedVideos> provider) { rewardedVideos_ = std::move(provider); }
     void Use(std::unique_ptr<TrackingPermission> provider) { tracking_ = std::move(provider); }
+    void Use(std::unique_ptr<LinkOpener> provider) { links_ = std::move(provider); }
 
     void RunPhase(FramePhase phase) override;
 
@@ -67,4 +71,5 @@ private:
     std::unique_ptr<MobileKit> mobileKit_;
     std::unique_ptr<RewardedVideos> rewardedVideos_;
     std::unique_ptr<TrackingPermission> tracking_;
+    std::unique_ptr<LinkOpener> links_;
 };
