@@ -38,6 +38,12 @@ constexpr float kRiftWorth = 1.0f;
 constexpr float kRiftRoom = 0.1f;
 // The plan already flown is kept unless another is clearly better, so the finger does not dither.
 constexpr float kKeepBonus = 0.01f;
+// Every plan is searched again at least this often (more often while the kept plan comes too near a
+// tower), and whenever a column's gap or place in view moved by more than kSightTolerance since the
+// last search.
+constexpr int kReplanFrames = 12;
+constexpr int kUnsafeReplanFrames = 3;
+constexpr float kSightTolerance = 0.02f;
 // How many seconds before leaving a gap a plan may already steer for the next one.
 constexpr std::array<float, 4> kLeads{0.0f, 0.15f, 0.3f, 0.45f};
 // The forecast runs until the next tower comes into view, at least this long past the last tower
@@ -173,6 +179,21 @@ void KV_Autopilot::Fly() {
     Plan best{std::min(plan_.level0, levels0 - 1), std::min(plan_.level1, levels1 - 1),
               std::min(plan_.lead, leads - 1)};
     float bestScore = Score(best, std::numeric_limits<float>::lowest()) + kKeepBonus;
+    // The kept plan is flown on while what is in view stays as it was when it was chosen and it
+    // still keeps clear: searching every plan on every frame would cost most of the frame.
+    ++framesSincePlan_;
+    const bool due =
+        bestScore >= kSafeTier ? framesSincePlan_ >= kReplanFrames : framesSincePlan_ >= kUnsafeReplanFrames;
+    if (!due && !SightChanged()) {
+        plan_ = best;
+        targetHeight = TargetAt(plan_, at.x);
+        Act(Decide(belief_, targetHeight));
+        lastY_ = at.y;
+        return;
+    }
+    framesSincePlan_ = 0;
+    plannedColumns_ = columns_;
+    plannedColumnCount_ = columnCount_;
     for (int i0 = 0; i0 < levels0; ++i0)
         for (int i1 = 0; i1 < levels1; ++i1)
             for (int lead = 0; lead < leads; ++lead) {
@@ -188,6 +209,21 @@ void KV_Autopilot::Fly() {
     targetHeight = TargetAt(plan_, at.x);
     Act(Decide(belief_, targetHeight));
     lastY_ = at.y;
+}
+
+bool KV_Autopilot::SightChanged() const {
+    // A rift is to be gone through or around by a narrow margin: every plan is weighed while one is in view.
+    if (riftCount_ > 0) return true;
+    if (columnCount_ != plannedColumnCount_) return true;
+    for (int i = 0; i < boxCount_; ++i)
+        if (std::abs(boxes_[size_t(i)].speed) > kMovingSpeed) return true;  // moving towers shift the forecast
+    for (int i = 0; i < columnCount_; ++i) {
+        const Column &now = columns_[size_t(i)], &then = plannedColumns_[size_t(i)];
+        if (std::abs(now.left - then.left) > kSightTolerance || std::abs(now.low - then.low) > kSightTolerance ||
+            std::abs(now.high - then.high) > kSightTolerance)
+            return true;
+    }
+    return false;
 }
 
 // ---- what the pilot sees ------------------------------------------------------------------

@@ -123,6 +123,7 @@ private:
     void See(float x);
     void SeeRifts(float x, float viewRight);
     void Forecast(float x, float vx);
+    bool SightChanged() const;
     float Score(const Plan& plan, float bound) const;
     float Readiness(const Sim& s) const;
     float TargetAt(const Plan& plan, float x) const;
@@ -162,6 +163,9 @@ private:
     Plan plan_{kLevels / 2, kLevels / 2, 0};
     float planColumn_ = 0.0f;  ///< where the second column of the plan starts
     Sim belief_{};             ///< the finger's own story: when it last moved, where the dragon was sent
+    // What was in view when every plan was last searched.
+    std::array<Column, 2> plannedColumns_{};
+    int plannedColumnCount_ = -1, framesSincePlan_ = 0;
     bool tapPending_ = false;
     float tapHeight_ = 0.0f, lastY_ = 0.0f, lastFingerY_ = -1.0f;
 };
