@@ -43,9 +43,16 @@ bool Renderer::Open(bool headless, const char* title) {
     return EnsureCanvas();
 }
 
+float Renderer::drawScale() const {
+    if (headless_ || !window_ || !sdl_) return renderScale_;
+    const SDL_Rect box = LetterboxRect();
+    return std::clamp(float(box.w) / float(kCanvasWidth) * renderScale_, kMinDrawScale, 1.0f);
+}
+
 bool Renderer::EnsureCanvas() {
-    int w = std::max(1, int(kCanvasWidth * renderScale_ + 0.5f));
-    int h = std::max(1, int(kCanvasHeight * renderScale_ + 0.5f));
+    const float scale = drawScale();
+    int w = std::max(1, int(kCanvasWidth * scale + 0.5f));
+    int h = std::max(1, int(kCanvasHeight * scale + 0.5f));
     if (headless_) {
         if (surface_ && surface_->w == w && surface_->h == h) return true;
         DestroyRenderer();
@@ -158,8 +165,15 @@ void Renderer::DrawFrame() {
         });
         sorted_ = true;
     }
-    if (!headless_) SDL_SetRenderTarget(sdl_, canvas_);
-    SDL_RenderSetScale(sdl_, renderScale_, renderScale_);
+    // A window's canvas follows its size, so a resize is picked up here.
+    if (!headless_ && (!EnsureCanvas() || SDL_SetRenderTarget(sdl_, canvas_) != 0)) return;
+    int targetWidth = 0;
+    if (headless_)
+        targetWidth = surface_->w;
+    else
+        SDL_QueryTexture(canvas_, nullptr, nullptr, &targetWidth, nullptr);
+    const float scale = float(targetWidth) / float(kCanvasWidth);
+    SDL_RenderSetScale(sdl_, scale, scale);
     // The main camera's background, when it has one, is the clear colour: one clear, no fill.
     Color background = clearColor;
     if (const Camera* cam = Camera::main(); cam && cam->clearBackground) background = cam->backgroundColor;

@@ -1,8 +1,9 @@
 #pragma once
 // Drawing of one frame onto the 1080 x 1920 portrait canvas, letterboxed into the window. With a
 // window the SDL renderer is GPU-backed; headless it is SDL's software renderer drawing into a
-// surface, which is also what screenshots read. Render scale draws the canvas at 0.5 / 0.75 / 1.0
-// of its size and scales it up.
+// surface, which is also what screenshots read. Headless, the canvas is drawn at its size times
+// the render scale (0.5 / 0.75 / 1.0); in a window, at the size it is shown at times the render
+// scale, never above its own size, so a small window draws only the pixels it shows.
 //
 // Drawers register per layer: World drawers (sprites, trails, particles under the world camera) run
 // first in ascending sort order, then Overlay drawers (screen-space canvases). Every drawer draws in
@@ -26,6 +27,7 @@ public:
 
     static constexpr int kCanvasWidth = 1080;
     static constexpr int kCanvasHeight = 1920;
+    static constexpr float kMinDrawScale = 0.1f;  ///< keeps a minimised window's canvas above zero size
     using Drawer = std::function<void(SDL_Renderer*)>;
 
     ~Renderer() override;
@@ -45,6 +47,9 @@ public:
     /// 0.5, 0.75 or 1.0 (other values are clamped to 0.25..1).
     void SetRenderScale(float scale);
     float renderScale() const { return renderScale_; }
+    /// Target pixels per canvas unit of the frames being drawn: the render scale headless; in a
+    /// window, the letterboxed canvas's size times the render scale, capped at 1.
+    float drawScale() const;
     /// Target frames per second for the limiter (window only), 30..240.
     void SetTargetFrameRate(int fps);
     int targetFrameRate() const { return targetFps_; }

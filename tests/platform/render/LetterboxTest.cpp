@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/render/Renderer.h"
 
 namespace {
@@ -51,6 +53,43 @@ TEST(Letterbox, OutputPixelsMapToCanvasPointsAndBack) {
         EXPECT_NEAR(back.x, c.output.x, 0.01f);
         EXPECT_NEAR(back.y, c.output.y, 0.01f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window draws its canvas at the size it is shown at times the render scale, never larger than
+// the canvas itself (SDL's dummy video driver gives a real window renderer without a display).
+TEST(Letterbox, AWindowDrawsOnlyThePixelsItShows) {
+    struct Case {
+        int windowW, windowH;
+        float renderScale, drawScale;
+    };
+    const Case cases[] = {
+        {540, 960, 1.0f, 0.5f},       // half the canvas, drawn at half
+        {540, 960, 0.5f, 0.25f},      // and the quality's scale on top
+        {1920, 1080, 1.0f, 0.5625f},  // landscape: the letterbox's height decides
+        {2160, 3840, 1.0f, 1.0f},     // larger than the canvas: capped at its own size
+        {2160, 3840, 0.25f, 0.5f},    // twice the canvas at a quarter: half
+    };
+    const char* previous = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string restore = previous ? previous : "";
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        Renderer renderer;
+        ASSERT_TRUE(renderer.Open(false, "test"));
+        for (const Case& c : cases) {
+            SDL_SetWindowSize(renderer.window(), c.windowW, c.windowH);
+            renderer.SetRenderScale(c.renderScale);
+            EXPECT_NEAR(renderer.drawScale(), c.drawScale, 0.002f) << c.windowW << "x" << c.windowH;
+            EXPECT_NEAR(renderer.renderScale(), c.renderScale, 1e-6f);
+        }
+    }
+    if (previous)
+        SDL_setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
+    else
+        SDL_setenv("SDL_VIDEODRIVER", "", 1);
 }
 
 }  // namespace
