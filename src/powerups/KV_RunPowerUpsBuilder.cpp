@@ -42,19 +42,16 @@ const ParticleSystemDef& CosmicStars() {
         .looping = false,
         .startLifetime = {2.2f, 2.8f},
         .startSpeed = {3.0f, 4.5f},
-        .startSize = {0.45f, 0.65f},
+        .startSize = {0.6f, 0.85f},
         .startRotation = {0.0f, 360.0f},
         .angularVelocity = {-240.0f, 240.0f},
-        .startColor = ColorRange(Color(1.0f, 0.95f, 0.6f, 1.0f), Color(0.75f, 0.85f, 1.0f, 1.0f)),
         .simulationSpace = ParticleSpace::World,
         .rateOverTime = 0.0f,
         .shape = ParticleShape::Circle,
         .shapeRadius = 2.0f,
-        .colorOverLifetime = true,
-        .endColor = Color(1.0f, 1.0f, 1.0f, 0.0f),
-        .endSizeMultiplier = 0.6f,
+        .endSizeMultiplier = 0.35f,  // they shrink away rather than fade
         .look = ParticleLook::Sprite,
-        .spriteSource = Art<64, 64>("misc/star.svg"),
+        .spriteSource = Art<64, 64>("misc/cosmic_star.svg"),
         .collision = true,
         .collisionTags = kBreakable,
     };
@@ -128,7 +125,7 @@ void BuildAuras(Scene& scene, KV_PowerUpManager& manager, KV_DragonController* d
     auras.AddComponent<KV_PowerUpAuras>().dragonController = dragon;
     Transform& at = auras.transform;
     manager.fairyDust = &Emitter(scene, "FairyDust", at,
-                                 Aura(40, kAuraFrontOrder, {0.7f, 1.2f}, {0.2f, 0.7f}, {0.08f, 0.2f},
+                                 Aura(40, kAuraFrontOrder, {0.7f, 1.2f}, {0.2f, 0.7f}, {0.14f, 0.3f},
                                       ColorRange(Color(1.0f, 0.78f, 1.0f, 1.0f), Color(1.0f, 0.96f, 0.66f, 1.0f)),
                                       26.0f, 0.25f, ParticleSpace::World, Art<64, 64>("misc/spark.svg")));
     manager.luckyClovers = &Emitter(scene, "LuckyClovers", at,
@@ -141,11 +138,11 @@ void BuildAuras(Scene& scene, KV_PowerUpManager& manager, KV_DragonController* d
     waves.endSizeMultiplier = 7.0f;
     manager.psychicWaves = &Emitter(scene, "PsychicWaves", at, waves);
     manager.electricAura = &Emitter(scene, "ElectricAura", at,
-                                    Aura(40, kAuraFrontOrder, {0.12f, 0.28f}, {1.0f, 2.2f}, {0.12f, 0.28f},
-                                         ColorRange(Color(1.0f, 1.0f, 0.7f, 1.0f), Color(0.55f, 0.75f, 1.0f, 1.0f)),
-                                         45.0f, 0.45f, ParticleSpace::Local, Art<64, 64>("misc/spark.svg")));
+                                    Aura(24, kAuraFrontOrder, {0.15f, 0.3f}, {0.8f, 1.6f}, {0.3f, 0.55f},
+                                         ColorRange(Color(1.0f, 1.0f, 0.8f, 1.0f), Color(0.7f, 0.85f, 1.0f, 1.0f)),
+                                         40.0f, 0.5f, ParticleSpace::Local, Art<64, 64>("misc/bolt.svg")));
     manager.frozenAura = &Emitter(scene, "FrozenAura", at,
-                                  Aura(30, kAuraFrontOrder, {0.8f, 1.3f}, {0.15f, 0.5f}, {0.1f, 0.22f},
+                                  Aura(30, kAuraFrontOrder, {0.8f, 1.3f}, {0.15f, 0.5f}, {0.16f, 0.3f},
                                        ColorRange(Color(0.75f, 0.92f, 1.0f, 1.0f), Color(1.0f)), 14.0f, 0.4f,
                                        ParticleSpace::World, Art<64, 64>("misc/snowflake.svg")));
 }

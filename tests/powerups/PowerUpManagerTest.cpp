@@ -1,0 +1,111 @@
+#include <functional>
+
+#include "content/KV_Database.h"
+#include "flow/KV_GameMode.h"
+#include "platform/ui/Image.h"
+#include "presentation/KV_RequestedNames.h"
+#include "powerups/PowerUpRunFixture.h"
+
+namespace powerup_test {
+namespace {
+
+const KV_PowerUp& Record(int id) { return *KV_Database::Get().FindPowerUp(id); }
+float L(int id, float a, float b) { return Record(id).ScaleByPower(a, b); }
+
+struct Row {
+    int id;
+    std::function<void(const Look& during, const Look& before, PowerUpRun& t)> check;
+};
+
+TEST_F(PowerUpRun, EachPowerUpShowsItsEffectAndGivesEverythingBack) {
+    StartRun();
+    const Look before = Now();
+    ASSERT_FALSE(before.music.empty()) << "the world's music plays";
+    const Row rows[] = {
+        {KV_PowerUp::GiantMushroom,
+         [](const Look& d, const Look& b, PowerUpRun&) {
+             EXPECT_FLOAT_EQ(d.scale, 0.6f * L(2, 1, 2));
+             EXPECT_NEAR(d.trailWidth, b.trailWidth * 3.0f * L(2, 1, 2), 1e-4f);
+             EXPECT_NEAR(d.trailTime, b.trailTime * 3.0f * L(2, 1, 2), 1e-4f);
+             EXPECT_NEAR(d.horizontal, b.horizontal * 1.25f * L(2, 1, 2), 1e-4f);
+             EXPECT_NEAR(d.vertical, b.vertical * 1.25f * L(2, 1, 2), 1e-4f);
+         }},
+        {KV_PowerUp::FairyDust,
+         [](const Look& d, const Look& b, PowerUpRun& t) {
+             EXPECT_NEAR(d.scale, 0.1f * L(3, 1, 0.5f), 1e-4f);
+             EXPECT_NEAR(d.trailWidth, b.trailWidth * 0.5f * L(3, 1, 0.5f), 1e-4f);
+             EXPECT_TRUE(Emitting(t.manager->fairyDust));
+         }},
+        {KV_PowerUp::DragonSenses,
+         [](const Look& d, const Look&, PowerUpRun&) {
+             EXPECT_FLOAT_EQ(d.cameraSize, Record(4).newCameraOrthographicSize);
+         }},
+        {KV_PowerUp::DragonChilli,
+         [](const Look& d, const Look&, PowerUpRun& t) {
+             EXPECT_FLOAT_EQ(d.cameraSize, 6.0f);
+             EXPECT_TRUE(Emitting(t.manager->fireBreathManager->fireBreathParticles)) << "the dragon breathes fire";
+         }},
+        {KV_PowerUp::ThunderCloud,
+         [](const Look& d, const Look& b, PowerUpRun& t) {
+             EXPECT_FLOAT_EQ(d.cameraSize, 6.0f);
+             EXPECT_TRUE(Emitting(t.manager->electricAura));
+             EXPECT_EQ(d.picture, t.manager->thunderMaterial.get());
+             EXPECT_EQ(d.trail, t.manager->thunderMaterial.get());
+             EXPECT_NEAR(d.vertical, b.vertical * 1.25f * L(6, 1, 2), 1e-4f);
+             EXPECT_GT(d.horizontal, b.horizontal) << "the dash speeds up over 5 s";
+         }},
+        {KV_PowerUp::SandsOfTime,
+         [](const Look& d, const Look&, PowerUpRun&) {
+             EXPECT_NEAR(d.timeScale, Record(7).newTimeScale, 1e-3f);
+             EXPECT_TRUE(d.veilShown);
+         }},
+        {KV_PowerUp::CosmicStars,
+         [](const Look&, const Look&, PowerUpRun& t) {
+             EXPECT_TRUE(Emitting(t.manager->cosmicStarsManager->cosmicStarsParticles));
+         }},
+        {KV_PowerUp::LuckyCharm,
+         [](const Look&, const Look&, PowerUpRun& t) { EXPECT_TRUE(Emitting(t.manager->luckyClovers)); }},
+        {KV_PowerUp::CurvedSpoon,
+         [](const Look&, const Look&, PowerUpRun& t) { EXPECT_TRUE(Emitting(t.manager->psychicWaves)); }},
+        {KV_PowerUp::FrozenDragon,
+         [](const Look& d, const Look& b, PowerUpRun& t) {
+             EXPECT_TRUE(Emitting(t.manager->frozenAura));
+             EXPECT_EQ(d.picture, t.manager->frozenMaterial.get());
+             EXPECT_NEAR(d.horizontal, b.horizontal * 0.5f * L(11, 1, 2), 1e-4f);
+         }},
+        {KV_PowerUp::GhostDragon,
+         [](const Look& d, const Look& b, PowerUpRun& t) {
+             EXPECT_EQ(d.picture, t.manager->ghostMaterial.get());
+             EXPECT_EQ(d.pictureOrder, b.pictureOrder + 2);
+             EXPECT_EQ(d.trailOrder, b.trailOrder + 2);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Record(row.id).name);
+        manager->SetPowerUp(row.id, 0.0f);
+        HoldSeconds(2.5f);  // the effects and the music have settled
+        const Look during = Now();
+        EXPECT_EQ(manager->GetCurrentPowerUp(), row.id);
+        EXPECT_EQ(w.Mode().currentPowerUp, &Record(row.id));
+        EXPECT_TRUE(during.timerShown);
+        EXPECT_NEAR(manager->UIGameplay->timerMask->fillAmount(), manager->TimeLeft() / manager->totalDuration, 0.02f);
+        EXPECT_EQ(during.music, KV_AudioManager::instance->FindAudioClip(Sound::PowerUpTheme)->clips.front());
+        row.check(during, before, *this);
+
+        manager->StopPowerUp();
+        Hold(2);
+        EXPECT_EQ(manager->GetCurrentPowerUp(), -1) << "the countdown ended on the next frame";
+        EXPECT_EQ(w.Mode().currentPowerUp, nullptr);
+        HoldSeconds(3.0f);
+        EXPECT_EQ(Now(), before) << "everything is given back";
+    }
+    const KV_SaveData& save = w.Save();
+    for (bool used :
+         {save.giantMushroomUsed, save.fairyDustUsed, save.dragonSensesUsed, save.dragonChilliUsed,
+          save.thunderCloudUsed, save.sandsOfTimeUsed, save.cosmicStarsUsed, save.luckyCharmUsed, save.curvedSpoonUsed})
+        EXPECT_TRUE(used);
+    EXPECT_FALSE(save.dragonHeartUsed) << "only what started is marked";
+}
+
+}  // namespace
+}  // namespace powerup_test
