@@ -2,6 +2,9 @@
 
 #include "content/KV_Database.h"
 #include "flow/KV_GameMode.h"
+#include "world/KV_Tile.h"
+#include "world/KV_TileManager.h"
+#include "world/KV_World.h"
 #include "platform/ui/Image.h"
 #include "presentation/KV_RequestedNames.h"
 #include "powerups/PowerUpRunFixture.h"
@@ -105,6 +108,89 @@ TEST_F(PowerUpRun, EachPowerUpShowsItsEffectAndGivesEverythingBack) {
           save.thunderCloudUsed, save.sandsOfTimeUsed, save.cosmicStarsUsed, save.luckyCharmUsed, save.curvedSpoonUsed})
         EXPECT_TRUE(used);
     EXPECT_FALSE(save.dragonHeartUsed) << "only what started is marked";
+}
+
+TEST_F(PowerUpRun, SwitchingEndsTheOldOneAndARepeatOnlyRestartsTheCountdown) {
+    StartRun();
+    const Look before = Now();
+    manager->SetPowerUp(KV_PowerUp::ThunderCloud, 0.0f);
+    HoldSeconds(1.0f);
+    ASSERT_GT(dragon->horizontalSpeed, before.horizontal);
+
+    manager->SetPowerUp(KV_PowerUp::GhostDragon, 0.0f);
+    // The thunder cloud's whole undo ran before the ghost's start.
+    EXPECT_FLOAT_EQ(dragon->transform().localScale.x, 0.2f);
+    EXPECT_FLOAT_EQ(dragon->horizontalSpeed, before.horizontal);
+    EXPECT_FALSE(Emitting(manager->electricAura));
+    EXPECT_EQ(dragon->spriteRenderer->material, manager->ghostMaterial);
+    HoldSeconds(1.0f);
+    EXPECT_EQ(Music(), KV_AudioManager::instance->FindAudioClip(Sound::PowerUpTheme)->clips.front())
+        << "the power-up music plays on across a switch";
+
+    manager->SetPowerUp(KV_PowerUp::GhostDragon, 4.0f);
+    EXPECT_FLOAT_EQ(manager->TimeLeft(), 4.0f) << "a repeat restarts the countdown with its duration";
+    EXPECT_EQ(dragon->spriteRenderer->sortingOrder(), before.pictureOrder + 2) << "and does not start it again";
+
+    HoldSeconds(4.2f);
+    EXPECT_EQ(manager->GetCurrentPowerUp(), -1) << "the countdown ended by itself";
+    HoldSeconds(3.0f);
+    EXPECT_EQ(Now(), before);
+}
+
+TEST_F(PowerUpRun, TheCountdownRunsInGameTime) {
+    StartRun();
+    const float total = float(Record(KV_PowerUp::SandsOfTime).duration);
+    manager->SetPowerUp(KV_PowerUp::SandsOfTime, 0.0f);
+    HoldSeconds(total + 0.5f);
+    EXPECT_EQ(manager->GetCurrentPowerUp(), KV_PowerUp::SandsOfTime) << "slowed time slows its own countdown";
+    EXPECT_GT(manager->TimeLeft(), 0.5f);
+    HoldSeconds(total);
+    EXPECT_EQ(manager->GetCurrentPowerUp(), -1);
+    HoldSeconds(2.5f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+/// The first tower ahead of the dragon that can still be touched, at least `beyond` units ahead.
+GameObject* TowerAhead(const KV_DragonController& dragon, float beyond) {
+    const KV_TileManager* tiles = FindObjectOfType<KV_TileManager>();
+    if (!tiles) return nullptr;
+    for (const Ref<KV_Tile>& tile : tiles->tiles) {
+        GameObject* tower = tile ? tile->bottomTowerColliderObject.Get() : nullptr;
+        if (tower && tower->activeInHierarchy() &&
+            tower->transform.position().x > dragon.transform().position().x + beyond)
+            return tower;
+    }
+    return nullptr;
+}
+
+TEST_F(PowerUpRun, AHeartSavesOnceDuringSlowMotionAndTheNextTowerKills) {
+    StartRun();
+    manager->SetPowerUp(KV_PowerUp::SandsOfTime, 0.0f);
+    manager->SetPowerUp(KV_PowerUp::DragonHeart, 0.0f);
+    EXPECT_EQ(manager->GetCurrentPowerUp(), KV_PowerUp::SandsOfTime) << "the heart is held beside the timed one";
+    EXPECT_TRUE(manager->orbitalHeart->activeSelf());
+    HoldSeconds(2.5f);
+
+    GameObject* first = TowerAhead(*dragon, 1.0f);
+    ASSERT_NE(first, nullptr);
+    pinned = first->transform.position();
+    Hold(3);
+    EXPECT_FALSE(dragon->isDead) << "the heart saved the dragon";
+    EXPECT_FALSE(manager->hasDragonHeart);
+    EXPECT_FALSE(manager->orbitalHeart->activeSelf());
+    EXPECT_EQ(manager->GetCurrentPowerUp(), KV_PowerUp::SandsOfTime);
+    EXPECT_LT(Time::timeScale(), 1.0f);
+
+    GameObject* second = TowerAhead(*dragon, 1.0f);
+    ASSERT_NE(second, nullptr) << "a tower out of the nova's reach";
+    pinned = second->transform.position();
+    Hold(3);
+    ASSERT_TRUE(dragon->isDead) << "no heart left";
+    EXPECT_EQ(manager->GetCurrentPowerUp(), -1) << "death ends the power-up";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "at once, not over a ramp";
+    EXPECT_FALSE(manager->UIGameplay->timerCanvas->activeSelf());
+    HoldSeconds(2.5f);
+    EXPECT_EQ(Music(), w.Mode().currentWorld->audioClip->clips.front()) << "the world's music is back";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
 #include "powerups/KV_CosmicStarsManager.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
