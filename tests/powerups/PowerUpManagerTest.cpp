@@ -193,5 +193,30 @@ TEST_F(PowerUpRun, AHeartSavesOnceDuringSlowMotionAndTheNextTowerKills) {
     EXPECT_EQ(Music(), w.Mode().currentWorld->audioClip->clips.front()) << "the world's music is back";
 }
 
+TEST_F(PowerUpRun, LeavingTheRunDuringSlowMotionBringsRealTimeBack) {
+    const struct {
+        const char* name;
+        bool pausedFirst;
+    } rows[] = {{"while flying", false}, {"from the pause", true}};
+    w.StartToHomeByTheTitle();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fly();
+        manager->SetPowerUp(KV_PowerUp::SandsOfTime, 0.0f);
+        HoldSeconds(1.0f);
+        ASSERT_LT(Time::timeScale(), 1.0f);
+        const Ref<KV_PowerUpManager> old = manager;
+        if (row.pausedFirst) w.Mode().Pause();
+        w.Game().Home(false);
+        w.Seconds(3.0);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_EQ(w.Mode().currentPowerUp, nullptr);
+        const KV_PowerUpManager* fresh = FindObjectOfType<KV_PowerUpManager>();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(old) << "the run's scene is gone";
+        EXPECT_EQ(fresh->GetCurrentPowerUp(), -1);
+    }
+}
+
 }  // namespace
 }  // namespace powerup_test

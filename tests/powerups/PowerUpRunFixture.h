@@ -55,6 +55,10 @@ public:  // the table rows reach in
 
     void StartRun() {
         w.StartToHomeByTheTitle();
+        Fly();
+    }
+    /// From the home screen: a tap flies the dragon of the home scene loaded now.
+    void Fly() {
         ASSERT_EQ(w.State(), GameState::Home);
         dragon = FindObjectOfType<KV_DragonController>();
         ASSERT_NE(dragon, nullptr);
