@@ -217,7 +217,14 @@ void KV_PowerUpManager::TweenDragonScale(float scale, float duration, Ease ease)
     KV_DragonController* dragon = dragonController.Get();
     if (!dragon) return;
     TweenManager::Get().Complete(dragon->transform());
-    TransformTween::Scale(dragon->transform(), scale, duration).SetEase(ease);
+    // A flap's squash is a shake that ends on the scale it began with: one still running when the
+    // growth ends would leave the dragon at a size in between, so it is cut short there.
+    Ref<KV_DragonController> kept = dragon;
+    TransformTween::Scale(dragon->transform(), scale, duration).SetEase(ease).OnComplete([kept, scale] {
+        if (!kept) return;
+        TweenManager::Get().Kill(TweenId::Shake);
+        kept->transform().localScale = Vector3(scale);
+    });
 }
 
 void KV_PowerUpManager::TweenTrail(float width, float time, float duration, Ease ease) {

@@ -19,6 +19,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "presentation/KV_TweenIds.h"
 #include "platform/ui/Image.h"
 #include "powerups/KV_CosmicStarsManager.h"
 #include "powerups/KV_PowerUpManager.h"
@@ -52,6 +54,7 @@ public:  // the table rows reach in
     KV_DragonController* dragon = nullptr;
     KV_PowerUpManager* manager = nullptr;
     Vector3 pinned{0.0f};
+    int frame_ = 0;
 
     void StartRun() {
         w.StartToHomeByTheTitle();
@@ -70,12 +73,13 @@ public:  // the table rows reach in
         pinned = dragon->transform().localPosition;
         Hold(150);  // the music of the world has come in, the camera has framed the run
     }
-    /// Frames with the dragon kept where the run started.
+    /// Frames with the dragon kept where the run started, flapping (and so squashing) now and then.
     void Hold(int frames) {
         for (int i = 0; i < frames; ++i) {
             if (!dragon->isDead) {
                 dragon->transform().localPosition = pinned;
                 dragon->velocity = Vector3(0.0f);
+                if (++frame_ % 17 == 0) dragon->FlyAnimation();
             }
             w.Frames(1);
         }
@@ -88,7 +92,9 @@ public:  // the table rows reach in
     }
     static bool Emitting(const Ref<ParticleSystem>& p) { return p && p->isEmitting() && p->rateOverTime > 0.0f; }
 
+    /// The look between two squashes (a running one is finished first).
     Look Now() const {
+        TweenManager::Get().Complete(TweenId::Shake);
         Look l;
         l.scale = dragon->transform().localScale.x;
         l.cameraSize = Camera::main() ? Camera::main()->orthographicSize : 0.0f;
