@@ -35,7 +35,7 @@
 namespace {
 
 constexpr double kGameSeconds = 10.0 * 60.0;
-constexpr double kWarmUp = 3.0;      // seconds into a run before allocations count
+constexpr double kWarmUp = 3.0;       // seconds into a run before allocations count
 constexpr double kPickUpEvery = 5.0;  // seconds of a run between two pickups
 
 void RunWithPowerUp(benchmark::State& state) {
