@@ -2,6 +2,7 @@
 
 #include "content/KV_Database.h"
 #include "flow/KV_GameMode.h"
+#include "powerups/KV_PowerUpDisplay.h"
 #include "world/KV_Tile.h"
 #include "world/KV_TileManager.h"
 #include "world/KV_World.h"
@@ -191,6 +192,25 @@ TEST_F(PowerUpRun, AHeartSavesOnceDuringSlowMotionAndTheNextTowerKills) {
     EXPECT_FALSE(manager->UIGameplay->timerCanvas->activeSelf());
     HoldSeconds(2.5f);
     EXPECT_EQ(Music(), w.Mode().currentWorld->audioClip->clips.front()) << "the world's music is back";
+}
+
+TEST_F(PowerUpRun, FlyingIntoASlotTakesItsPowerUp) {
+    StartRun();
+    GameObject* tower = TowerAhead(*dragon, 1.0f);
+    ASSERT_NE(tower, nullptr);
+    KV_PowerUpDisplay* slot = tower->GetComponentInParent<KV_Tile>()->powerUpDisplay.Get();
+    slot->EnablePowerUp();
+    const KV_PowerUp* offered = slot->powerUp;
+    ASSERT_NE(offered, nullptr);
+    pinned = slot->transform().position();
+    Hold(3);
+    EXPECT_FALSE(slot->gameObject().activeSelf()) << "the slot is taken";
+    if (offered->isPassive) {
+        EXPECT_TRUE(manager->hasDragonHeart);
+    } else {
+        EXPECT_EQ(manager->GetCurrentPowerUp(), offered->id);
+        EXPECT_FLOAT_EQ(manager->totalDuration, float(offered->duration)) << "its own duration";
+    }
 }
 
 TEST_F(PowerUpRun, LeavingTheRunDuringSlowMotionBringsRealTimeBack) {
