@@ -126,7 +126,9 @@ TEST_F(DestroyerParticleTest, ProjectilesPayWhatTheDragonWould) {
         EXPECT_EQ(mode.currentCrowns - crowns, row.paid.royals);
         EXPECT_EQ(w.Save().crowns - saved, row.paid.royals);
         EXPECT_EQ(mode.currentDestroyedTowers - towers, row.paid.towers);
-        if (row.paid.royals) EXPECT_FALSE(tile->royalDisplay->gameObject().activeSelf());
+        if (row.paid.royals) {
+            EXPECT_FALSE(tile->royalDisplay->gameObject().activeSelf());
+        }
         EXPECT_EQ(!tile->powerUpDisplay->gameObject().activeSelf(), row.paid.slotGone || row.target != Target::PowerUp);
         EXPECT_EQ(manager->GetCurrentPowerUp(), KV_PowerUp::LuckyCharm) << "a destroyed slot grants nothing";
         EXPECT_FALSE(manager->hasDragonHeart);
