@@ -8,6 +8,7 @@
 #include "app/Gallery.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_DragonDriverCommands.h"
+#include "powerups/KV_PowerUpDriverCommands.h"
 #include "flow/KV_FlowDriverCommands.h"
 #include "content/KV_ContentValidator.h"
 #include "content/KV_Database.h"
@@ -166,6 +167,7 @@ int App::RunDriven() {
     RegisterFlowDriverCommands(driver);
     RegisterWorldDriverCommands(driver);
     RegisterDragonDriverCommands(driver);
+    RegisterPowerUpDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {

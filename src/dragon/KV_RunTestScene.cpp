@@ -9,7 +9,7 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "powerups/KV_PowerUpManager.h"
+#include "powerups/KV_RunPowerUpsBuilder.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_VFXManager.h"
 #include "presentation/KV_VibrationManager.h"
@@ -49,13 +49,11 @@ void BuildRunTestScene(Scene& scene, const KV_RunTestSettings& settings) {
     auto& uiManager = ui.AddComponent<KV_UIManager>();
     uiManager.UIGameplay = &scene.CreateGameObject("UIGameplay", &ui.transform).AddComponent<KV_UIGameplay>();
 
-    auto& powerUps = scene.CreateGameObject("PowerUpManager").AddComponent<KV_PowerUpManager>();
-    for (const KV_PowerUp& p : db.powerUps) powerUps.powerUps.push_back(&p);
-
 #ifdef KV_RUN_TEST_HAS_WORLD
     BuildRunWorld(scene);
 #endif
     BuildRunDragon(scene);
+    BuildRunPowerUps(scene);
     // The game manager enters Boot on its first frame; the run opens on the home state after it.
     if (game)
         game->Invoke("OpenRunTest", 0.0f, [] {

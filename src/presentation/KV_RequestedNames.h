@@ -362,6 +362,12 @@ public:
         "misc/logo.svg",
         "misc/flag_blue.svg",
         "misc/flag_red.svg",
+        "misc/cosmic_star.svg",
+        "misc/demon_blade.svg",
+        "misc/clover.svg",
+        "misc/snowflake.svg",
+        "misc/wave_ring.svg",
+        "misc/bolt.svg",
         "eggs/egg_mystery_icon.svg",
         "eggs/egg_cracked_overlay.svg",
     });

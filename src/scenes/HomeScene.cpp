@@ -10,6 +10,7 @@
 #include "presentation/KV_UIHome.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "powerups/KV_RunPowerUpsBuilder.h"
 #include "scenes/home/HomeOverlays.h"
 #include "world/KV_RunWorldBuilder.h"
 
@@ -18,6 +19,7 @@ namespace HomeScene {
 void Build(Scene& scene) {
     BuildRunWorld(scene);
     BuildRunDragon(scene);
+    BuildRunPowerUps(scene);
     GameObject& managerObject = scene.CreateGameObject("UIManager");
     // The overlays exist before the manager wakes, so its first frame can show the right one.
     KV_UITitle& title = HomeOverlays::BuildTitle(scene);
