@@ -22,7 +22,8 @@ void KV_DragAndRotateSlowDown::Start() {
 
 bool KV_DragAndRotateSlowDown::PointerHits(Vector2 canvasPoint, bool own) const {
     Camera* cam = camera ? camera.Get() : Camera::main();
-    const Vector2 world = cam ? Vector2(cam->CanvasToWorldPoint(canvasPoint)) : CanvasToWorld(CameraView{}, canvasPoint);
+    const Vector2 world =
+        cam ? Vector2(cam->CanvasToWorldPoint(canvasPoint)) : CanvasToWorld(CameraView{}, canvasPoint);
     std::array<Collider2D*, 8> hits{};
     ColliderFilter filter;
     filter.tags = std::span<const std::string>(mask);

@@ -24,9 +24,9 @@ class KV_ScrollingScreen;
 class KV_DragAndRotateSlowDown : public Component {
 public:
     static constexpr const char* kEggTag = "SpinEgg";
-    static constexpr float kIdleSpeed = 0.05f;     ///< the speed a free spin settles to
-    static constexpr float kFollowRate = 5.0f;     ///< how fast the smoothed speed follows the finger
-    static constexpr float kSwipeDelay = 0.1f;     ///< seconds after a release before swiping is allowed
+    static constexpr float kIdleSpeed = 0.05f;  ///< the speed a free spin settles to
+    static constexpr float kFollowRate = 5.0f;  ///< how fast the smoothed speed follows the finger
+    static constexpr float kSwipeDelay = 0.1f;  ///< seconds after a release before swiping is allowed
 
     float rotationSpeed = 10.0f;  ///< degrees per unit of speed per frame
     float lerpSpeed = 1.0f;       ///< how fast a free spin settles
@@ -35,8 +35,8 @@ public:
     Vector3 theSpeed{0.0f};
     Vector3 avgSpeed{0.0f};
     bool isDragging = false;
-    bool canSwipe = true;  ///< read by the screen before it swipes
-    Ref<Camera> camera;    ///< for the pointer's world point; the main camera when not set
+    bool canSwipe = true;                    ///< read by the screen before it swipes
+    Ref<Camera> camera;                      ///< for the pointer's world point; the main camera when not set
     std::vector<std::string> mask{kEggTag};  ///< tags of the colliders the pointer test sees
     Ref<Collider2D> hitCollider;             ///< this egg's collider; the one on its object when not set
 

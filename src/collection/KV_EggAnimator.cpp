@@ -31,7 +31,10 @@ void KV_EggAnimator::Play(std::string_view state) {
     } else {
         // A hop: up and back down, then a squash on landing.
         const float rest = restPosition_.y;
-        TransformTween::LocalMoveY(t, rest + 0.35f, 0.22f / s).SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo).SetTarget(t);
+        TransformTween::LocalMoveY(t, rest + 0.35f, 0.22f / s)
+            .SetEase(Ease::OutQuad)
+            .SetLoops(2, LoopType::Yoyo)
+            .SetTarget(t);
         TransformTween::PunchScale(t, {0.12f, -0.12f, 0.12f}, 0.4f / s, 6, 0.5f).SetDelay(0.44f / s).SetTarget(t);
         last_ = kJumpy;
     }

@@ -13,8 +13,8 @@ class Transform;
 
 class KV_EggDisplay : public Component {
 public:
-    static constexpr float kBobHeight = 0.08f;   ///< world units the picture rises and falls
-    static constexpr float kBobSeconds = 0.9f;   ///< one way of the idle bob
+    static constexpr float kBobHeight = 0.08f;  ///< world units the picture rises and falls
+    static constexpr float kBobSeconds = 0.9f;  ///< one way of the idle bob
 
     const KV_Egg* egg = nullptr;  ///< the egg it shows; the pickup pays a mystery egg regardless
     Ref<GameObject> animator;     ///< what the idle bob moves (the first child when not set)

@@ -16,8 +16,8 @@ class KV_EggItemDrag : public Component {
 public:
     Ref<Canvas> myCanvas;
     Ref<KV_NestManager> nestManager;
-    Ref<Image> image;            ///< the icon shown
-    Ref<RectTransform> dropArea; ///< over the centre nest
+    Ref<Image> image;             ///< the icon shown
+    Ref<RectTransform> dropArea;  ///< over the centre nest
     Vector3 size{1.25f, 1.25f, 1.25f};
     bool onSocket = false;
 

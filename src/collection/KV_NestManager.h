@@ -48,7 +48,7 @@ public:
     float sensibility = 0.0025f;                ///< world units of camera travel per pixel of finger travel
     float percentThreshold = 1.0f;              ///< camera travel at release that completes a swipe
     bool isScrolling = false;
-    int eggIndex = 0;  ///< the nest on the centre stand
+    int eggIndex = 0;     ///< the nest on the centre stand
     Ref<Image> ringArea;  ///< where the finger drags the ring
 
     // ---- the dots under the ring -----------------------------------------------------------------

@@ -235,7 +235,8 @@ void KV_NestManager::ShowWatchAdPopup() {
 }
 
 void KV_NestManager::WatchRewardedAd() {
-    if (KV_AdvertisingManager::instance) KV_AdvertisingManager::instance->ShowRewardedVideo(AdRewardType::AccelerateEgg);
+    if (KV_AdvertisingManager::instance)
+        KV_AdvertisingManager::instance->ShowRewardedVideo(AdRewardType::AccelerateEgg);
 }
 
 void KV_NestManager::DontWatchRewardedAd() { Log("No REWARDS nor AD for you!"); }
@@ -309,9 +310,13 @@ void KV_NestManager::XButtonHide() {
     xButton->interactable = false;
     TweenManager::Get().Kill(t);
     Ref<KV_NestManager> self = this;
-    TransformTween::Scale(t, Vector3(0.0f), 0.35f).From(Vector3(1.0f)).SetEase(Ease::InBack).SetTarget(t).OnComplete([self] {
-        if (self) self->xButtonPressed = false;
-    });
+    TransformTween::Scale(t, Vector3(0.0f), 0.35f)
+        .From(Vector3(1.0f))
+        .SetEase(Ease::InBack)
+        .SetTarget(t)
+        .OnComplete([self] {
+            if (self) self->xButtonPressed = false;
+        });
 }
 
 // ---- more eggs and the store ---------------------------------------------------------------------
@@ -356,9 +361,12 @@ void KV_NestManager::HideCurrencyCounters() {
     if (CanvasGroup* group = currencyCounterCanvasGroup.Get()) {
         TweenManager::Get().Complete(*group);
         Ref<CanvasGroup> g = group;
-        Tween::Value(group->alpha, 0.0f, 1.0f, [g](float a) {
-            if (g) g->alpha = a;
-        }).SetDelay(1.0f).SetTarget(*group);
+        Tween::Value(group->alpha, 0.0f, 1.0f,
+                     [g](float a) {
+                         if (g) g->alpha = a;
+                     })
+            .SetDelay(1.0f)
+            .SetTarget(*group);
     }
     if (currencyCounters) currencyCounters->Hide();
 }

@@ -73,7 +73,8 @@ void KV_NestSlot::UpdateSlotData() {
         meshRenderer->transform().localScale = EggScale(*egg);
     }
     meshRenderer->material = material_;
-    if (!TweenManager::Get().IsTweening(meshRenderer->transform())) meshRenderer->transform().localScale = EggScale(*egg);
+    if (!TweenManager::Get().IsTweening(meshRenderer->transform()))
+        meshRenderer->transform().localScale = EggScale(*egg);
     material_->SetFloat(kBreakingLevel, CalculateBreakingLevel(egg->IncubationSeconds(), item->remainingTime));
 }
 
@@ -88,7 +89,9 @@ void KV_NestSlot::PlayEggAnimations() {
             move = Random::Range(0, 2) == 0 ? KV_EggAnimator::kHeavyShake : KV_EggAnimator::kLightShake;
         if (level > 0.24f) {
             const int pick = Random::Range(0, 3);
-            move = pick == 2 ? KV_EggAnimator::kJumpy : pick == 1 ? KV_EggAnimator::kHeavyShake : KV_EggAnimator::kLightShake;
+            move = pick == 2   ? KV_EggAnimator::kJumpy
+                   : pick == 1 ? KV_EggAnimator::kHeavyShake
+                               : KV_EggAnimator::kLightShake;
         }
         if (move == KV_EggAnimator::kJumpy)
             eggAnimator->speed = 0.75f;

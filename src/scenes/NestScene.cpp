@@ -35,16 +35,16 @@ const Color kTileFace = Math::Rgba(255, 255, 255);
 const Color kTileInk = Math::Rgba(236, 228, 255);
 const Color kGold = Math::Rgba(255, 196, 70);
 
-constexpr float kDotsY = 1048;      // canvas pixels from the top
-constexpr float kGridTop = 1104;    // top of the grid's card
+constexpr float kDotsY = 1048;    // canvas pixels from the top
+constexpr float kGridTop = 1104;  // top of the grid's card
 constexpr float kDotSpacing = 98;
 
 /// A canvas point (x from the left, y from the top) as an offset from the top-centre anchor.
 Vector2 FromTop(float x, float y) { return {x - 540, -y}; }
 
 KV_EggItemSlot& MakeTile(Transform& parent) {
-    RectTransform& rt = UiBuild::Rect(parent, "EggTile", {0.5f, 1}, {0, 0},
-                                      {KV_NestManager::kTileSize, KV_NestManager::kTileHeight});
+    RectTransform& rt =
+        UiBuild::Rect(parent, "EggTile", {0.5f, 1}, {0, 0}, {KV_NestManager::kTileSize, KV_NestManager::kTileHeight});
     Image& face = rt.gameObject().AddComponent<Image>();
     face.sprite = "ui/card_tall.svg";
     face.color = kTileFace;
@@ -158,12 +158,14 @@ KV_Popup& Popup(Transform& parent, KV_NestManager& manager, const char* name, co
     s.isNest = true;
     s.isTransactional = hasPrice;
     s.getUIColor = false;
-    if (onNo) s.onLeft = [self, onNo] {
-        if (self) (self.Get()->*onNo)();
-    };
-    if (onYes) s.onRight = [self, onYes] {
-        if (self) (self.Get()->*onYes)();
-    };
+    if (onNo)
+        s.onLeft = [self, onNo] {
+            if (self) (self.Get()->*onNo)();
+        };
+    if (onYes)
+        s.onRight = [self, onYes] {
+            if (self) (self.Get()->*onYes)();
+        };
     KV_Popup& p = PopupBuild::Build(parent, s);
     p.nestCanDrag = [self](bool canDrag) {
         if (self) self->canDrag = canDrag;
@@ -181,25 +183,24 @@ void BuildPopups(Transform& parent, KV_NestManager& m) {
     m.accelerationPopup = &Popup(parent, m, "AccelerationPopup", "S_NEST.ACCELERATE_EGG_POPUP_TITLE", nullptr,
                                  "S_NEST.ACCELERATE_EGG_POPUP_NO", "S_NEST.ACCELERATE_EGG_POPUP_YES", "ui/timer.svg",
                                  true, &M::DontAccelerateEgg, &M::AccelerateEgg);
-    m.watchAdPopup = &Popup(parent, m, "WatchAdPopup", "S_NEST.WATCH_AD_POPUP_TITLE", nullptr,
-                            "S_NEST.WATCH_AD_POPUP_NO", "S_NEST.WATCH_AD_POPUP_YES", "ui/video.svg", false,
-                            &M::DontWatchRewardedAd, &M::WatchRewardedAd);
+    m.watchAdPopup =
+        &Popup(parent, m, "WatchAdPopup", "S_NEST.WATCH_AD_POPUP_TITLE", nullptr, "S_NEST.WATCH_AD_POPUP_NO",
+               "S_NEST.WATCH_AD_POPUP_YES", "ui/video.svg", false, &M::DontWatchRewardedAd, &M::WatchRewardedAd);
     m.goToShopPopup = &Popup(parent, m, "NotEnoughCrownsPopup", "S_NEST.NOT_ENOUGH_CROWNS_POPUP_TITLE", nullptr,
                              "S_NEST.NOT_ENOUGH_CROWNS_POPUP_NO", "S_NEST.NOT_ENOUGH_CROWNS_POPUP_YES",
                              "ui/crown_pile.svg", false, &M::DontGoToShop, &M::GoToShop);
     m.goToShopPopup->isError = true;
-    m.goToShopEggPopup = &Popup(parent, m, "MoreEggsPopup", "S_NEST.BUY_MORE_EGGS_POPUP_TITLE", nullptr,
-                                "S_NEST.BUY_MORE_EGGS_POPUP_NO", "S_NEST.BUY_MORE_EGGS_POPUP_YES",
-                                "eggs/egg_mystery_icon.svg", false, &M::DontGoToShop, &M::GoToShop);
-    m.carefulOpenEggsPopup =
-        &Popup(parent, m, "CarefulOpenEggsPopup", "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_TITLE",
-               "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_SUBTITLE", "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_STAY",
-               "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_LEAVE", "ui/cracked_eggs.svg", false, &M::ResetBackButton,
-               &M::GoHome);
-    m.carefulFreeNestsPopup = &Popup(parent, m, "CarefulFreeNestsPopup", "S_NEST.CAREFUL_FREE_SLOTS_TITLE",
-                                     "S_NEST.CAREFUL_FREE_SLOTS_SUBTITLE", "S_NEST.CAREFUL_FREE_SLOTS_STAY",
-                                     "S_NEST.CAREFUL_FREE_SLOTS_LEAVE", "ui/nest.svg", false, &M::ResetBackButton,
-                                     &M::GoHome);
+    m.goToShopEggPopup =
+        &Popup(parent, m, "MoreEggsPopup", "S_NEST.BUY_MORE_EGGS_POPUP_TITLE", nullptr, "S_NEST.BUY_MORE_EGGS_POPUP_NO",
+               "S_NEST.BUY_MORE_EGGS_POPUP_YES", "eggs/egg_mystery_icon.svg", false, &M::DontGoToShop, &M::GoToShop);
+    m.carefulOpenEggsPopup = &Popup(
+        parent, m, "CarefulOpenEggsPopup", "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_TITLE",
+        "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_SUBTITLE", "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_STAY",
+        "S_NEST.CAREFUL_EGGS_READY_TO_OPEN_POPUP_LEAVE", "ui/cracked_eggs.svg", false, &M::ResetBackButton, &M::GoHome);
+    m.carefulFreeNestsPopup =
+        &Popup(parent, m, "CarefulFreeNestsPopup", "S_NEST.CAREFUL_FREE_SLOTS_TITLE",
+               "S_NEST.CAREFUL_FREE_SLOTS_SUBTITLE", "S_NEST.CAREFUL_FREE_SLOTS_STAY",
+               "S_NEST.CAREFUL_FREE_SLOTS_LEAVE", "ui/nest.svg", false, &M::ResetBackButton, &M::GoHome);
 }
 
 }  // namespace
@@ -233,9 +234,9 @@ void Build(Scene& scene) {
     camera.SnapToFollow();
 
     // The centre nest's action lies on its caption.
-    Image& action = UiBuild::Panel(root, "NestActionButton", {0.5f, 1},
-                                   FromTop(540, NestSceneStands::kStandCanvasY + 1.72f * 192), {600, 120},
-                                   Color(0, 0, 0, 0));
+    Image& action =
+        UiBuild::Panel(root, "NestActionButton", {0.5f, 1}, FromTop(540, NestSceneStands::kStandCanvasY + 1.72f * 192),
+                       {600, 120}, Color(0, 0, 0, 0));
     action.sprite.clear();
     manager.nestUnlockButton = &action.gameObject().AddComponent<Button>();
     manager.xButton = &UiBuild::IconButton(root, "RemoveEggButton", "ui/round_close.svg", {0.5f, 1},
@@ -244,8 +245,8 @@ void Build(Scene& scene) {
     manager.xButton->interactable = false;
 
     manager.backButton = &UiBuild::IconButton(root, "BackButton", "ui/back.svg", {0, 1}, {110, -110}, 130, nullptr);
-    Text& title = UiBuild::Label(root, "Title", Localization::Translate("S_NEST.TITLE"), 72, {0.5f, 1}, {0, -230},
-                                 {800, 100});
+    Text& title =
+        UiBuild::Label(root, "Title", Localization::Translate("S_NEST.TITLE"), 72, {0.5f, 1}, {0, -230}, {800, 100});
     title.bold = true;
     BuildDots(root, manager);
     BuildGrid(root, manager);
