@@ -50,6 +50,8 @@ void KV_NestManager::Awake() {
 }
 
 void KV_NestManager::Start() {
+    started_ = true;
+    ConnectButtons();
     LoadNestsStates();
     LoadEggs();
     eggIndex = 0;
@@ -63,7 +65,8 @@ void KV_NestManager::Start() {
 }
 
 void KV_NestManager::OnEnable() {
-    ConnectButtons();
+    // The scene wires the buttons after the screen is made: the first connection is at Start.
+    if (started_) ConnectButtons();
     TakeRewardOwner();
 }
 

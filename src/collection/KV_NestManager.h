@@ -165,4 +165,5 @@ private:
     bool ringPressed_ = false, ringDragging_ = false;
     float ringPressX_ = 0.0f;
     bool swipeTweening_ = false;
+    bool started_ = false;
 };

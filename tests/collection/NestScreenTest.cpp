@@ -311,3 +311,40 @@ TEST(EggSpin, AFingerOnTheEggBlocksSwipingUntilShortlyAfterItLifts) {
     for (int i = 0; i < 8; ++i) rt.Frame(0);
     EXPECT_TRUE(spin.canSwipe) << "allowed 0.1 s later";
 }
+
+// The centre egg taken out keeps its time and goes back to the grid; a watched video takes an
+// hour off, never below ready.
+TEST(NestScreen, TheCentreEggIsTakenOutOrAnHourShorterByAVideo) {
+    struct Row {
+        const char* name;
+        bool takeOut;
+        int remaining, nestAfter, remainingAfter;
+    };
+    const Row rows[] = {{"taken out", true, 5000, -1, 5000},
+                        {"video on a long egg", false, 5000, 0, 1400},
+                        {"video on a short egg", false, 1200, 0, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NestWorld n;
+        n.Open({Egg(4, row.remaining, 0)}, {0});
+        if (row.takeOut) {
+            n.nests->XButtonPressed();
+            n.w.Seconds(0.2);
+            EXPECT_TRUE(n.nests->popup->isShown());
+            n.nests->RemoveEggFromNest();
+        } else {
+            n.nests->AdWatched();
+        }
+        n.w.Seconds(1.0);
+        EXPECT_EQ(n.Item(0).nestedSlot, row.nestAfter);
+        // The egg incubated for the moments it lay in the nest.
+        EXPECT_NEAR(n.Item(0).remainingTime, row.remainingAfter, row.remainingAfter ? 3 : 0);
+        if (row.takeOut) {
+            const int kept = n.Item(0).remainingTime;
+            n.w.Seconds(2.0);
+            EXPECT_EQ(n.Item(0).remainingTime, kept) << "out of the nest, the egg waits";
+            EXPECT_EQ(n.nests->CentreNest().eggItem, nullptr);
+            EXPECT_EQ(n.Caption(), Localization::Translate("S_NEST.NEST_SLOT_DRAG"));
+        }
+    }
+}
