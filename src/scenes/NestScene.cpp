@@ -38,6 +38,7 @@ const Color kGold = Math::Rgba(255, 196, 70);
 constexpr float kDotsY = 1048;    // canvas pixels from the top
 constexpr float kGridTop = 1104;  // top of the grid's card
 constexpr float kDotSpacing = 98;
+constexpr float kPopupCaptionWidth = 280;  // well inside the popup's 360-pixel buttons
 
 /// A canvas point (x from the left, y from the top) as an offset from the top-centre anchor.
 Vector2 FromTop(float x, float y) { return {x - 540, -y}; }
@@ -142,6 +143,11 @@ void BuildDots(Transform& layer, KV_NestManager& manager) {
     manager.lockedDeselectedColor = Color(1, 1, 1, 0.22f);
 }
 
+/// Shrinks the label's font until its text fits `width` canvas pixels (never below 30).
+void FitWidth(Text& label, float width) {
+    while (label.fontSize > 30 && label.PreferredSize().x > width) label.fontSize -= 2;
+}
+
 KV_Popup& Popup(Transform& parent, KV_NestManager& manager, const char* name, const char* title, const char* subtitle,
                 const char* no, const char* yes, const char* picture, bool hasPrice, void (KV_NestManager::*onNo)(),
                 void (KV_NestManager::*onYes)()) {
@@ -167,6 +173,9 @@ KV_Popup& Popup(Transform& parent, KV_NestManager& manager, const char* name, co
             if (self) (self.Get()->*onYes)();
         };
     KV_Popup& p = PopupBuild::Build(parent, s);
+    // Some answers are long words: their captions shrink to stay inside their buttons.
+    for (Text* caption : {p.leftOptionTMP.Get(), p.rightOptionTMP.Get()})
+        if (caption) FitWidth(*caption, kPopupCaptionWidth);
     p.nestCanDrag = [self](bool canDrag) {
         if (self) self->canDrag = canDrag;
     };
