@@ -19,6 +19,7 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -40,6 +41,18 @@ void KV_NestSlot::Start() {
     }
 }
 
+void KV_NestSlot::SetCaption(const std::string& text) {
+    Text* label = eggTimeTMP.Get();
+    if (!label || label->text == text) return;
+    if (captionFontSize_ == 0) captionFontSize_ = label->fontSize;
+    label->text = text;
+    // Longer words (other languages) shrink to stay on the caption's one line.
+    const RectTransform* rt = RectTransform::Of(label->gameObject());
+    const float width = rt ? rt->sizeDelta.x : 0.0f;
+    label->fontSize = captionFontSize_;
+    while (width > 0 && label->fontSize > 24 && label->PreferredSize().x > width) label->fontSize -= 2;
+}
+
 Vector3 KV_NestSlot::EggScale(const KV_Egg& egg) const { return initialScale * egg.eggScale; }
 
 void KV_NestSlot::UpdateSlotData() {
@@ -48,19 +61,19 @@ void KV_NestSlot::UpdateSlotData() {
     if (boxCollider) boxCollider->SetEnabled(false);
     if (lockIcon) lockIcon->gameObject().SetActive(!nest->isUnlocked);
     if (!nest->isUnlocked) {
-        if (eggTimeTMP) eggTimeTMP->text = Localization::Translate("S_NEST.NEST_SLOT_BUY");
+        SetCaption(Localization::Translate("S_NEST.NEST_SLOT_BUY"));
         if (nestBackground) nestBackground->sprite = nestLockedSprite;
         return;
     }
     if (nestBackground) nestBackground->sprite = nestUnlockedSprite;
-    if (eggTimeTMP) eggTimeTMP->text = Localization::Translate("S_NEST.NEST_SLOT_DRAG");
+    SetCaption(Localization::Translate("S_NEST.NEST_SLOT_DRAG"));
     const KV_EggItem* item = nest->eggItem;
     const KV_Egg* egg = EggOf(item);
     if (!item || !egg) return;
     if (item->remainingTime > 0) {
-        if (eggTimeTMP) eggTimeTMP->text = SecondsToHMS(float(item->remainingTime));
+        SetCaption(SecondsToHMS(float(item->remainingTime)));
     } else {
-        if (eggTimeTMP) eggTimeTMP->text = Localization::Translate("S_NEST.NEST_SLOT_OPEN");
+        SetCaption(Localization::Translate("S_NEST.NEST_SLOT_OPEN"));
         HideAdButton();
     }
     if (!meshRenderer) return;

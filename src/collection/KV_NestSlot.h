@@ -56,6 +56,10 @@ public:
     static float CalculateBreakingLevel(int totalSeconds, int remainingSeconds);
 
 private:
+    /// The caption's text, its font shrunk as far as needed to fit on one line.
+    void SetCaption(const std::string& text);
+
     std::shared_ptr<Material> material_;
+    int captionFontSize_ = 0;
     int materialEggID_ = 0;
 };

@@ -348,3 +348,21 @@ TEST(NestScreen, TheCentreEggIsTakenOutOrAnHourShorterByAVideo) {
         }
     }
 }
+
+// The stand's caption stays on its one line in every language, whatever the nest shows.
+TEST(NestScreen, StandCaptionsFitInEveryLanguage) {
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        NestWorld n;
+        ASSERT_TRUE(Localization::Get().SetLanguage(language));
+        n.Open({Egg(1, 0, 1)}, {0, 1});
+        for (int step = 0; step < 3; ++step) {  // empty, ready, locked
+            SCOPED_TRACE(n.Caption());
+            const Text& caption = *n.nests->CentreSlot()->eggTimeTMP;
+            EXPECT_LE(caption.PreferredSize().x, RectTransform::Of(caption.gameObject())->sizeDelta.x);
+            n.nests->Browse(1);
+            n.w.Seconds(0.5);
+        }
+        Localization::Get().SetLanguage("en");
+    }
+}
