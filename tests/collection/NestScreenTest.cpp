@@ -366,3 +366,30 @@ TEST(NestScreen, StandCaptionsFitInEveryLanguage) {
         Localization::Get().SetLanguage("en");
     }
 }
+
+// A quick slide on a tile scrolls the grid: the egg is not picked up.
+TEST(NestScreen, AQuickSlideOnATileScrollsTheGridInsteadOfPickingTheEggUp) {
+    NestWorld n;
+    std::vector<KV_EggItem> eggs(14, Egg(3, 10800, -1));
+    n.w.StartToHome();
+    n.w.Save().eggItems.assign(eggs.begin(), eggs.end());
+    n.w.Game().Nest(false);
+    n.w.Seconds(1.0);
+    n.nests = FindObjectOfType<KV_NestManager>();
+    ASSERT_NE(n.nests, nullptr);
+    const Vector2 tile = n.TileCentre(4);
+    const float before = n.nests->gridParent->canvasRect().y;
+    bool pickedUp = false;
+    Input::QueuePointerDown(tile);
+    n.w.Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        Input::QueuePointerMove(tile - Vector2(0, 40.0f * float(i)));
+        n.w.Frames(1);
+        pickedUp = pickedUp || bool(n.nests->draggedItemSlot);
+    }
+    Input::QueuePointerUp(tile - Vector2(0, 320));
+    n.w.Frames(1);
+    EXPECT_FALSE(pickedUp);
+    EXPECT_LT(n.nests->gridParent->canvasRect().y, before - 200) << "the grid followed the finger up";
+    for (const KV_EggItem& e : n.w.Save().eggItems) EXPECT_EQ(e.nestedSlot, -1);
+}
