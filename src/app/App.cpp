@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/Gallery.h"
+#include "collection/KV_EggDriverCommands.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_DragonDriverCommands.h"
 #include "powerups/KV_PowerUpDriverCommands.h"
@@ -169,6 +170,7 @@ int App::RunDriven() {
     RegisterDragonDriverCommands(driver);
     RegisterPowerUpDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
+    RegisterEggDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

@@ -215,6 +215,7 @@ public:
         "S_NEST.REMOVE_EGG_POPUP_REMOVE",
         "S_NEST.REMOVE_EGG_POPUP_SUBTITLE",
         "S_NEST.REMOVE_EGG_POPUP_TITLE",
+        "S_NEST.TITLE",
         "S_NEST.WATCH_AD_POPUP_NO",
         "S_NEST.WATCH_AD_POPUP_TITLE",
         "S_NEST.WATCH_AD_POPUP_YES",
@@ -370,6 +371,13 @@ public:
         "misc/bolt.svg",
         "eggs/egg_mystery_icon.svg",
         "eggs/egg_cracked_overlay.svg",
+        "ui/nest_backdrop.svg",
+        "ui/nest_glow.svg",
+        "ui/nest_locked.svg",
+        "ui/nest_back.svg",
+        "ui/nest_front.svg",
+        "ui/video_badge.svg",
+        "ui/nest_grid.svg",
     });
 
     /// The parameter "S_EGG_OPENING.YOU_GET_CROWNS" must carry in every language.

@@ -23,6 +23,7 @@
 #include "scenes/GameServicesOverlayBuilder.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/NestScene.h"
 #include "scenes/PlaceholderScreen.h"
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
@@ -35,6 +36,7 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Home", HomeScene::Build);
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     runtime.RegisterScene("S_Postgame", PostgameScene::Build);
+    runtime.RegisterScene("S_Nest", NestScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.

@@ -71,3 +71,23 @@ TEST(DriverProcess, HeadlessScreenshotWritesAPng) {
 }
 
 }  // namespace
+
+// The nest screen's gestures by finger down, moves and up over frames: an egg tile dragged onto
+// the middle nest lands there, a long swipe turns the ring, the arrow key turns it back, and a
+// flick spins the egg, blocks swiping a moment and slows to the idle turn.
+TEST(DriverProcess, NestGesturesReachTheScreen) {
+    std::vector<nlohmann::json> eggs;
+    for (const nlohmann::json& a : Drive("nest_gestures.jsonl"))
+        if (a.contains("eggItems")) eggs.push_back(a);
+    ASSERT_EQ(eggs.size(), 6u);
+    EXPECT_EQ(eggs[0]["eggItems"][0]["nestedSlot"], -1);
+    EXPECT_EQ(eggs[1]["eggItems"][0]["nestedSlot"], 0) << eggs[1];
+    EXPECT_EQ(eggs[1]["nests"][0]["egg"], 0);
+    EXPECT_EQ(eggs[2]["nestScreen"]["centreNest"], 1) << eggs[2];
+    EXPECT_EQ(eggs[3]["nestScreen"]["centreNest"], 0) << eggs[3];
+    EXPECT_EQ(eggs[3]["eggItems"][0]["dragonInside"], "Tidewrath");
+    EXPECT_FALSE(eggs[4]["nestScreen"]["eggCanSwipe"]) << eggs[4];
+    EXPECT_LT(eggs[4]["nestScreen"]["eggSpeed"].get<double>(), -0.05) << "flicked to the right";
+    EXPECT_TRUE(eggs[5]["nestScreen"]["eggCanSwipe"]);
+    EXPECT_NEAR(eggs[5]["nestScreen"]["eggSpeed"].get<double>(), -0.05, 0.01) << "settled, the same way";
+}

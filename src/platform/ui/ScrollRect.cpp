@@ -93,7 +93,8 @@ void ScrollRect::MoveContent(float dy) {
 
 void ScrollRect::OnBeginDrag(Vector2 pointer) {
     Span s;
-    if (!Measure(s)) return;
+    // A scroll view switched off under a press (a screen that took the finger for itself) stays put.
+    if (!isActiveAndEnabled() || !Measure(s)) return;
     dragging_ = true;
     velocity_ = 0.0f;
     dragStartPointer_ = pointer.y;
