@@ -27,6 +27,8 @@
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/eggs/EggOpeningScene.h"
+#include "collection/KV_EggManager.h"
 
 namespace SceneRegistry {
 
@@ -35,6 +37,7 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Home", HomeScene::Build);
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     runtime.RegisterScene("S_Postgame", PostgameScene::Build);
+    runtime.RegisterScene("S_EggOpening", EggOpeningScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
@@ -57,6 +60,7 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("TransitionManager").AddComponent<KV_TransitionManager>();
     base.CreateGameObject("PersistenceManager").AddComponent<KV_PersistenceManager>();
     base.CreateGameObject("NotificationsManager").AddComponent<KV_NotificationsManager>();
+    base.CreateGameObject("EggManager").AddComponent<KV_EggManager>();
     base.CreateGameObject("MobileKitManager").AddComponent<KV_MobileKitManager>();
     base.CreateGameObject("GameServicesManager").AddComponent<KV_GameServicesManager>();
     // The provider's views are drawn by the game: the overlay hears the manager's Show requests.
