@@ -7,6 +7,7 @@
 
 #include "app/Gallery.h"
 #include "dragon/KV_Autopilot.h"
+#include "collection/KV_CollectionDriverCommands.h"
 #include "dragon/KV_DragonDriverCommands.h"
 #include "flow/KV_FlowDriverCommands.h"
 #include "content/KV_ContentValidator.h"
@@ -166,6 +167,7 @@ int App::RunDriven() {
     RegisterWorldDriverCommands(driver);
     RegisterDragonDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
+    RegisterCollectionDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

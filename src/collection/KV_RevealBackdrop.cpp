@@ -70,7 +70,7 @@ void KV_RevealBackdrop::DrawRays(SDL_Renderer* renderer, const CameraView& view,
         const Vector2 l = centre + Vector2(std::cos(a - half), std::sin(a - half)) * length;
         const Vector2 r = centre + Vector2(std::cos(a + half), std::sin(a + half)) * length;
         const int k = int(vertices_.size());
-        vertices_.push_back({{centre.x, centre.y}, ToSdl(color, color.a * 0.55f), {0, 0}});
+        vertices_.push_back({{centre.x, centre.y}, ToSdl(color, color.a * 0.3f), {0, 0}});
         vertices_.push_back({{l.x, l.y}, ToSdl(color, 0.0f), {0, 0}});
         vertices_.push_back({{r.x, r.y}, ToSdl(color, 0.0f), {0, 0}});
         indices_.insert(indices_.end(), {k, k + 1, k + 2});
