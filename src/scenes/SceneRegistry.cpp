@@ -27,7 +27,9 @@
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/eggs/EggObtainedScene.h"
 #include "scenes/eggs/EggOpeningScene.h"
+#include "scenes/eggs/MisteryEggOpeningScene.h"
 #include "collection/KV_EggManager.h"
 
 namespace SceneRegistry {
@@ -38,6 +40,8 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     runtime.RegisterScene("S_Postgame", PostgameScene::Build);
     runtime.RegisterScene("S_EggOpening", EggOpeningScene::Build);
+    runtime.RegisterScene("S_MisteryEggOpening", MisteryEggOpeningScene::Build);
+    runtime.RegisterScene("S_EggObtained", EggObtainedScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
