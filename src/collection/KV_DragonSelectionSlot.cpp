@@ -18,14 +18,19 @@ bool KV_DragonSelectionSlot::FlickersName() const { return owned_ && KV_DragonFi
 void KV_DragonSelectionSlot::UpdateSlotData() {
     if (!dragon) return;
     ShowDragon(1.25f);
-    owned_ = KV_DragonManager::IsUnlocked(*dragon);
+    UpdateName();
     if (owned_) return;
     const Color black(0, 0, 0, 1);
-    if (dragonNameTMP) {
-        dragonNameTMP->text = LockedName(dragonNameTMP->text);
-        dragonNameTMP->color = black;
-    }
     if (spriteRenderer) spriteRenderer->color = black;
     if (TrailRenderer* trail = tailTrail.Get())
         trail->colorGradient = Gradient::TwoColor(black, black, dragon->tailColor.Evaluate(0).a, 0.0f);
+}
+
+void KV_DragonSelectionSlot::UpdateName() {
+    if (!dragon) return;
+    owned_ = KV_DragonManager::IsUnlocked(*dragon);
+    if (!dragonNameTMP) return;
+    const std::string shown = KV_DragonInfoText::Upper(dragon->name);
+    dragonNameTMP->text = owned_ ? shown : LockedName(shown);
+    dragonNameTMP->color = owned_ ? dragon->primaryColor : Color(0, 0, 0, 1);
 }

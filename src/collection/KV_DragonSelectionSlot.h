@@ -12,6 +12,8 @@ public:
     void Start() override;
     /// Shows `dragon`: in colour when owned, else as a silhouette with a masked name.
     void UpdateSlotData();
+    /// The name label alone (a figure that has just become the centre takes the label).
+    void UpdateName();
     /// One "?" per character of `name`.
     static std::string LockedName(std::string_view name);
     /// Whether the dragon on show is owned (as last drawn).

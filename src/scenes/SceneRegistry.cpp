@@ -27,6 +27,7 @@
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/eggs/DragonSelectionScene.h"
 #include "scenes/eggs/EggObtainedScene.h"
 #include "scenes/eggs/EggOpeningScene.h"
 #include "scenes/eggs/MisteryEggOpeningScene.h"
@@ -42,6 +43,7 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_EggOpening", EggOpeningScene::Build);
     runtime.RegisterScene("S_MisteryEggOpening", MisteryEggOpeningScene::Build);
     runtime.RegisterScene("S_EggObtained", EggObtainedScene::Build);
+    runtime.RegisterScene("S_DragonSelection", DragonSelectionScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
