@@ -22,8 +22,8 @@ TEST(MysteryEggReveal, PendingEggsAreRevealedOneAfterAnotherThenTheRevealLeaves)
     FlowWorld w;
     w.StartToHome();
     w.Save().AddMisteryEgg(3);
-    w.Game().MisteryEggOpening();
-    w.Seconds(0.3);  // the wipe closes, the reveal starts
+    w.Game().Home(false);  // home sends the player to the waiting eggs first
+    w.Seconds(0.3);        // the wipe closes, the reveal starts
     ASSERT_EQ(w.ContentScene(), "S_MisteryEggOpening");
     struct Step {
         bool skip;            // pressed during the reveal, at 0.6 s
@@ -51,7 +51,9 @@ TEST(MysteryEggReveal, PendingEggsAreRevealedOneAfterAnotherThenTheRevealLeaves)
         EXPECT_EQ(m.eggNameTMP->text, KV_MisteryEggOpeningManager::EggName(*m.eggInside));
         const bool counterShown = m.eggCounterCanvasGroup->alpha > 0.5f;
         EXPECT_EQ(counterShown, *steps[i].counter != '\0');
-        if (counterShown) EXPECT_EQ(m.eggCounterTMP->text, steps[i].counter);
+        if (counterShown) {
+            EXPECT_EQ(m.eggCounterTMP->text, steps[i].counter);
+        }
         ASSERT_TRUE(m.button->Click());
         w.Frames(1);  // the next reveal loads at the end of the frame
     }
