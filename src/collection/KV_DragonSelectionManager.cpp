@@ -374,6 +374,10 @@ void KV_DragonSelectionManager::UpdateSlotIndicator() {
     }
 }
 
+void KV_DragonSelectionManager::LightPanelIcon(int panel) {
+    for (int i = 0; i < 3; ++i) Tint(infoPanelIcons[size_t(i)], WithAlpha(accentColor, i == panel ? 1.0f : kHalf));
+}
+
 GameObject* KV_DragonSelectionManager::ShownPanel() const {
     for (const Ref<GameObject>* panel : {&skillPanel, &statsPanel, &descriptionPanel})
         if (Shown(*panel)) return panel->Get();
@@ -394,6 +398,7 @@ void KV_DragonSelectionManager::UpdateInfoPanel() {
             shown->SetActive(true);
             shown->transform.localScale = Vector3(1.0f);
         }
+        LightPanelIcon(previousPanel);
         return;
     }
     SetShown(lockedPanel, true);
@@ -505,6 +510,7 @@ void KV_DragonSelectionManager::InfoPanelButtonPressed() {
         if (panels[p].Get() == shown) current = p;
     Ref<GameObject> from = panels[current], next = panels[(current + 1) % 3];
     previousPanel = (current + 1) % 3;
+    LightPanelIcon(previousPanel);
     TransformTween::ScaleY(from->transform, 0.0f, 0.35f).SetEase(Ease::InBack).OnComplete([from, next] {
         if (from) from->SetActive(false);
         if (next) {

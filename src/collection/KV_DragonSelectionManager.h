@@ -126,6 +126,8 @@ private:
     void FillBar(const Ref<Image>& bar, float fill);
     int IndexOf(const KV_Dragon* dragon) const;
     GameObject* ShownPanel() const;
+    /// The info button's dot of the panel on show is lit, the others dim.
+    void LightPanelIcon(int panel);
 
     std::vector<Button::Token> tokens_;
     bool dragging_ = false, swiping_ = false, panelTurning_ = false;

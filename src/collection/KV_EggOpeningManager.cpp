@@ -342,7 +342,8 @@ void KV_EggOpeningManager::UpdateSkillInfo() {
 void KV_EggOpeningManager::DisableEggAndEnableDragon() {
     if (dragonNameTMP && dragonInside) {
         dragonNameTMP->text = dragonInside->name;
-        dragonNameTMP->color = dragonInside->primaryColor;
+        // The rarity's colour reads on the dark panel whatever the dragon's own colours.
+        dragonNameTMP->color = dragonInside->GetDragonRarityColor();
     }
     if (nestSlot) nestSlot->SetActive(false);
     if (dragonSlot) dragonSlot->SetActive(true);
