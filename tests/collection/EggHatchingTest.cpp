@@ -75,7 +75,11 @@ TEST(EggHatching, EachTapBreaksAPieceAndTheLastBurstsTheEggIntoTheCollection) {
         const int pieces = m.egg->pieceCount();
         ASSERT_GE(pieces, 8) << "every stage of the cracking needs a tap";
 
-        for (int tap = 1; tap < pieces; ++tap) Key(w, SDLK_SPACE);
+        w.Tap(m.egg->CanvasCentre());  // a click or a touch on the egg
+        EXPECT_EQ(m.egg->eggParticlesIndex, 1);
+        w.Tap({540, 200});  // the sky above it is not the egg
+        EXPECT_EQ(m.egg->eggParticlesIndex, 1);
+        for (int tap = 2; tap < pieces; ++tap) Key(w, SDLK_SPACE);
         EXPECT_FALSE(m.isOpening) << "one piece is left";
         EXPECT_EQ(w.Save().GetDragonShards(dragon.id), c.levelBefore) << "nothing changes before the burst";
         Key(w, SDLK_RETURN);
