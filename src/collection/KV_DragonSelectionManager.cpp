@@ -573,6 +573,10 @@ void KV_DragonSelectionManager::BackButtonPressed() {
 void KV_DragonSelectionManager::Update() {
     ReadKeys();
     ReadPointer();
+    // The centre dragon's name fades as a swipe carries it away.
+    if (dragonNameTMP && virtualCamera)
+        dragonNameTMP->color.a =
+            std::clamp(1.0f - std::abs(virtualCamera->followOffset.x - slotLocation.x) / 3.0f, 0.0f, 1.0f);
 }
 
 void KV_DragonSelectionManager::ReadKeys() {

@@ -438,7 +438,8 @@ void KV_EggOpeningManager::BackButtonPressed() {
     KV_GameManager* game = KV_GameManager::instance;
     if (!game) return;
     const KV_SaveData* save = Save();
-    if (save && save->hasWatchedRateUsPopup)
+    // The rating prompt follows a hatch; with nothing hatched the way back is the nest.
+    if (!isOpening || (save && save->hasWatchedRateUsPopup))
         game->Nest(false);
     else
         game->RateUs(true);
