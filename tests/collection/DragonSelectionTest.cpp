@@ -107,7 +107,11 @@ TEST(DragonSelection, ADragPastTheThresholdBringsInTheNextDragonAndAShortOneSpri
 TEST(DragonSelection, ArrowKeysBrowseTheRingAndEscapeGoesHome) {
     FlowWorld w;
     w.StartToHome();
+    for (int id : {5, 20, 33}) w.Save().dragonPersistence[size_t(id - 1)].dragonShards = 1;
+    const int owned = w.Save().GetDragonShards(1) > 0 ? 4 : 3;
     KV_DragonSelectionManager& m = OpenSelection(w);
+    EXPECT_EQ(m.dragonCollectionTMP->text,
+              Localization::Translate("S_DRAGON_SELECTION.COLLECTION") + "\n" + std::to_string(owned) + "/67");
     const int n = int(m.dragons.size());
     const KV_Dragon* first = m.centreDragon();
     for (SDL_Keycode key : {SDLK_RIGHT, SDLK_RIGHT, SDLK_LEFT}) {
