@@ -6,8 +6,8 @@
 #include <SDL.h>
 
 #include "app/Gallery.h"
-#include "collection/KV_EggDriverCommands.h"
 #include "dragon/KV_Autopilot.h"
+#include "collection/KV_CollectionDriverCommands.h"
 #include "dragon/KV_DragonDriverCommands.h"
 #include "powerups/KV_PowerUpDriverCommands.h"
 #include "flow/KV_FlowDriverCommands.h"
@@ -170,7 +170,7 @@ int App::RunDriven() {
     RegisterDragonDriverCommands(driver);
     RegisterPowerUpDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
-    RegisterEggDriverCommands(driver);
+    RegisterCollectionDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

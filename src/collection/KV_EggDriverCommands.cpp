@@ -78,16 +78,13 @@ Json ScreenJson(const KV_NestManager& m) {
 
 }  // namespace
 
-void RegisterEggDriverCommands(Driver& driver) {
-    driver.Register(
-        "eggs",
-        [](const Json&) {
-            if (!KV_PersistenceManager::instance) throw DriverError("there is no persistence manager");
-            const KV_SaveData& save = KV_PersistenceManager::instance->saveData;
-            Json answer{{"eggItems", EggsJson(save)}, {"misteryEggs", save.misteryEggs}, {"nests", NestsJson(save)}};
-            if (const KV_NestManager* m = FindObjectOfType<KV_NestManager>()) answer["nestScreen"] = ScreenJson(*m);
-            return answer;
-        },
-        "the egg items (egg, dragon inside, nest, remaining time), mystery eggs, the nests and, on the nest "
-        "screen, its centre nest and gesture state");
+Json EggsDriverState() {
+    if (!KV_PersistenceManager::instance) throw DriverError("there is no persistence manager");
+    const KV_SaveData& save = KV_PersistenceManager::instance->saveData;
+    Json answer{{"eggItems", EggsJson(save)},
+                {"misteryEggs", save.misteryEggs},
+                {"eggsOpened", save.eggsOpened},
+                {"nests", NestsJson(save)}};
+    if (const KV_NestManager* m = FindObjectOfType<KV_NestManager>()) answer["nestScreen"] = ScreenJson(*m);
+    return answer;
 }

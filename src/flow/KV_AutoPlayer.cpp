@@ -75,6 +75,9 @@ std::string KV_AutoPlayer::Choose() {
             if (offerChoice_ < 0) offerChoice_ = Chance(doubleChance) ? 1 : 0;
             return offerChoice_ == 1 ? "S_Postgame/UIPostgame/DuplicateCrownsButton"
                                      : "S_Postgame/UIPostgame/HomeButton";
+        case GameState::MisteryEggOpening:  // skip, then go on
+        case GameState::EggObtained:
+            return Runtime::Current().ActiveScene().name() + "/Canvas/Button";
         default:  // any other screen: its back button
             return Runtime::Current().ActiveScene().name() + "/Canvas/BackButton";
     }

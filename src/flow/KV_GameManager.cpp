@@ -131,10 +131,6 @@ void KV_GameManager::Home(bool isLight) {
             return;
         }
     }
-    HomeScreen(isLight);
-}
-
-void KV_GameManager::HomeScreen(bool isLight) {
     WaitAndChangeState(GameState::Home);
     CrossFade(GameState::Home, isLight);
 }

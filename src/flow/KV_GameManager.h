@@ -31,9 +31,6 @@ public:
     void Title();
     void DelayedTitle();
     void Home(bool isLight);
-    /// The home screen itself, without first showing a waiting daily bonus or mystery egg; for a
-    /// screen that stands in for one of those two, so that leaving it cannot lead back to it.
-    void HomeScreen(bool isLight);
     void Settings(bool isLight);
     void Gameplay();
     void Revived();

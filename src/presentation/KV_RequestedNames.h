@@ -47,6 +47,7 @@ inline constexpr std::string_view EggOpening = "EggOpening";
 inline constexpr std::string_view EggOpened = "EggOpened";
 inline constexpr std::string_view PowerUpTheme = "PowerUpTheme";
 inline constexpr std::string_view AC_Theme_Store = "AC_Theme_Store";
+inline constexpr std::string_view Shiny = "Shiny";
 }  // namespace Sound
 
 namespace Effect {
@@ -107,7 +108,8 @@ public:
                                                                     Sound::EggOpening,
                                                                     Sound::EggOpened,
                                                                     Sound::PowerUpTheme,
-                                                                    Sound::AC_Theme_Store});
+                                                                    Sound::AC_Theme_Store,
+                                                                    Sound::Shiny});
     /// Pooled effects emitted by name.
     static constexpr auto effects = std::to_array<std::string_view>(
         {Effect::HeartNovaExplosion, Effect::NovaExplosion, Effect::ThunderCloudExplosion, Effect::MisteryEggExplosion,
@@ -166,6 +168,8 @@ public:
         "S_EGG_OBTAINED.EGG_UNCOMMON",
         "S_EGG_OBTAINED.EGG_WESTERN",
         "S_EGG_OPENING.DUPLICATED",
+        "S_EGG_OPENING.LEVEL_UP",
+        "S_EGG_OPENING.NEW_DRAGON",
         "S_EGG_OPENING.TAP_TO_OPEN",
         "S_EGG_OPENING.YOU_GET_CROWNS",
         "S_GAME_SERVICES.ACHIEVEMENTS",

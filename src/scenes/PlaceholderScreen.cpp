@@ -15,16 +15,8 @@ void Build(Scene& scene) {
     UiBuild::Label(canvas.transform, "Title", "<b>" + scene.name() + "</b>", 72, {0.5f, 0.5f}, {0, 200}, {1000, 120});
     UiBuild::Label(canvas.transform, "Note", "This screen is coming soon.", 40, {0.5f, 0.5f}, {0, 60}, {1000, 80});
     UiBuild::LabelButton(canvas.transform, "BackButton", "BACK", {0.5f, 0.5f}, {0, -200}, {420, 140},
-                         Math::Rgba(247, 181, 56), [name = scene.name()] {
-                             if (!KV_GameManager::instance) return;
-                             // Home would show a waiting daily bonus or mystery egg first: from the
-                             // stand-in of one of those, that would lead straight back here.
-                             const bool homeLeadsHere = name == GameStateScene(GameState::DailyBonus) ||
-                                                        name == GameStateScene(GameState::MisteryEggOpening);
-                             if (homeLeadsHere)
-                                 KV_GameManager::instance->HomeScreen(false);
-                             else
-                                 KV_GameManager::instance->Home(false);
+                         Math::Rgba(247, 181, 56), [] {
+                             if (KV_GameManager::instance) KV_GameManager::instance->Home(false);
                          });
 }
 

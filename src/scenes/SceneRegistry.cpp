@@ -28,6 +28,11 @@
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/eggs/DragonSelectionScene.h"
+#include "scenes/eggs/EggObtainedScene.h"
+#include "scenes/eggs/EggOpeningScene.h"
+#include "scenes/eggs/MisteryEggOpeningScene.h"
+#include "collection/KV_EggManager.h"
 
 namespace SceneRegistry {
 
@@ -37,6 +42,10 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     runtime.RegisterScene("S_Postgame", PostgameScene::Build);
     runtime.RegisterScene("S_Nest", NestScene::Build);
+    runtime.RegisterScene("S_EggOpening", EggOpeningScene::Build);
+    runtime.RegisterScene("S_MisteryEggOpening", MisteryEggOpeningScene::Build);
+    runtime.RegisterScene("S_EggObtained", EggObtainedScene::Build);
+    runtime.RegisterScene("S_DragonSelection", DragonSelectionScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
@@ -59,6 +68,7 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("TransitionManager").AddComponent<KV_TransitionManager>();
     base.CreateGameObject("PersistenceManager").AddComponent<KV_PersistenceManager>();
     base.CreateGameObject("NotificationsManager").AddComponent<KV_NotificationsManager>();
+    base.CreateGameObject("EggManager").AddComponent<KV_EggManager>();
     base.CreateGameObject("MobileKitManager").AddComponent<KV_MobileKitManager>();
     base.CreateGameObject("GameServicesManager").AddComponent<KV_GameServicesManager>();
     // The provider's views are drawn by the game: the overlay hears the manager's Show requests.

@@ -206,27 +206,3 @@ TEST(GameFlow, StoredSettingsAreSanitisedAndApplied) {
 }
 
 }  // namespace
-
-namespace {
-
-/// Taps the placeholder screen's back button through the event system.
-void PressPlaceholderBack(FlowWorld& w) {
-    GameObject* back = w.rt.ActiveScene().FindByPath("Canvas/BackButton");
-    ASSERT_NE(back, nullptr) << w.ContentScene();
-    back->GetComponent<Button>()->onClick.Invoke();
-}
-
-}  // namespace
-
-TEST(GameFlow, NoStandInScreenLeadsBackToItself) {
-    FlowWorld w;
-    w.StartToHome();
-    w.Save().misteryEggs = 3;
-    w.Game().Home(false);
-    w.Seconds(1.5);
-    ASSERT_EQ(w.State(), GameState::MisteryEggOpening);
-    PressPlaceholderBack(w);
-    w.Seconds(1.5);
-    EXPECT_EQ(w.State(), GameState::Home) << "eggs still wait, yet back does not lead to the same screen again";
-    EXPECT_EQ(w.ContentScene(), "S_Home");
-}

@@ -1,0 +1,8 @@
+#pragma once
+// "S_DragonSelection": the collection screen, built around KV_DragonSelectionManager.
+
+class Scene;
+
+namespace DragonSelectionScene {
+void Build(Scene& scene);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// "S_EggOpening": the hatching scene, built around KV_EggOpeningManager.
+
+class Scene;
+
+namespace EggOpeningScene {
+void Build(Scene& scene);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// "S_MisteryEggOpening": the mystery-egg reveal, built around KV_MisteryEggOpeningManager.
+
+class Scene;
+
+namespace MisteryEggOpeningScene {
+void Build(Scene& scene);
+}
