@@ -19,6 +19,7 @@
 #include "services/KV_GameServicesManager.h"
 #include "services/KV_MobileKitManager.h"
 #include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_VFXManager.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/GameServicesOverlayBuilder.h"
 #include "scenes/HomeScene.h"
@@ -54,6 +55,7 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("GameMode").AddComponent<KV_GameMode>();
     base.CreateGameObject("AudioManager").AddComponent<KV_AudioManager>();
     base.CreateGameObject("VibrationManager").AddComponent<KV_VibrationManager>();
+    base.CreateGameObject("VFXManager").AddComponent<KV_VFXManager>();
     base.CreateGameObject("TransitionManager").AddComponent<KV_TransitionManager>();
     base.CreateGameObject("PersistenceManager").AddComponent<KV_PersistenceManager>();
     base.CreateGameObject("NotificationsManager").AddComponent<KV_NotificationsManager>();
