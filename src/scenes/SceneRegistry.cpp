@@ -27,6 +27,7 @@
 #include "scenes/PlaceholderScreen.h"
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
@@ -36,6 +37,7 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Home", HomeScene::Build);
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     runtime.RegisterScene("S_Postgame", PostgameScene::Build);
+    runtime.RegisterScene("S_Settings", SettingsScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
