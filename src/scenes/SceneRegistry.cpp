@@ -21,6 +21,7 @@
 #include "presentation/KV_VibrationManager.h"
 #include "presentation/KV_VFXManager.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/DeveloperOverlayBuilder.h"
 #include "scenes/GameServicesOverlayBuilder.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
@@ -65,6 +66,7 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("GameServicesManager").AddComponent<KV_GameServicesManager>();
     // The provider's views are drawn by the game: the overlay hears the manager's Show requests.
     GameServicesOverlayBuilder::Build(base);
+    DeveloperOverlayBuilder::Build(base);
     base.CreateGameObject("FacebookManager").AddComponent<KV_FacebookManager>();
     base.CreateGameObject("AnalyticsManager").AddComponent<KV_AnalyticsManager>();
     base.CreateGameObject("AdvertisingManager").AddComponent<KV_AdvertisingManager>();
