@@ -56,6 +56,7 @@ inline constexpr std::string_view ThunderCloudExplosion = "PS_ThunderCloudExplos
 inline constexpr std::string_view MisteryEggExplosion = "PS_MisteryEggExplosion";
 inline constexpr std::string_view ScoreFlag_Red = "PS_ScoreFlag_Red";
 inline constexpr std::string_view ScoreFlag_Blue = "PS_ScoreFlag_Blue";
+inline constexpr std::string_view CrownPop = "PS_CrownPop";
 }  // namespace Effect
 
 namespace Haptic {
@@ -111,7 +112,7 @@ public:
     /// Pooled effects emitted by name.
     static constexpr auto effects = std::to_array<std::string_view>(
         {Effect::HeartNovaExplosion, Effect::NovaExplosion, Effect::ThunderCloudExplosion, Effect::MisteryEggExplosion,
-         Effect::ScoreFlag_Red, Effect::ScoreFlag_Blue});
+         Effect::ScoreFlag_Red, Effect::ScoreFlag_Blue, Effect::CrownPop});
     /// Haptic names the vibration manager maps to platform haptics.
     static constexpr auto haptics = std::to_array<std::string_view>(
         {Haptic::Selection, Haptic::Success, Haptic::Warning, Haptic::Failure, Haptic::LightImpact,

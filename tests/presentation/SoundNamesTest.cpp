@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
+#include <functional>
+#include <vector>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,17 +35,31 @@ std::string Read(const std::filesystem::path& file) {
 // Sound names by where they were found (file of the first use).
 using Uses = std::map<std::string, std::string>;
 
+// Every name after `marker` in `text`: an identifier, or up to the closing quote when the marker
+// ends with one.
+void NamesAfter(const std::string& text, const std::string& marker, std::vector<std::string>& out) {
+    const bool quoted = marker.back() == '"';
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        size_t begin = at + marker.size(), end = begin;
+        if (quoted)
+            end = text.find('"', begin);
+        else
+            while (end < text.size() && (std::isalnum((unsigned char)text[end]) || text[end] == '_')) ++end;
+        if (end != std::string::npos && end > begin) out.push_back(text.substr(begin, end - begin));
+    }
+}
+
 void FromCode(Uses& uses) {
-    const std::regex asked(R"re(Sound::(\w+)|PlayAudioClip\("([^"]+)"\)|audioClipKey\s*=\s*"([^"]+)")re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kSource / "src")) {
         const auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         if (entry.path().filename() == "KV_RequestedNames.h") continue;  // the list itself
         const std::string text = Read(entry.path());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), asked); it != std::sregex_iterator(); ++it) {
-            std::string name = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
-            uses.emplace(name, entry.path().lexically_relative(kSource).string());
-        }
+        std::vector<std::string> names;
+        NamesAfter(text, "Sound::", names);
+        NamesAfter(text, "PlayAudioClip(\"", names);
+        NamesAfter(text, "audioClipKey = \"", names);
+        for (const std::string& name : names) uses.emplace(name, entry.path().lexically_relative(kSource).string());
     }
 }
 
