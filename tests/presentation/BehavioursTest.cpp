@@ -13,6 +13,7 @@
 #include "presentation/KV_AutoRotateZ.h"
 #include "presentation/KV_ButtonClickAnimation.h"
 #include "presentation/KV_UICanvas_SafeArea.h"
+#include "presentation/KV_UIHeartParallax.h"
 #include "presentation/ZT_DebugConsole.h"
 #include "presentation/ZT_DragThresholdFix.h"
 #include "platform/audio/AudioSystem.h"
@@ -102,6 +103,7 @@ TEST_F(BehavioursTest, SmallRules) {
     EXPECT_STREQ(text, "16.7 ms (60 fps)");
     EXPECT_EQ(ZT_DragThresholdFix::Scaled(16, 320), 32);
     EXPECT_EQ(ZT_DragThresholdFix::Scaled(16, 96), 16) << "never below the current threshold";
+    EXPECT_EQ(KV_UIHeartParallax::Window(10.0, 0.25f), Vector4(2.5f, 0.0f, 1.0f, 0.9f));
 
     // On the desktop the safe area is the whole letterboxed canvas.
     RectTransform& panel = RectTransform::Create("Safe", nullptr);
