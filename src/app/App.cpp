@@ -26,6 +26,7 @@
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiDriverCommands.h"
+#include "presentation/KV_PresentationDriverCommands.h"
 #include "scenes/SceneRegistry.h"
 #include "services/KV_AdvertisingDriverCommands.h"
 #include "world/KV_WorldDriverCommands.h"
@@ -171,6 +172,7 @@ int App::RunDriven() {
     RegisterPowerUpDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
     RegisterCollectionDriverCommands(driver);
+    RegisterPresentationDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

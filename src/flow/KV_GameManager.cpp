@@ -13,6 +13,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/time/Routine.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_LanguageButton.h"
+#include "presentation/KV_VFXManager.h"
 #include "presentation/KV_LogTags.h"
 #include "services/KV_AdvertisingManager.h"
 #include "services/KV_GameServicesManager.h"
@@ -89,6 +91,8 @@ void KV_GameManager::InitializeSettings() {
         renderer->SetTargetFrameRate(framerate);
     }
     if (KV_AudioManager::instance) KV_AudioManager::instance->UpdateVolumes();
+    if (KV_VFXManager::instance) KV_VFXManager::instance->SetDensity(KV_VFXManager::DensityOf(renderScale));
+    KV_LanguageButton::ApplyStoredLanguage();
 }
 
 void KV_GameManager::ChangeState(GameState newGameState) {

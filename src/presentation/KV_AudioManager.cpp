@@ -76,6 +76,15 @@ void KV_AudioManager::PlayAudioClip(const KV_AudioClip& record) {
         return;
     }
     GetAudioSourceType(record)->PlayOneShot(system_->Clip(record.GetClip()));
+    recent_[recentNext_ % kRecentCount].assign(record.name);
+    ++recentNext_;
+}
+
+std::vector<std::string> KV_AudioManager::RecentlyPlayed() const {
+    std::vector<std::string> names;
+    const size_t first = recentNext_ > kRecentCount ? recentNext_ - kRecentCount : 0;
+    for (size_t i = first; i < recentNext_; ++i) names.push_back(recent_[i % kRecentCount]);
+    return names;
 }
 
 AudioSource* KV_AudioManager::GetAudioSourceType(const KV_AudioClip& record) const {

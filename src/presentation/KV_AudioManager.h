@@ -5,6 +5,7 @@
 // and sound on and off from the player's preferences, and lets slow motion lower the pitch.
 // The channels, clips and mixer are the engine's AudioSystem; this class holds the game's rules.
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -67,6 +68,9 @@ public:
     const KV_AudioClip* FindAudioClip(std::string_view name) const;
     /// Playback speed of the music and sound channels; the game mode passes its time scale.
     void SetPitch(float pitch);
+    /// Names of the records played last (oldest first, at most kRecentCount), for the driver.
+    static constexpr size_t kRecentCount = 16;
+    std::vector<std::string> RecentlyPlayed() const;
 
 private:
     Routine CrossFadeRoutine(AudioSource* channel, KV_AudioClip record);
@@ -80,4 +84,7 @@ private:
     RoutineId uiFade_ = 0;
     Event<Scene&>::Token sceneLoadedToken_ = 0;
     std::set<std::string, std::less<>> reported_;
+    // A ring of the last record names played (assigned in place, so it settles without allocating).
+    std::array<std::string, kRecentCount> recent_{};
+    size_t recentNext_ = 0;
 };

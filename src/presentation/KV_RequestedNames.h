@@ -57,6 +57,7 @@ inline constexpr std::string_view ThunderCloudExplosion = "PS_ThunderCloudExplos
 inline constexpr std::string_view MisteryEggExplosion = "PS_MisteryEggExplosion";
 inline constexpr std::string_view ScoreFlag_Red = "PS_ScoreFlag_Red";
 inline constexpr std::string_view ScoreFlag_Blue = "PS_ScoreFlag_Blue";
+inline constexpr std::string_view CrownPop = "PS_CrownPop";
 }  // namespace Effect
 
 namespace Haptic {
@@ -113,7 +114,7 @@ public:
     /// Pooled effects emitted by name.
     static constexpr auto effects = std::to_array<std::string_view>(
         {Effect::HeartNovaExplosion, Effect::NovaExplosion, Effect::ThunderCloudExplosion, Effect::MisteryEggExplosion,
-         Effect::ScoreFlag_Red, Effect::ScoreFlag_Blue});
+         Effect::ScoreFlag_Red, Effect::ScoreFlag_Blue, Effect::CrownPop});
     /// Haptic names the vibration manager maps to platform haptics.
     static constexpr auto haptics = std::to_array<std::string_view>(
         {Haptic::Selection, Haptic::Success, Haptic::Warning, Haptic::Failure, Haptic::LightImpact,
@@ -262,6 +263,17 @@ public:
         "S_SETTINGS.SETTINGS",
         "S_SETTINGS.SKILL_ICONS",
         "S_SETTINGS.SUPPORT",
+        "S_SETTINGS.ACHIEVEMENTS",
+        "S_SETTINGS.DEBUG_CONSOLE",
+        "S_SETTINGS.DELETE_SAVE_POPUP_DELETE",
+        "S_SETTINGS.DELETE_SAVE_POPUP_KEEP",
+        "S_SETTINGS.DELETE_SAVE_POPUP_SUBTITLE",
+        "S_SETTINGS.DELETE_SAVE_POPUP_TITLE",
+        "S_SETTINGS.LEADERBOARD",
+        "S_SETTINGS.RATE_US",
+        "S_SETTINGS.SOUND",
+        "S_SETTINGS.UNLOCK_ALL_DRAGONS",
+        "S_SETTINGS.VIBRATION",
         "S_STORE.BUY_EGG_POPUP_BUY",
         "S_STORE.BUY_EGG_POPUP_COMMON",
         "S_STORE.BUY_EGG_POPUP_COSMIC",
@@ -314,6 +326,8 @@ public:
         "ui/music_on.svg",
         "ui/music_off.svg",
         "ui/vibration.svg",
+        "ui/vibration_off.svg",
+        "ui/pill_outline.svg",
         "ui/leaderboard.svg",
         "ui/achievements.svg",
         "ui/share.svg",

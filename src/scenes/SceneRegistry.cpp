@@ -19,7 +19,9 @@
 #include "services/KV_GameServicesManager.h"
 #include "services/KV_MobileKitManager.h"
 #include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_VFXManager.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/DeveloperOverlayBuilder.h"
 #include "scenes/GameServicesOverlayBuilder.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LoadingScene.h"
@@ -27,6 +29,7 @@
 #include "scenes/PlaceholderScreen.h"
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
+#include "scenes/SettingsScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/eggs/DragonSelectionScene.h"
 #include "scenes/eggs/EggObtainedScene.h"
@@ -46,6 +49,7 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_MisteryEggOpening", MisteryEggOpeningScene::Build);
     runtime.RegisterScene("S_EggObtained", EggObtainedScene::Build);
     runtime.RegisterScene("S_DragonSelection", DragonSelectionScene::Build);
+    runtime.RegisterScene("S_Settings", SettingsScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.
@@ -65,6 +69,7 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("GameMode").AddComponent<KV_GameMode>();
     base.CreateGameObject("AudioManager").AddComponent<KV_AudioManager>();
     base.CreateGameObject("VibrationManager").AddComponent<KV_VibrationManager>();
+    base.CreateGameObject("VFXManager").AddComponent<KV_VFXManager>();
     base.CreateGameObject("TransitionManager").AddComponent<KV_TransitionManager>();
     base.CreateGameObject("PersistenceManager").AddComponent<KV_PersistenceManager>();
     base.CreateGameObject("NotificationsManager").AddComponent<KV_NotificationsManager>();
@@ -73,6 +78,7 @@ void BuildBase(Runtime& runtime) {
     base.CreateGameObject("GameServicesManager").AddComponent<KV_GameServicesManager>();
     // The provider's views are drawn by the game: the overlay hears the manager's Show requests.
     GameServicesOverlayBuilder::Build(base);
+    DeveloperOverlayBuilder::Build(base);
     base.CreateGameObject("FacebookManager").AddComponent<KV_FacebookManager>();
     base.CreateGameObject("AnalyticsManager").AddComponent<KV_AnalyticsManager>();
     base.CreateGameObject("AdvertisingManager").AddComponent<KV_AdvertisingManager>();

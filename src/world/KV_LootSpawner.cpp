@@ -8,11 +8,11 @@
 #include "platform/time/Random.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_VFXManager.h"
 #include "presentation/KV_VibrationManager.h"
 #include "world/KV_WorldArt.h"
 
 void KV_LootSpawner::Awake() {
-    if (!lootExplosion) lootExplosion = DefaultExplosion;
     Transform& t = transform();
     int stored = 0;
     for (Transform* child : t.children()) {
@@ -52,38 +52,22 @@ Routine KV_LootSpawner::Spawn(int32_t count) {
 Routine KV_LootSpawner::Explode(Ref<GameObject> crown) {
     co_await WaitForSeconds(kExplosionDelay);
     if (!crown) co_return;
-    GameObject& explosion = lootExplosion(transform());
-    explosion.transform.SetPosition(crown->transform.position());
-    explosion.transform.SetRotation(Math::Euler(0.0f, 0.0f, float(Random::Range(0, 360))));
-    if (auto* ps = explosion.GetComponent<ParticleSystem>()) ps->Play();
+    if (lootExplosion) {
+        GameObject& explosion = lootExplosion(transform());
+        explosion.transform.SetPosition(crown->transform.position());
+        explosion.transform.SetRotation(Math::Euler(0.0f, 0.0f, float(Random::Range(0, 360))));
+        if (auto* ps = explosion.GetComponent<ParticleSystem>()) ps->Play();
+        Object::Destroy(&explosion, 1.0f);
+    } else if (auto* vfx = KV_VFXManager::instance) {
+        // The pooled sparks: no object is made for a pop.
+        vfx->EmitFromPosition(Effect::CrownPop, crown->transform.position());
+    }
     crown->SetActive(false);
-    Object::Destroy(&explosion, 1.0f);
     if (auto* audio = KV_AudioManager::instance) {
         audio->PlayAudioClip(Sound::CrownPop);
         audio->PlayAudioClip(Sound::Pickup);
     }
     if (auto* haptics = KV_VibrationManager::instance) haptics->HapticFeedback(Haptic::SoftImpact);
-}
-
-GameObject& KV_LootSpawner::DefaultExplosion(Transform& parent) {
-    // A burst of golden sparks where the crowns spill out.
-    static const ParticleSystemDef kSparks{
-        .maxParticles = 24,
-        .sortingOrder = 70,
-        .duration = 0.3f,
-        .looping = false,
-        .startLifetime = {0.35f, 0.6f},
-        .startSpeed = {1.5f, 3.0f},
-        .startSize = {0.08f, 0.16f},
-        .startColor = ColorRange(Color(1.0f, 0.85f, 0.3f, 1.0f), Color(1.0f, 1.0f, 0.8f, 1.0f)),
-        .rateOverTime = 0.0f,
-        .bursts = {{0.0f, 18}},
-        .shapeRadius = 0.15f,
-        .colorOverLifetime = true,
-    };
-    GameObject& go = GameObject::Create("LootExplosion", &parent);
-    go.AddComponent<ParticleSystem>(kSparks);
-    return go;
 }
 
 KV_LootSpawner& KV_LootSpawner::Create(Transform* parent, const Vector3& position, const Vector2& size) {

@@ -21,7 +21,8 @@ public:
     static constexpr int kCrowns = 10;
     static constexpr float kExplosionDelay = 3.5f;
 
-    /// Makes one explosion object under `parent` (it plays its particles on creation).
+    /// Makes one explosion object under `parent` (it plays its particles on creation); unset, each
+    /// pop plays the pooled "PS_CrownPop".
     std::function<GameObject&(Transform& parent)> lootExplosion;
     Ref<BoxCollider2D> spawnZone;
     Vector2 zoneSize{0.0f};
@@ -37,5 +38,4 @@ public:
 private:
     Routine Spawn(int32_t count);
     Routine Explode(Ref<GameObject> crown);
-    static GameObject& DefaultExplosion(Transform& parent);
 };

@@ -40,9 +40,11 @@ TEST_F(VibrationManagerTest, EveryRequestedHapticPlaysItsKind) {
 TEST_F(VibrationManagerTest, UnknownNamesAndVibrationOffPlayNothing) {
     manager->HapticFeedback("Rumble");
     EXPECT_TRUE(Haptics::TakePlayed().empty());
-    Preferences::Get().SetInt("VibrationEnabled", 0);
-    manager->HapticFeedback(Haptic::Death);
-    EXPECT_TRUE(Haptics::TakePlayed().empty());
+    for (int off : {0, 2, 7, -1}) {  // only exactly 1 is on
+        Preferences::Get().SetInt("VibrationEnabled", off);
+        manager->HapticFeedback(Haptic::Death);
+        EXPECT_TRUE(Haptics::TakePlayed().empty()) << off;
+    }
 }
 
 }  // namespace

@@ -283,6 +283,7 @@ def effects():
         fx("PS_ChestBreak_Golden", "sparkle", "misc/crown.svg", "#ffd60a", "#fff3b0", 32, 1.0, 1.8, 3),
         fx("PS_ChestBreak_Runic", "sparkle", "misc/star.svg", "#4cc9f0", "#b5179e", 40, 1.2, 2.0, 2),
         fx("PS_PowerUpPickup", "burst", "misc/star.svg", "#ffffff", "#ffd166", 20, 0.7, 1.2, 3),
+        fx("PS_CrownPop", "burst", "misc/spark.svg", "#ffd94d", "#ffffcc", 18, 0.5, 0.8, 4),
     ]
     colours = {"rock": ("#8d8d8d", "#5a5a5a"), "pipe": ("#6a994e", "#a7c957"), "scale": ("#b08968", "#7f5539"),
                "sand": ("#e9c46a", "#f4a261"), "crystal": ("#9bf6ff", "#bdb2ff"), "coral": ("#ff8fa3", "#ffb3c1"),

@@ -127,6 +127,17 @@ UI = {
     "S_SETTINGS.CLUB_NAME": ("Music club", "Club de música"),
     "S_SETTINGS.COMPOSER": ("Composer", "Compositor"),
     "S_SETTINGS.SKILL_ICONS": ("Skill icons", "Iconos de habilidades"),
+    "S_SETTINGS.VIBRATION": ("Vibration", "Vibración"),
+    "S_SETTINGS.SOUND": ("Sound", "Sonido"),
+    "S_SETTINGS.RATE_US": ("Rate us", "Valóranos"),
+    "S_SETTINGS.ACHIEVEMENTS": ("Achievements", "Logros"),
+    "S_SETTINGS.LEADERBOARD": ("Leaderboard", "Clasificación"),
+    "S_SETTINGS.UNLOCK_ALL_DRAGONS": ("Unlock all dragons", "Todos los dragones"),
+    "S_SETTINGS.DEBUG_CONSOLE": ("Debug console", "Depuración"),
+    "S_SETTINGS.DELETE_SAVE_POPUP_TITLE": ("Delete your saved game?", "¿Borrar tu partida?"),
+    "S_SETTINGS.DELETE_SAVE_POPUP_SUBTITLE": ("Dragons, eggs and crowns start again from nothing. A copy is kept aside.", "Dragones, huevos y coronas empiezan de cero. Se guarda una copia aparte."),
+    "S_SETTINGS.DELETE_SAVE_POPUP_KEEP": ("Keep", "Conservar"),
+    "S_SETTINGS.DELETE_SAVE_POPUP_DELETE": ("Delete", "Borrar"),
 }
 
 RARITY_WORDS = [("Common", "común"), ("Uncommon", "poco común"), ("Rare", "raro"), ("Epic", "épico"),

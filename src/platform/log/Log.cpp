@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,6 +14,8 @@ struct LogState {
     std::ofstream file;
     bool console = true;
     std::deque<std::string> recent;
+    std::vector<std::pair<int, Logger::Listener>> listeners;
+    int lastListener = 0;
 };
 
 LogState& State() {
@@ -105,6 +109,23 @@ void Log(std::string_view richText, LogLevel level) {
     }
     s.recent.push_back(std::string(prefix) + plain);
     if (s.recent.size() > kMaxRecent) s.recent.pop_front();
+    static bool telling = false;
+    if (telling || s.listeners.empty()) return;
+    telling = true;
+    const auto listeners = s.listeners;  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener(richText, level);
+    telling = false;
+}
+
+int Logger::AddListener(Listener listener) {
+    LogState& s = State();
+    s.listeners.emplace_back(++s.lastListener, std::move(listener));
+    return s.lastListener;
+}
+
+void Logger::RemoveListener(int id) {
+    auto& listeners = State().listeners;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log(std::string_view tag, std::string_view text, LogLevel level) {

@@ -4,6 +4,7 @@
 // colours, in the log file and the driver's buffer they are stripped.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,4 +30,10 @@ public:
     static std::string StripTags(std::string_view richText);
     /// Turns rich-text tags into ANSI escape sequences for a terminal.
     static std::string ToAnsi(std::string_view richText);
+
+    /// Hears every line as it is logged (rich text, level); on-screen logs subscribe here. A
+    /// listener that logs is not called again for its own line.
+    using Listener = std::function<void(std::string_view richText, LogLevel level)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };

@@ -159,10 +159,16 @@ void Renderer::RunPhase(FramePhase phase) {
 void Renderer::DrawFrame() {
     drawn_ = true;
     if (!sorted_) {
-        std::stable_sort(drawers_.begin(), drawers_.end(), [](const Entry& a, const Entry& b) {
+        // Stable, in place: the list is nearly sorted (new drawers are appended), and a stable_sort
+        // would take a buffer from the heap whenever an emitter or a picture is switched on.
+        auto before = [](const Entry& a, const Entry& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             return a.sortOrder < b.sortOrder;
-        });
+        };
+        for (auto it = drawers_.begin(); it != drawers_.end(); ++it) {
+            auto at = std::upper_bound(drawers_.begin(), it, *it, before);
+            if (at != it) std::rotate(at, it, it + 1);
+        }
         sorted_ = true;
     }
     // A window's canvas follows its size, so a resize is picked up here.

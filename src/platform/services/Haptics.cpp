@@ -46,8 +46,14 @@ Rumble RumbleOf(HapticKind kind, float intensity) {
     return {0, 0};
 }
 
+// The controller subsystem is started with the first haptic of a windowed run (a headless run has
+// no player holding a pad), and a pad plugged in later is picked up by the next haptic.
 SDL_GameController* OpenController() {
-    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        static bool tried = false;
+        if (!SDL_WasInit(SDL_INIT_VIDEO) || std::exchange(tried, true)) return nullptr;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return nullptr;
+    }
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         if (SDL_IsGameController(i))
             if (SDL_GameController* c = SDL_GameControllerOpen(i)) return c;
@@ -67,7 +73,12 @@ void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
     auto& played = Played();
     played.push_back(kind);
     if (played.size() > 256) played.erase(played.begin());
-    static SDL_GameController* controller = OpenController();
+    static SDL_GameController* controller = nullptr;
+    if (controller && !SDL_GameControllerGetAttached(controller)) {
+        SDL_GameControllerClose(controller);
+        controller = nullptr;
+    }
+    if (!controller) controller = OpenController();
     Rumble r = RumbleOf(kind, intensity);
     if (controller && SDL_GameControllerHasRumble(controller)) {
         Uint16 s = Uint16(r.strength * 0xFFFF);
