@@ -1,0 +1,24 @@
+#pragma once
+// Pieces the quest and progression screens share: the dark sky behind them, the back button in
+// the top-left corner and the crowns counter at the top.
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+class Button;
+class KV_CurrencyCounters;
+class Scene;
+class Transform;
+struct MaterialProperties;
+
+namespace MetaScreenBuild {
+
+/// A sky gradient behind the whole screen (drawn in the world, under any 3D egg).
+void Sky(Scene& scene, const MaterialProperties& material);
+/// The back arrow in the top-left corner.
+Button& BackButton(Transform& parent);
+/// The crowns counter at the top: a crown and the balance on a dark pill.
+KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset);
+
+}  // namespace MetaScreenBuild
