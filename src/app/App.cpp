@@ -11,6 +11,7 @@
 #include "flow/KV_FlowDriverCommands.h"
 #include "content/KV_ContentValidator.h"
 #include "content/KV_Database.h"
+#include "meta/KV_MetaDriverCommands.h"
 #include "persistence/KV_PersistenceDriverCommands.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
@@ -166,6 +167,7 @@ int App::RunDriven() {
     RegisterWorldDriverCommands(driver);
     RegisterDragonDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
+    RegisterMetaDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kFoldSeconds = 0.35f;
 constexpr float kFillSeconds = 1.0f;
+const Color kInk{0.106f, 0.086f, 0.188f, 1.0f};
 
 void Play(std::string_view sound) {
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
@@ -99,7 +100,7 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
     Color faint = kAccent;
     faint.a = 0.29411766f;
     if (questImage) questImage->color = faint;
-    for (const Ref<Text>* t : {&descriptionTMP, &unmaskedProgressTMP, &crownsTMP})
+    for (const Ref<Text>* t : {&descriptionTMP, &crownsTMP})
         if (*t) (*t)->color = kAccent;
     for (const Ref<Image>* i : {&progressFill, &crownsImage})
         if (*i) (*i)->color = kAccent;
@@ -107,13 +108,14 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
 
     if (Ref<Image> fill = progressFill) {
         TweenManager::Get().Kill(*fill);
-        fill->SetFillAmount(0);
+        SetFill(0);
         if (activeQuest->progress != 0 && objective > 0) {
             const float target = float(activeQuest->progress) / float(objective);
             const bool completed = activeQuest->completed;
+            Ref<KV_ActiveQuestDisplay> self = this;
             Tween::Value(0.0f, target, kFillSeconds,
-                         [fill](float f) {
-                             if (fill) fill->SetFillAmount(f);
+                         [self](float f) {
+                             if (self) self->SetFill(f);
                          })
                 .SetEase(Ease::OutCubic)
                 .SetTarget(*fill)
@@ -122,6 +124,12 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
                 });
         }
     }
+}
+
+void KV_ActiveQuestDisplay::SetFill(float amount) {
+    if (progressFill) progressFill->SetFillAmount(amount);
+    // The numbers sit in the middle of the bar: once the fill passes under them they turn to ink.
+    if (unmaskedProgressTMP) unmaskedProgressTMP->color = amount >= 0.5f ? kInk : kAccent;
 }
 
 void KV_ActiveQuestDisplay::Hide() {

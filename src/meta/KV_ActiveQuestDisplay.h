@@ -52,4 +52,5 @@ private:
     /// The quest panel folds away and the collect panel unfolds (a reached objective).
     void Flip();
     void SetProgressTexts(int32_t progress, int32_t objective);
+    void SetFill(float amount);
 };
