@@ -63,7 +63,7 @@ Rank KV_ProgressionManager::CalculateMasteryLevel() const { return KV_ProgressTr
 void KV_ProgressionManager::Start() {
     if (Ref<RectTransform> indicator = currentProgressIndicator) {
         // The marker swings a little sideways for as long as the screen is open.
-        Tween::Value(indicator->anchoredPosition().x, 220.0f, 1.0f,
+        Tween::Value(indicatorX, indicatorSwingX, 1.0f,
                      [indicator](float x) {
                          if (indicator) indicator->SetAnchoredPosition({x, indicator->anchoredPosition().y});
                      })
@@ -125,7 +125,7 @@ void KV_ProgressionManager::PlaceCards() {
                 card->fill->SetFillAmount(amount);
                 if (currentProgress >= card->fillBarMinLimit && currentProgressIndicator) {
                     currentProgressIndicator->transform().SetParent(&card->transform(), false);
-                    currentProgressIndicator->SetAnchoredPosition({250, Math::Clamp01(amount) * -kCardHeight});
+                    currentProgressIndicator->SetAnchoredPosition({indicatorX, lineTop - Math::Clamp01(amount) * kCardHeight});
                     if (currentProgressTMP) currentProgressTMP->text = std::to_string(currentProgress);
                 }
             }
@@ -177,6 +177,7 @@ void KV_ProgressionManager::ApplyRankColors(const Blend& blend) {
         if (card->progressTMP) card->progressTMP->color = secondary;
         if (i == 0) {
             if (card->progressTowerImage) card->progressTowerImage->color = kWhite;
+            if (card->fill) card->fill->color = kWhite;
             continue;
         }
         const bool reached = currentProgress >= card->fillBarMinLimit;

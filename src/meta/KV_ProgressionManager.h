@@ -31,6 +31,9 @@ public:
     /// Height of one card of the track (canvas pixels): the current-progress marker moves down
     /// it by its fill.
     static constexpr float kCardHeight = 500;
+    /// Where the current-progress marker sits on a card: beside the line, from the node's middle
+    /// down; it swings sideways to `indicatorSwingX` and back.
+    float indicatorX = -175, indicatorSwingX = -195, lineTop = -90;
 
     const KV_ProgressTree* progressTree = nullptr;
     std::vector<Ref<KV_ProgressionRewardDisplay>> rewardDisplays;

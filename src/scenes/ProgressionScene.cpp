@@ -31,7 +31,7 @@ const Color kWhite{1, 1, 1, 1};
 const Color kInk = Math::Rgba(27, 22, 48);
 constexpr float kCard = KV_ProgressionManager::kCardHeight;
 constexpr float kHeader = 560;  ///< room above the track for the dragon and the title
-constexpr float kNodeX = -300, kNodeY = -90, kPanelX = 130, kPanelY = -230;
+constexpr float kNodeX = -300, kNodeY = -90, kPanelX = 190, kPanelY = -230;
 
 using RankColors = KV_ProgressionManager::RankColors;
 
@@ -186,10 +186,10 @@ void Build(Scene& scene) {
             &BuildCard(track.transform(), int(i), tree->TableListWithIndexLabels[i], i + 1 == n));
 
     // Where the dragon's score stands on the track.
-    Image& indicator = Picture(track.transform(), "CurrentProgress", "ui/pill.svg", kTop, {250, 0}, {200, 80},
+    Image& indicator = Picture(track.transform(), "CurrentProgress", "ui/pill.svg", kTop, {-175, 0}, {140, 70},
                                Math::Rgba(255, 214, 92));
     screen.currentProgressIndicator = RectTransform::Of(indicator.gameObject());
-    screen.currentProgressTMP = &Caption(indicator.transform(), "Score", "0", 46, kCentre, {0, 2}, {200, 80}, kInk);
+    screen.currentProgressTMP = &Caption(indicator.transform(), "Score", "0", 40, kCentre, {0, 2}, {140, 70}, kInk);
 
     Button& back = MetaScreenBuild::BackButton(root);
     screen.backButton = &back;
