@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
@@ -77,7 +78,10 @@ void KV_ProgressionManager::Start() {
     currentProgress = 0;
     if (currentDragon && pm)
         if (const KV_DragonPersistence* d = pm->saveData.Dragon(currentDragon->id)) currentProgress = d->score;
-    if (dragonSlot && currentDragon) dragonSlot->sprite = currentDragon->dragonUp.path;
+    if (dragonPortrait && currentDragon) {
+        dragonPortrait->sprite = currentDragon->dragonUp.path;
+        dragonPortrait->keys = KeyColours::Of(currentDragon->primaryColor, currentDragon->secondaryColor);
+    }
     if (rankTMP) {
         const std::string rank(ToString(CalculateMasteryLevel()));
         std::string upper;
@@ -160,6 +164,10 @@ void KV_ProgressionManager::Update() {
     if (backButtonGroup) backButtonGroup->alpha = fade;
     if (currencyCountersGroup && !onTransaction) currencyCountersGroup->alpha = fade;
     ApplyRankColors(BlendAt(v));
+    if (dragonPortrait && dragonSlot) {
+        const Vector2 at = CanvasToWorld(Camera::CurrentView(), RectTransform::Of(dragonSlot->gameObject())->canvasRect().center());
+        dragonPortrait->transform().localPosition = {at.x, at.y, 0.0f};
+    }
     const bool back = Input::GetKeyDown(SDLK_ESCAPE);
     if (back) BackButtonPressed();
 }

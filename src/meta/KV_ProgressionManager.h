@@ -21,6 +21,7 @@ class KV_ProgressTree;
 class KV_ProgressionRewardDisplay;
 class RectTransform;
 class ScrollRect;
+class SpriteRenderer;
 class Scrollbar;
 class Text;
 class Transform;
@@ -33,13 +34,16 @@ public:
     static constexpr float kCardHeight = 500;
     /// Where the current-progress marker sits on a card: beside the line, from the node's middle
     /// down; it swings sideways to `indicatorSwingX` and back.
-    float indicatorX = -175, indicatorSwingX = -195, lineTop = -90;
+    float indicatorX = -195, indicatorSwingX = -215, lineTop = -90;
 
     const KV_ProgressTree* progressTree = nullptr;
     std::vector<Ref<KV_ProgressionRewardDisplay>> rewardDisplays;
     const KV_Dragon* currentDragon = nullptr;
     int32_t currentProgress = 0;
+    /// The place of the dragon at the head of the track, and the dragon drawn there (in the world,
+    /// so it wears its own colours).
     Ref<Image> dragonSlot;
+    Ref<SpriteRenderer> dragonPortrait;
     Ref<Scrollbar> scrollbar;
     Ref<ScrollRect> scrollRect;
     Ref<RectTransform> currentProgressIndicator;
@@ -48,7 +52,7 @@ public:
     Ref<CanvasGroup> backButtonGroup, currencyCountersGroup;
     Ref<KV_CurrencyCounters> currencyCounters;
     Ref<Camera> screenCamera;
-    Ref<Image> background;  ///< takes the outer colour
+    Ref<SpriteRenderer> background;  ///< the vignette behind the track; takes the outer colour
     float normalScroll = 1, bronzeScroll = 0.75f, silverScroll = 0.6f, goldScroll = 0.45f, platinumScroll = 0.3f,
           diamondScroll = 0.15f, masterScroll = 0;
     RankColors cameraColors{}, outerColors{}, primaryRanksColors{}, secondaryRanksColors{};

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -153,10 +154,20 @@ void Build(Scene& scene) {
     screen.primaryRanksColors = kPrimaryColors;
     screen.secondaryRanksColors = kSecondaryColors;
     Transform& root = canvas.transform;
-    Image& backdrop = UiBuild::Fill(root, "Backdrop", kOuterColors[0]);
-    backdrop.sprite = "ui/progression_backdrop.svg";
-    backdrop.raycastTarget = false;
-    screen.background = &backdrop;
+    // The vignette and the dragon are drawn in the world, under the track.
+    const float pixelsPerUnit = CameraView().PixelsPerUnit();
+    GameObject& backdrop = scene.CreateGameObject("Backdrop");
+    auto& vignette = backdrop.AddComponent<SpriteRenderer>();
+    vignette.sprite = "ui/progression_backdrop.svg";
+    vignette.pixelsPerUnit = pixelsPerUnit / 2;  // the art is drawn at half the canvas's size
+    vignette.color = kOuterColors[0];
+    vignette.SetSortingOrder(0);
+    screen.background = &vignette;
+    GameObject& dragon = scene.CreateGameObject("DragonPortrait");
+    auto& portrait = dragon.AddComponent<SpriteRenderer>();
+    portrait.pixelsPerUnit = pixelsPerUnit * 0.9f;
+    portrait.SetSortingOrder(1);
+    screen.dragonPortrait = &portrait;
 
     const KV_ProgressTree* tree = KV_Database::IsLoaded() ? &KV_Database::Get().progressTree() : nullptr;
     screen.progressTree = tree;
@@ -176,8 +187,8 @@ void Build(Scene& scene) {
     scroll.content = &track;
 
     // The head of the track: the dragon, its rank and what the track is for.
-    Image& portrait = Picture(track.transform(), "DragonSlot", "", kTop, {0, -250}, {300, 300});
-    screen.dragonSlot = &portrait;
+    Image& slot = Picture(track.transform(), "DragonSlot", "", kTop, {0, -250}, {300, 300}, Color(0, 0, 0, 0));
+    screen.dragonSlot = &slot;
     screen.rankTMP = &Caption(track.transform(), "Rank", "", 60, kTop, {0, -420}, {900, 80}, kWhite);
     screen.playAndEarnTMP = &Caption(track.transform(), "PlayAndEarn", "", 40, kTop, {0, -490}, {1000, 60},
                                      Math::Rgba(214, 206, 240));
@@ -186,7 +197,7 @@ void Build(Scene& scene) {
             &BuildCard(track.transform(), int(i), tree->TableListWithIndexLabels[i], i + 1 == n));
 
     // Where the dragon's score stands on the track.
-    Image& indicator = Picture(track.transform(), "CurrentProgress", "ui/pill.svg", kTop, {-175, 0}, {140, 70},
+    Image& indicator = Picture(track.transform(), "CurrentProgress", "ui/pill.svg", kTop, {-195, 0}, {140, 70},
                                Math::Rgba(255, 214, 92));
     screen.currentProgressIndicator = RectTransform::Of(indicator.gameObject());
     screen.currentProgressTMP = &Caption(indicator.transform(), "Score", "0", 40, kCentre, {0, 2}, {140, 70}, kInk);
