@@ -90,7 +90,8 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
     if (questImage) questImage->sprite = quest->icon.path;
     Localization::Get().SetParameter("QUESTS_AUX", std::to_string(objective));
     if (descriptionTMP)
-        descriptionTMP->text = Localization::Get().ApplyParameters(Localization::Translate(quest->localizedDescription.term));
+        descriptionTMP->text =
+            Localization::Get().ApplyParameters(Localization::Translate(quest->localizedDescription.term));
     if (collectButton) collectButton->interactable = false;
     SetProgressTexts(activeQuest->progress, objective);
     const std::string crowns = std::to_string(KV_Quest::GetRewardAmount(activeQuest->difficulty));

@@ -59,7 +59,9 @@ float KV_ProgressionManager::ScrollValue() const {
     return scrollRect ? Math::Clamp01(scrollRect->verticalNormalizedPosition()) : 1.0f;
 }
 
-Rank KV_ProgressionManager::CalculateMasteryLevel() const { return KV_ProgressTree::CalculateMasteryLevel(currentProgress); }
+Rank KV_ProgressionManager::CalculateMasteryLevel() const {
+    return KV_ProgressTree::CalculateMasteryLevel(currentProgress);
+}
 
 void KV_ProgressionManager::Start() {
     if (Ref<RectTransform> indicator = currentProgressIndicator) {
@@ -129,7 +131,8 @@ void KV_ProgressionManager::PlaceCards() {
                 card->fill->SetFillAmount(amount);
                 if (currentProgress >= card->fillBarMinLimit && currentProgressIndicator) {
                     currentProgressIndicator->transform().SetParent(&card->transform(), false);
-                    currentProgressIndicator->SetAnchoredPosition({indicatorX, lineTop - Math::Clamp01(amount) * kCardHeight});
+                    currentProgressIndicator->SetAnchoredPosition(
+                        {indicatorX, lineTop - Math::Clamp01(amount) * kCardHeight});
                     if (currentProgressTMP) currentProgressTMP->text = std::to_string(currentProgress);
                 }
             }
@@ -165,7 +168,8 @@ void KV_ProgressionManager::Update() {
     if (currencyCountersGroup && !onTransaction) currencyCountersGroup->alpha = fade;
     ApplyRankColors(BlendAt(v));
     if (dragonPortrait && dragonSlot) {
-        const Vector2 at = CanvasToWorld(Camera::CurrentView(), RectTransform::Of(dragonSlot->gameObject())->canvasRect().center());
+        const Vector2 at =
+            CanvasToWorld(Camera::CurrentView(), RectTransform::Of(dragonSlot->gameObject())->canvasRect().center());
         dragonPortrait->transform().localPosition = {at.x, at.y, 0.0f};
     }
     const bool back = Input::GetKeyDown(SDLK_ESCAPE);
@@ -190,8 +194,10 @@ void KV_ProgressionManager::ApplyRankColors(const Blend& blend) {
         }
         const bool reached = currentProgress >= card->fillBarMinLimit;
         if (card->progressTowerImage) {
-            if (!reached) card->progressTowerImage->color = primary;
-            else if (card->isCollected) card->progressTowerImage->color = kWhite;
+            if (!reached)
+                card->progressTowerImage->color = primary;
+            else if (card->isCollected)
+                card->progressTowerImage->color = kWhite;
             else {
                 card->Pulse();
                 card->progressTowerImage->color = primary;

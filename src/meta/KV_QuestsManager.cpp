@@ -66,7 +66,9 @@ void KV_QuestsManager::Start() {
     ShowEgg();
 
     spacing = kOpeningSpacing;
-    Tween::Value(kOpeningSpacing, 50.0f, 1.0f, [this](float s) { spacing = s; }).SetEase(Ease::OutQuad).SetTarget(gameObject());
+    Tween::Value(kOpeningSpacing, 50.0f, 1.0f, [this](float s) { spacing = s; })
+        .SetEase(Ease::OutQuad)
+        .SetTarget(gameObject());
     if (backButtonImage) backButtonImage->color = kAccent;
 
     if (pm) pm->OrderActiveQuests();

@@ -90,5 +90,6 @@ bool KV_PersistenceManager::SortActiveQuest(const KV_ActiveQuest& aq1, const KV_
 }
 
 void KV_PersistenceManager::OrderActiveQuests() {
-    saveData.activeQuests.sort([this](const KV_ActiveQuest& a, const KV_ActiveQuest& b) { return SortActiveQuest(a, b); });
+    saveData.activeQuests.sort(
+        [this](const KV_ActiveQuest& a, const KV_ActiveQuest& b) { return SortActiveQuest(a, b); });
 }

@@ -29,8 +29,8 @@ Button& BackButton(Transform& parent) {
 
 KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset) {
     const Vector2 widths = KV_CurrencyCounters::Widths(3);
-    Image& back = UiBuild::Panel(parent, "CurrencyCounters", anchor, offset, {widths.y, KV_CurrencyCounters::kHeight},
-                                 kShade);
+    Image& back =
+        UiBuild::Panel(parent, "CurrencyCounters", anchor, offset, {widths.y, KV_CurrencyCounters::kHeight}, kShade);
     back.sprite = "ui/pill.svg";
     GameObject& go = back.gameObject();
     KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();

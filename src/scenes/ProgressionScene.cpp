@@ -40,8 +40,8 @@ using RankColors = KV_ProgressionManager::RankColors;
 const RankColors kCameraColors{Math::Rgba(30, 27, 52), Math::Rgba(50, 30, 24), Math::Rgba(32, 38, 52),
                                Math::Rgba(54, 40, 14), Math::Rgba(16, 44, 50), Math::Rgba(16, 28, 64),
                                Math::Rgba(46, 14, 52)};
-const RankColors kOuterColors{Math::Rgba(14, 12, 28), Math::Rgba(28, 14, 8),  Math::Rgba(14, 18, 28),
-                              Math::Rgba(30, 20, 2),  Math::Rgba(4, 24, 28),  Math::Rgba(4, 12, 38),
+const RankColors kOuterColors{Math::Rgba(14, 12, 28), Math::Rgba(28, 14, 8), Math::Rgba(14, 18, 28),
+                              Math::Rgba(30, 20, 2),  Math::Rgba(4, 24, 28), Math::Rgba(4, 12, 38),
                               Math::Rgba(26, 2, 30)};
 const RankColors kPrimaryColors{Math::Rgba(150, 142, 176), Math::Rgba(214, 132, 60),  Math::Rgba(196, 204, 218),
                                 Math::Rgba(255, 198, 44),  Math::Rgba(110, 222, 208), Math::Rgba(108, 178, 255),
@@ -83,8 +83,8 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
 
     // The line down to the next entry, under the node.
     if (!last) {
-        Image& track = Picture(rt.transform(), "FillBackground", "ui/track_vertical.svg", kTop, {kNodeX, kNodeY - kCard / 2},
-                               {44, kCard});
+        Image& track = Picture(rt.transform(), "FillBackground", "ui/track_vertical.svg", kTop,
+                               {kNodeX, kNodeY - kCard / 2}, {44, kCard});
         card.fillBackground = &track;
         Image& fill = Picture(rt.transform(), "Fill", "ui/fill_vertical.svg", kTop, {kNodeX, kNodeY - kCard / 2},
                               {44, kCard}, Math::Rgba(255, 255, 255, 90));
@@ -122,7 +122,8 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
     card.eggImage = &Picture(egg.transform, "Egg", "eggs/egg_mystery_icon.svg", kCentre, {0, 0}, {160, 200});
     card.eggReward = &egg;
 
-    GameObject& mark = UiBuild::Rect(rt.transform(), "Collected", kTop, {kPanelX + 220, kPanelY + 80}, {110, 110}).gameObject();
+    GameObject& mark =
+        UiBuild::Rect(rt.transform(), "Collected", kTop, {kPanelX + 220, kPanelY + 80}, {110, 110}).gameObject();
     card.collectedGroup = &mark.AddComponent<CanvasGroup>();
     Picture(mark.transform, "Disc", "ui/disc.svg", kCentre, {0, 0}, {110, 110}, Math::Rgba(46, 194, 126));
     Picture(mark.transform, "Check", "ui/check.svg", kCentre, {0, 0}, {76, 76});
@@ -181,7 +182,8 @@ void Build(Scene& scene) {
     bar.scrollRect = &scroll;
     screen.scrollRect = &scroll;
     screen.scrollbar = &bar;
-    RectTransform& track = UiBuild::Rect(view.transform(), "Track", kTop, {0, 0}, {1080, kHeader + kCard * float(n) + 200});
+    RectTransform& track =
+        UiBuild::Rect(view.transform(), "Track", kTop, {0, 0}, {1080, kHeader + kCard * float(n) + 200});
     track.pivot = {0.5f, 1};
     track.SetAnchoredPosition({0, 0});
     scroll.content = &track;
@@ -190,8 +192,8 @@ void Build(Scene& scene) {
     Image& slot = Picture(track.transform(), "DragonSlot", "", kTop, {0, -250}, {300, 300}, Color(0, 0, 0, 0));
     screen.dragonSlot = &slot;
     screen.rankTMP = &Caption(track.transform(), "Rank", "", 60, kTop, {0, -420}, {900, 80}, kWhite);
-    screen.playAndEarnTMP = &Caption(track.transform(), "PlayAndEarn", "", 40, kTop, {0, -490}, {1000, 60},
-                                     Math::Rgba(214, 206, 240));
+    screen.playAndEarnTMP =
+        &Caption(track.transform(), "PlayAndEarn", "", 40, kTop, {0, -490}, {1000, 60}, Math::Rgba(214, 206, 240));
     for (size_t i = 0; i < n; ++i)
         screen.rewardDisplays.push_back(
             &BuildCard(track.transform(), int(i), tree->TableListWithIndexLabels[i], i + 1 == n));

@@ -99,9 +99,8 @@ void BuildStrip(Transform& root, KV_QuestsManager& screen) {
     constexpr float y = 960 - 860;  // offset from the middle of the canvas
     constexpr float gap = 240;
     for (int i = 0; i < 2; ++i)
-        screen.bars[size_t(i)] =
-            &Picture(root, "StripBar" + std::to_string(i + 1), "ui/pill.svg", kCentre, {gap * (float(i) - 0.5f), y},
-                     {gap - 70, 22}, screen.uncompletedColor);
+        screen.bars[size_t(i)] = &Picture(root, "StripBar" + std::to_string(i + 1), "ui/pill.svg", kCentre,
+                                          {gap * (float(i) - 0.5f), y}, {gap - 70, 22}, screen.uncompletedColor);
     for (int i = 0; i < 3; ++i) {
         Image& marker = Picture(root, "StripMarker" + std::to_string(i + 1), "ui/disc.svg", kCentre,
                                 {gap * float(i - 1), y}, {70, 70}, screen.uncompletedColor);
@@ -112,17 +111,19 @@ void BuildStrip(Transform& root, KV_QuestsManager& screen) {
 }
 
 KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
-    RectTransform& rt = UiBuild::Rect(list, "Card" + std::to_string(index + 1), {0.5f, 1}, {0, 0},
-                                      {kCardWidth, kCardHeight});
+    RectTransform& rt =
+        UiBuild::Rect(list, "Card" + std::to_string(index + 1), {0.5f, 1}, {0, 0}, {kCardWidth, kCardHeight});
     GameObject& go = rt.gameObject();
     KV_ActiveQuestDisplay& card = go.AddComponent<KV_ActiveQuestDisplay>();
     card.fade = &go.AddComponent<CanvasGroup>();
-    Image& background = Picture(rt.transform(), "Background", "ui/quest_card.svg", kCentre, {0, 0}, {kCardWidth, kCardHeight});
+    Image& background =
+        Picture(rt.transform(), "Background", "ui/quest_card.svg", kCentre, {0, 0}, {kCardWidth, kCardHeight});
     background.raycastTarget = true;  // drags on a card scroll the list
     card.roundedBackground = &background;
 
     // The quest: its picture, text, bar and crowns.
-    GameObject& quest = UiBuild::Rect(rt.transform(), "QuestPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
+    GameObject& quest =
+        UiBuild::Rect(rt.transform(), "QuestPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.questPanel = &quest;
     card.questImage = &Picture(quest.transform, "Picture", "ui/play.svg", {0, 0.5f}, {140, 0}, {190, 190});
     card.descriptionTMP = &Caption(quest.transform, "Description", 46, {0, 0.5f}, {560, 50}, {620, 130}, kAccent,
@@ -136,15 +137,17 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
     card.progressFill = &fill;
     Text& progress = Caption(quest.transform, "Progress", 38, {0, 0.5f}, {500, -63}, {480, 52}, kAccent);
     card.unmaskedProgressTMP = &progress;
-    card.crownsImage = &Picture(quest.transform, "CrownsIcon", "ui/crown.svg", {1, 0.5f}, {-110, 30}, {90, 90}, kAccent);
+    card.crownsImage =
+        &Picture(quest.transform, "CrownsIcon", "ui/crown.svg", {1, 0.5f}, {-110, 30}, {90, 90}, kAccent);
     card.crownsTMP = &Caption(quest.transform, "Crowns", 56, {1, 0.5f}, {-110, -60}, {160, 70}, kAccent);
 
     // Reached: the collect button.
-    GameObject& collect = UiBuild::Rect(rt.transform(), "CollectPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
+    GameObject& collect =
+        UiBuild::Rect(rt.transform(), "CollectPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.collectPanel = &collect;
     card.questCompletedTMP = &Caption(collect.transform, "QuestCompleted", 44, kCentre, {0, 80}, {900, 60}, kAccent);
-    Button& button = UiBuild::LabelButton(collect.transform, "CollectButton", "", kCentre, {0, -35}, {560, 130},
-                                          kCollect, nullptr);
+    Button& button =
+        UiBuild::LabelButton(collect.transform, "CollectButton", "", kCentre, {0, -35}, {560, 130}, kCollect, nullptr);
     card.collectButton = &button;
     Text& collectLabel = *button.transform().Find("Label")->gameObject().GetComponent<Text>();
     RectTransform::Of(collectLabel.gameObject())->SetAnchoredPosition({-70, 0});
@@ -154,7 +157,8 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
     card.collectCrownsTMP = &Caption(button.transform(), "Crowns", 54, kCentre, {225, 0}, {100, 70}, kInk);
 
     // Collected.
-    GameObject& collected = UiBuild::Rect(rt.transform(), "CollectedPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
+    GameObject& collected =
+        UiBuild::Rect(rt.transform(), "CollectedPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.collectedPanel = &collected;
     Picture(collected.transform, "Check", "ui/check.svg", kCentre, {0, 30}, {130, 130}, kAccent);
     Caption(collected.transform, "Collected", 44, kCentre, {0, -80}, {900, 60}, kAccent).text =
@@ -181,13 +185,14 @@ void Build(Scene& scene) {
     screen.backButton = &back;
     screen.backButtonImage = back.GetComponent<Image>();
     screen.currencyCounters = &MetaScreenBuild::CrownsCounter(root, {1, 1}, {-220, -130});
-    Caption(root, "Title", 64, {0.5f, 1}, {-60, -130}, {420, 90}, kAccent).text = Localization::Translate("S_QUESTS.TITLE");
+    Caption(root, "Title", 64, {0.5f, 1}, {-60, -130}, {420, 90}, kAccent).text =
+        Localization::Translate("S_QUESTS.TITLE");
     screen.completeQuestsTMP = &Caption(root, "CompleteAllQuests", 44, kCentre, {0, 960 - 780}, {1000, 70}, kAccent);
     BuildStrip(root, screen);
 
     // The card list scrolls inside the lower part of the screen.
-    RectTransform& view = UiBuild::Rect(root, "CardsView", {0.5f, 0}, {0, (1920 - kListTop) / 2},
-                                        {1080, 1920 - kListTop});
+    RectTransform& view =
+        UiBuild::Rect(root, "CardsView", {0.5f, 0}, {0, (1920 - kListTop) / 2}, {1080, 1920 - kListTop});
     Image& catcher = view.gameObject().AddComponent<Image>();
     catcher.color = Color(0, 0, 0, 0);
     view.gameObject().AddComponent<RectMask>();

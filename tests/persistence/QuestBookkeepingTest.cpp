@@ -10,10 +10,14 @@ namespace {
 // A pool of one quest per type the cases use, each with objectives 3, 6 and 10.
 struct QuestPool {
     explicit QuestPool(KV_PersistenceManager& pm) {
-        const QuestType types[] = {QuestType::PlayGames,           QuestType::GetCrowns,
-                                   QuestType::GetCrownsSingleGame, QuestType::GetTowersSingleGame,
-                                   QuestType::GetEggs,             QuestType::PlayGamesWithCertainDragonType,
-                                   QuestType::DestroyTowersSingleGame, QuestType::GetChests};
+        const QuestType types[] = {QuestType::PlayGames,
+                                   QuestType::GetCrowns,
+                                   QuestType::GetCrownsSingleGame,
+                                   QuestType::GetTowersSingleGame,
+                                   QuestType::GetEggs,
+                                   QuestType::PlayGamesWithCertainDragonType,
+                                   QuestType::DestroyTowersSingleGame,
+                                   QuestType::GetChests};
         for (QuestType t : types) {
             KV_Quest& q = quests.emplace_back();
             q.id = int32_t(quests.size());
@@ -58,10 +62,10 @@ TEST(QuestBookkeeping, ReportsAdvanceMatchingOpenQuestsUpToTheirObjective) {
          T::GetCrownsSingleGame, -1, 2, 1, false},
         {"a qualified quest ignores other qualifiers", T::GetEggs, D::Easy, 0, false, 2, T::GetEggs, -1, 1, 0, false},
         {"a qualified quest takes its own", T::GetEggs, D::Easy, 0, false, 2, T::GetEggs, 2, 1, 1, false},
-        {"a type nothing reports stays", T::PlayGamesWithCertainDragonType, D::Easy, 0, false, -1, T::GetEggs, -1,
-         1, 0, false},
-        {"a quest missing from the pool is left alone", T::EnterRifts, D::Easy, 0, false, -1, T::EnterRifts, -1, 1,
-         0, false},
+        {"a type nothing reports stays", T::PlayGamesWithCertainDragonType, D::Easy, 0, false, -1, T::GetEggs, -1, 1, 0,
+         false},
+        {"a quest missing from the pool is left alone", T::EnterRifts, D::Easy, 0, false, -1, T::EnterRifts, -1, 1, 0,
+         false},
     };
     PersistenceWorld w;
     QuestPool pool(*w.pm);
@@ -84,9 +88,9 @@ TEST(QuestBookkeeping, TheRunResetClearsOnlyOpenOneRunQuests) {
         bool completed;
         int expected;
     };
-    const Case cases[] = {{QuestType::GetCrownsSingleGame, false, 0},     {QuestType::GetCrownsSingleGame, true, 3},
-                          {QuestType::GetTowersSingleGame, false, 0},     {QuestType::DestroyTowersSingleGame, false, 0},
-                          {QuestType::GetCrowns, false, 2},               {QuestType::PlayGames, false, 2}};
+    const Case cases[] = {{QuestType::GetCrownsSingleGame, false, 0}, {QuestType::GetCrownsSingleGame, true, 3},
+                          {QuestType::GetTowersSingleGame, false, 0}, {QuestType::DestroyTowersSingleGame, false, 0},
+                          {QuestType::GetCrowns, false, 2},           {QuestType::PlayGames, false, 2}};
     PersistenceWorld w;
     QuestPool pool(*w.pm);
     for (const Case& c : cases) {
@@ -104,11 +108,11 @@ TEST(QuestBookkeeping, TheScreenOrderIsRatioThenCrownsThenId) {
     KV_SaveData& s = w.pm->saveData;
     s.activeQuests.clear();
     // Objectives: Easy 3, Medium 6, Hard 10.
-    s.AddTestActiveQuest(5, QuestDifficulty::Hard, 5, false, -1);  // 0.5, 15 crowns
-    s.AddTestActiveQuest(4, QuestDifficulty::Medium, 3, false, -1); // 0.5, 10 crowns, id 4
-    s.AddTestActiveQuest(2, QuestDifficulty::Medium, 3, false, -1); // 0.5, 10 crowns, id 2
-    s.AddTestActiveQuest(1, QuestDifficulty::Easy, 3, true, -1);    // 1.0
-    s.AddTestActiveQuest(3, QuestDifficulty::Easy, 0, false, -1);   // 0.0
+    s.AddTestActiveQuest(5, QuestDifficulty::Hard, 5, false, -1);    // 0.5, 15 crowns
+    s.AddTestActiveQuest(4, QuestDifficulty::Medium, 3, false, -1);  // 0.5, 10 crowns, id 4
+    s.AddTestActiveQuest(2, QuestDifficulty::Medium, 3, false, -1);  // 0.5, 10 crowns, id 2
+    s.AddTestActiveQuest(1, QuestDifficulty::Easy, 3, true, -1);     // 1.0
+    s.AddTestActiveQuest(3, QuestDifficulty::Easy, 0, false, -1);    // 0.0
     w.pm->OrderActiveQuests();
     std::vector<int> order;
     for (const KV_ActiveQuest& a : s.activeQuests) order.push_back(a.questID);
