@@ -8,6 +8,7 @@
 #include "dragon/KV_Dragon.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
+#include "meta/KV_CrownFlight.h"
 #include "meta/KV_CurrencyCounters.h"
 #include "meta/KV_ProgressTree.h"
 #include "meta/KV_ProgressionRewardDisplay.h"
@@ -206,6 +207,7 @@ void KV_ProgressionManager::ApplyRankColors(const Blend& blend) {
             }
         }
         if (reached && card->fill) card->fill->color = kWhite;
+        if (card->rewardFade) card->rewardFade->alpha = reached ? 1.0f : 0.55f;
         if (card->collectHint) card->collectHint->SetActive(reached && !card->isCollected && card->collectButton);
     }
 }
@@ -218,12 +220,14 @@ void KV_ProgressionManager::BackButtonPressed() {
     if (KV_GameManager::instance) KV_GameManager::instance->Home(false);
 }
 
-void KV_ProgressionManager::CrownsCollected(const Transform&, int32_t crowns) {
-    const int particles = Random::Range(3, 6);
-    for (int i = 0; i < particles; ++i)
-        Invoke("CrownPickup" + std::to_string(i), 0.1f * float(i), [] {
-            if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Pickup);
-        });
+void KV_ProgressionManager::CrownsCollected(const Transform& from, int32_t crowns) {
+    const RectTransform* source = RectTransform::Of(from.gameObject());
+    const RectTransform* target = currencyCounters && currencyCounters->crownsIcon
+                                      ? RectTransform::Of(currencyCounters->crownsIcon->gameObject())
+                                      : nullptr;
+    if (source && target)
+        KV_CrownFlight::Fly(transform(), source->canvasRect().center(), target->canvasRect().center(),
+                            KV_CrownFlight::RandomCount());
     if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->saveData.AddCrowns(crowns);
     if (currencyCounters) currencyCounters->UpdateCurrenciesCountersAfterTransaction();
     onTransaction = true;

@@ -33,6 +33,7 @@ public:
     Ref<Text> progressTMP, quantityTMP;
     Ref<GameObject> rewardGroup;  ///< the parent of both reward groups (it folds when collected)
     Ref<GameObject> crownReward, eggReward;
+    Ref<CanvasGroup> rewardFade;  ///< a reward not reached yet shows dimmed
     Ref<Image> eggImage;
     Ref<GameObject> collected;
     Ref<CanvasGroup> collectedGroup;

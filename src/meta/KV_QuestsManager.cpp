@@ -9,6 +9,7 @@
 #include "content/KV_Database.h"
 #include "flow/KV_GameManager.h"
 #include "meta/KV_ActiveQuestDisplay.h"
+#include "meta/KV_CrownFlight.h"
 #include "meta/KV_CurrencyCounters.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
@@ -150,12 +151,14 @@ void KV_QuestsManager::BackButtonPressed() {
     KV_GameManager::instance->Home(false);
 }
 
-void KV_QuestsManager::PlayCrownsFrom(const Transform&) {
-    const int crowns = Random::Range(3, 6);
-    for (int i = 0; i < crowns; ++i)
-        Invoke("CrownPickup" + std::to_string(i), 0.1f * float(i), [] {
-            if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Pickup);
-        });
+void KV_QuestsManager::PlayCrownsFrom(const Transform& card) {
+    const RectTransform* from = RectTransform::Of(card.gameObject());
+    const RectTransform* to = currencyCounters && currencyCounters->crownsIcon
+                                  ? RectTransform::Of(currencyCounters->crownsIcon->gameObject())
+                                  : nullptr;
+    if (from && to)
+        KV_CrownFlight::Fly(transform(), from->canvasRect().center(), to->canvasRect().center(),
+                            KV_CrownFlight::RandomCount());
     if (currencyCounters) currencyCounters->UpdateCurrenciesCountersAfterTransaction();
 }
 

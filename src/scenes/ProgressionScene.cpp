@@ -114,6 +114,7 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
 
     GameObject& reward = UiBuild::Rect(rt.transform(), "Reward", kTop, {kPanelX, kPanelY}, {560, 250}).gameObject();
     card.rewardGroup = &reward;
+    card.rewardFade = &reward.AddComponent<CanvasGroup>();
     GameObject& crowns = UiBuild::Rect(reward.transform, "CrownReward", kCentre, {0, 0}, {560, 250}).gameObject();
     Picture(crowns.transform, "Crown", "ui/crown.svg", kCentre, {-90, 0}, {140, 140}, Math::Rgba(240, 170, 30));
     card.quantityTMP = &Caption(crowns.transform, "Quantity", "", 80, kCentre, {70, 0}, {220, 110}, kInk);
