@@ -35,8 +35,8 @@ Json Quests(const Json& c) {
     KV_QuestsManager* screen = FindObjectOfType<KV_QuestsManager>();
     const std::string op = c.value("op", "get");
     if (op == "collect") {
-        if (!screen) throw DriverError("the quest screen is not open");
         const int32_t id = int32_t(DriverWhole(c, "questID", 0, INT32_MAX));
+        if (!screen) throw DriverError("the quest screen is not open");
         KV_ActiveQuestDisplay* card = screen->CardOf(id);
         if (!card) throw DriverError("no card shows quest " + std::to_string(id));
         Press(card->collectButton.Get(), "the collect button of quest " + std::to_string(id));
@@ -66,8 +66,8 @@ Json Progression(const Json& c) {
     KV_ProgressionManager* screen = FindObjectOfType<KV_ProgressionManager>();
     const std::string op = c.value("op", "get");
     if (op == "collect") {
-        if (!screen) throw DriverError("the mastery track is not open");
         const long long index = DriverWhole(c, "index", 0, 30);
+        if (!screen) throw DriverError("the mastery track is not open");
         if (size_t(index) >= screen->rewardDisplays.size() || !screen->rewardDisplays[size_t(index)])
             throw DriverError("no card " + std::to_string(index) + " on the track");
         KV_ProgressionRewardDisplay& card = *screen->rewardDisplays[size_t(index)];
