@@ -1,6 +1,7 @@
 #include "meta/KV_ProgressionManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -28,9 +28,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
-#include "presentation/KV_RequestedNames.h"
 
 namespace {
 
@@ -60,6 +58,12 @@ float KV_ProgressionManager::ScrollValue() const {
     return scrollRect ? Math::Clamp01(scrollRect->verticalNormalizedPosition()) : 1.0f;
 }
 
+std::string KV_ProgressionManager::RankKey(Rank rank) {
+    std::string key = "S_PROGRESSION.RANK_";
+    for (char c : ToString(rank)) key += char(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
 Rank KV_ProgressionManager::CalculateMasteryLevel() const {
     return KV_ProgressTree::CalculateMasteryLevel(currentProgress);
 }
@@ -85,12 +89,7 @@ void KV_ProgressionManager::Start() {
         dragonPortrait->sprite = currentDragon->dragonUp.path;
         dragonPortrait->keys = KeyColours::Of(currentDragon->primaryColor, currentDragon->secondaryColor);
     }
-    if (rankTMP) {
-        const std::string rank(ToString(CalculateMasteryLevel()));
-        std::string upper;
-        for (char c : rank) upper += char(std::toupper(static_cast<unsigned char>(c)));
-        rankTMP->text = Localization::Translate("S_PROGRESSION.RANK_" + upper);
-    }
+    if (rankTMP) rankTMP->text = Localization::Translate(RankKey(CalculateMasteryLevel()));
     PlaceCards();
 
     if (mode && mode->shouldUseLatestScrollValue) {
@@ -173,8 +172,7 @@ void KV_ProgressionManager::Update() {
             CanvasToWorld(Camera::CurrentView(), RectTransform::Of(dragonSlot->gameObject())->canvasRect().center());
         dragonPortrait->transform().localPosition = {at.x, at.y, 0.0f};
     }
-    const bool back = Input::GetKeyDown(SDLK_ESCAPE);
-    if (back) BackButtonPressed();
+    if (Input::GetKeyDown(SDLK_ESCAPE)) BackButtonPressed();
 }
 
 void KV_ProgressionManager::ApplyRankColors(const Blend& blend) {

@@ -4,6 +4,7 @@
 // down the track blends the screen's colours from rank to rank.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "meta/Rank.h"
@@ -71,6 +72,8 @@ public:
     /// Rank by accumulated score (the table of KV_ProgressTree).
     Rank CalculateMasteryLevel() const;
     float ScrollValue() const;
+    /// The localization key of a rank's name ("S_PROGRESSION.RANK_GOLD").
+    static std::string RankKey(Rank rank);
 
     /// The colours of one rank band at scroll value v: which band, and how far into it.
     struct Blend {

@@ -17,7 +17,6 @@
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
@@ -27,9 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
-#include "presentation/KV_RequestedNames.h"
 
 namespace {
 

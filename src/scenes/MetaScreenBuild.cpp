@@ -18,6 +18,23 @@ const Color kWhite{1, 1, 1, 1};
 const Color kShade{0.05f, 0.04f, 0.1f, 0.55f};
 }  // namespace
 
+Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
+               Vector2 size, Color color) {
+    Image& img = UiBuild::Panel(parent, name, anchor, offset, size, color);
+    img.sprite = sprite;
+    img.raycastTarget = false;
+    return img;
+}
+
+Text& Caption(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
+              Vector2 offset, Vector2 size, Color color, HorizontalAlignment align) {
+    Text& label = UiBuild::Label(parent, name, text, fontSize, anchor, offset, size);
+    label.color = color;
+    label.bold = true;
+    label.alignment = align;
+    return label;
+}
+
 void Sky(Scene& scene, const MaterialProperties& material) {
     GameObject& sky = scene.CreateGameObject("Sky");
     sky.AddComponent<KV_SkyImage>().material = &material;

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/ui/Text.h"
 
 class Button;
+class Image;
+class Text;
 class KV_CurrencyCounters;
 class Scene;
 class Transform;
@@ -14,6 +17,12 @@ struct MaterialProperties;
 
 namespace MetaScreenBuild {
 
+/// A picture of `sprite` (under assets/sprites) that touches pass through.
+Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
+               Vector2 size, Color color = Color(1.0f));
+/// A bold label in `color`.
+Text& Caption(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
+              Vector2 offset, Vector2 size, Color color, HorizontalAlignment align = HorizontalAlignment::Center);
 /// A sky gradient behind the whole screen (drawn in the world, under any 3D egg).
 void Sky(Scene& scene, const MaterialProperties& material);
 /// The back arrow in the top-left corner.

@@ -50,28 +50,6 @@ const RankColors kSecondaryColors{Math::Rgba(214, 206, 240), Math::Rgba(244, 196
                                   Math::Rgba(255, 232, 160), Math::Rgba(192, 246, 238), Math::Rgba(194, 222, 255),
                                   Math::Rgba(246, 186, 246)};
 
-Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
-               Vector2 size, Color color = kWhite) {
-    Image& img = UiBuild::Panel(parent, name, anchor, offset, size, color);
-    img.sprite = sprite;
-    img.raycastTarget = false;
-    return img;
-}
-
-Text& Caption(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
-              Vector2 offset, Vector2 size, Color color) {
-    Text& label = UiBuild::Label(parent, name, text, fontSize, anchor, offset, size);
-    label.color = color;
-    label.bold = true;
-    return label;
-}
-
-std::string RankKey(Rank rank) {
-    std::string upper;
-    for (char c : ToString(rank)) upper += char(std::toupper(static_cast<unsigned char>(c)));
-    return "S_PROGRESSION.RANK_" + upper;
-}
-
 KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_ProgressReward& entry, bool last) {
     RectTransform& rt = UiBuild::Rect(track, "Reward" + std::to_string(index), kTop,
                                       {0, -kHeader - kCard * float(index)}, {1080, kCard});
@@ -83,29 +61,34 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
 
     // The line down to the next entry, under the node.
     if (!last) {
-        Image& track = Picture(rt.transform(), "FillBackground", "ui/track_vertical.svg", kTop,
-                               {kNodeX, kNodeY - kCard / 2}, {44, kCard});
+        Image& track = MetaScreenBuild::Picture(rt.transform(), "FillBackground", "ui/track_vertical.svg", kTop,
+                                                {kNodeX, kNodeY - kCard / 2}, {44, kCard});
         card.fillBackground = &track;
-        Image& fill = Picture(rt.transform(), "Fill", "ui/fill_vertical.svg", kTop, {kNodeX, kNodeY - kCard / 2},
-                              {44, kCard}, Math::Rgba(255, 255, 255, 90));
+        Image& fill =
+            MetaScreenBuild::Picture(rt.transform(), "Fill", "ui/fill_vertical.svg", kTop, {kNodeX, kNodeY - kCard / 2},
+                                     {44, kCard}, Math::Rgba(255, 255, 255, 90));
         fill.type = ImageType::Filled;
         fill.fillMethod = FillMethod::Vertical;
         fill.fillOrigin = FillOrigin::Top;
         fill.SetFillAmount(0);
         card.fill = &fill;
     }
-    Picture(rt.transform(), "Node", "ui/node_disc.svg", kTop, {kNodeX, kNodeY}, {150, 150});
-    card.progressTowerImage = &Picture(rt.transform(), "Tower", "ui/tower.svg", kTop, {kNodeX, kNodeY + 4}, {92, 92});
-    card.progressTMP = &Caption(rt.transform(), "Threshold", "", 46, kTop, {kNodeX - 170, kNodeY}, {190, 70}, kWhite);
+    MetaScreenBuild::Picture(rt.transform(), "Node", "ui/node_disc.svg", kTop, {kNodeX, kNodeY}, {150, 150});
+    card.progressTowerImage =
+        &MetaScreenBuild::Picture(rt.transform(), "Tower", "ui/tower.svg", kTop, {kNodeX, kNodeY + 4}, {92, 92});
+    card.progressTMP =
+        &MetaScreenBuild::Caption(rt.transform(), "Threshold", "", 46, kTop, {kNodeX - 170, kNodeY}, {190, 70}, kWhite);
     card.progressTMP->alignment = HorizontalAlignment::Right;
     if (index == 0) return card;  // the start: a node and no reward
 
     if (entry.rank != Rank::Normal)
-        Caption(rt.transform(), "RankTitle", Localization::Translate(RankKey(entry.rank)), 50, kTop, {kPanelX, -40},
-                {560, 70}, kWhite);
-    card.backgroundArrow =
-        &Picture(rt.transform(), "Arrow", "ui/speech_arrow.svg", kTop, {kPanelX - 290, kPanelY}, {44, 66});
-    Image& panel = Picture(rt.transform(), "Background", "ui/panel.svg", kTop, {kPanelX, kPanelY}, {560, 250});
+        MetaScreenBuild::Caption(rt.transform(), "RankTitle",
+                                 Localization::Translate(KV_ProgressionManager::RankKey(entry.rank)), 50, kTop,
+                                 {kPanelX, -40}, {560, 70}, kWhite);
+    card.backgroundArrow = &MetaScreenBuild::Picture(rt.transform(), "Arrow", "ui/speech_arrow.svg", kTop,
+                                                     {kPanelX - 290, kPanelY}, {44, 66});
+    Image& panel =
+        MetaScreenBuild::Picture(rt.transform(), "Background", "ui/panel.svg", kTop, {kPanelX, kPanelY}, {560, 250});
     panel.raycastTarget = true;
     card.backgroundImage = &panel;
     Button& button = panel.gameObject().AddComponent<Button>();
@@ -116,25 +99,29 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
     card.rewardGroup = &reward;
     card.rewardFade = &reward.AddComponent<CanvasGroup>();
     GameObject& crowns = UiBuild::Rect(reward.transform, "CrownReward", kCentre, {0, 0}, {560, 250}).gameObject();
-    Picture(crowns.transform, "Crown", "ui/crown.svg", kCentre, {-90, 0}, {140, 140}, Math::Rgba(240, 170, 30));
-    card.quantityTMP = &Caption(crowns.transform, "Quantity", "", 80, kCentre, {70, 0}, {220, 110}, kInk);
+    MetaScreenBuild::Picture(crowns.transform, "Crown", "ui/crown.svg", kCentre, {-90, 0}, {140, 140},
+                             Math::Rgba(240, 170, 30));
+    card.quantityTMP =
+        &MetaScreenBuild::Caption(crowns.transform, "Quantity", "", 80, kCentre, {70, 0}, {220, 110}, kInk);
     card.crownReward = &crowns;
     GameObject& egg = UiBuild::Rect(reward.transform, "EggReward", kCentre, {0, 0}, {560, 250}).gameObject();
-    card.eggImage = &Picture(egg.transform, "Egg", "eggs/egg_mystery_icon.svg", kCentre, {0, 0}, {160, 200});
+    card.eggImage =
+        &MetaScreenBuild::Picture(egg.transform, "Egg", "eggs/egg_mystery_icon.svg", kCentre, {0, 0}, {160, 200});
     card.eggReward = &egg;
 
     GameObject& mark =
         UiBuild::Rect(rt.transform(), "Collected", kTop, {kPanelX + 220, kPanelY + 80}, {110, 110}).gameObject();
     card.collectedGroup = &mark.AddComponent<CanvasGroup>();
-    Picture(mark.transform, "Disc", "ui/disc.svg", kCentre, {0, 0}, {110, 110}, Math::Rgba(46, 194, 126));
-    Picture(mark.transform, "Check", "ui/check.svg", kCentre, {0, 0}, {76, 76});
+    MetaScreenBuild::Picture(mark.transform, "Disc", "ui/disc.svg", kCentre, {0, 0}, {110, 110},
+                             Math::Rgba(46, 194, 126));
+    MetaScreenBuild::Picture(mark.transform, "Check", "ui/check.svg", kCentre, {0, 0}, {76, 76});
     card.collected = &mark;
     mark.SetActive(false);
 
-    Image& hint = Picture(rt.transform(), "CollectHint", "ui/pill.svg", kTop, {kPanelX, kPanelY - 150}, {300, 70},
-                          Math::Rgba(46, 194, 126));
-    Caption(hint.transform(), "Label", Localization::Translate("S_QUESTS.COLLECT_REWARDS"), 40, kCentre, {0, 2},
-            {300, 70}, kWhite);
+    Image& hint = MetaScreenBuild::Picture(rt.transform(), "CollectHint", "ui/pill.svg", kTop, {kPanelX, kPanelY - 150},
+                                           {300, 70}, Math::Rgba(46, 194, 126));
+    MetaScreenBuild::Caption(hint.transform(), "Label", Localization::Translate("S_QUESTS.COLLECT_REWARDS"), 40,
+                             kCentre, {0, 2}, {300, 70}, kWhite);
     card.collectHint = &hint.gameObject();
     hint.gameObject().SetActive(false);
     return card;
@@ -190,20 +177,22 @@ void Build(Scene& scene) {
     scroll.content = &track;
 
     // The head of the track: the dragon, its rank and what the track is for.
-    Image& slot = Picture(track.transform(), "DragonSlot", "", kTop, {0, -250}, {300, 300}, Color(0, 0, 0, 0));
+    Image& slot =
+        MetaScreenBuild::Picture(track.transform(), "DragonSlot", "", kTop, {0, -250}, {300, 300}, Color(0, 0, 0, 0));
     screen.dragonSlot = &slot;
-    screen.rankTMP = &Caption(track.transform(), "Rank", "", 60, kTop, {0, -420}, {900, 80}, kWhite);
-    screen.playAndEarnTMP =
-        &Caption(track.transform(), "PlayAndEarn", "", 40, kTop, {0, -490}, {1000, 60}, Math::Rgba(214, 206, 240));
+    screen.rankTMP = &MetaScreenBuild::Caption(track.transform(), "Rank", "", 60, kTop, {0, -420}, {900, 80}, kWhite);
+    screen.playAndEarnTMP = &MetaScreenBuild::Caption(track.transform(), "PlayAndEarn", "", 40, kTop, {0, -490},
+                                                      {1000, 60}, Math::Rgba(214, 206, 240));
     for (size_t i = 0; i < n; ++i)
         screen.rewardDisplays.push_back(
             &BuildCard(track.transform(), int(i), tree->TableListWithIndexLabels[i], i + 1 == n));
 
     // Where the dragon's score stands on the track.
-    Image& indicator = Picture(track.transform(), "CurrentProgress", "ui/pill.svg", kTop, {-195, 0}, {140, 70},
-                               Math::Rgba(255, 214, 92));
+    Image& indicator = MetaScreenBuild::Picture(track.transform(), "CurrentProgress", "ui/pill.svg", kTop, {-195, 0},
+                                                {140, 70}, Math::Rgba(255, 214, 92));
     screen.currentProgressIndicator = RectTransform::Of(indicator.gameObject());
-    screen.currentProgressTMP = &Caption(indicator.transform(), "Score", "0", 40, kCentre, {0, 2}, {140, 70}, kInk);
+    screen.currentProgressTMP =
+        &MetaScreenBuild::Caption(indicator.transform(), "Score", "0", 40, kCentre, {0, 2}, {140, 70}, kInk);
 
     Button& back = MetaScreenBuild::BackButton(root);
     screen.backButton = &back;

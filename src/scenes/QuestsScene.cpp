@@ -27,7 +27,6 @@ namespace QuestsScene {
 namespace {
 
 const Vector2 kCentre{0.5f, 0.5f};
-const Color kWhite{1, 1, 1, 1};
 const Color kAccent = KV_QuestsManager::kAccent;
 const Color kInk = Math::Rgba(27, 22, 48);
 const Color kCollect = Math::Rgba(46, 194, 126);
@@ -51,23 +50,6 @@ MaterialProperties& QuestSky() {
 Vector3 World(Vector2 canvas) {
     const Vector2 w = CanvasToWorld(CameraView(), canvas);
     return {w.x, w.y, 0.0f};
-}
-
-Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
-               Vector2 size, Color color = kWhite) {
-    Image& img = UiBuild::Panel(parent, name, anchor, offset, size, color);
-    img.sprite = sprite;
-    img.raycastTarget = false;
-    return img;
-}
-
-Text& Caption(Transform& parent, const std::string& name, int fontSize, Vector2 anchor, Vector2 offset, Vector2 size,
-              Color color, HorizontalAlignment align = HorizontalAlignment::Center) {
-    Text& label = UiBuild::Label(parent, name, "", fontSize, anchor, offset, size);
-    label.color = color;
-    label.bold = true;
-    label.alignment = align;
-    return label;
 }
 
 /// The egg on its stand, in the world under the screen's camera, with a glow behind it.
@@ -99,13 +81,15 @@ void BuildStrip(Transform& root, KV_QuestsManager& screen) {
     constexpr float y = 960 - 860;  // offset from the middle of the canvas
     constexpr float gap = 240;
     for (int i = 0; i < 2; ++i)
-        screen.bars[size_t(i)] = &Picture(root, "StripBar" + std::to_string(i + 1), "ui/pill.svg", kCentre,
-                                          {gap * (float(i) - 0.5f), y}, {gap - 70, 22}, screen.uncompletedColor);
+        screen.bars[size_t(i)] =
+            &MetaScreenBuild::Picture(root, "StripBar" + std::to_string(i + 1), "ui/pill.svg", kCentre,
+                                      {gap * (float(i) - 0.5f), y}, {gap - 70, 22}, screen.uncompletedColor);
     for (int i = 0; i < 3; ++i) {
-        Image& marker = Picture(root, "StripMarker" + std::to_string(i + 1), "ui/disc.svg", kCentre,
-                                {gap * float(i - 1), y}, {70, 70}, screen.uncompletedColor);
+        Image& marker = MetaScreenBuild::Picture(root, "StripMarker" + std::to_string(i + 1), "ui/disc.svg", kCentre,
+                                                 {gap * float(i - 1), y}, {70, 70}, screen.uncompletedColor);
         screen.markerChecks[size_t(i)] =
-            &Picture(marker.transform(), "Check", "ui/check.svg", kCentre, {0, 0}, {44, 44}, kInk).gameObject();
+            &MetaScreenBuild::Picture(marker.transform(), "Check", "ui/check.svg", kCentre, {0, 0}, {44, 44}, kInk)
+                 .gameObject();
         screen.markers[size_t(i)] = &marker;
     }
 }
@@ -116,8 +100,8 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
     GameObject& go = rt.gameObject();
     KV_ActiveQuestDisplay& card = go.AddComponent<KV_ActiveQuestDisplay>();
     card.fade = &go.AddComponent<CanvasGroup>();
-    Image& background =
-        Picture(rt.transform(), "Background", "ui/quest_card.svg", kCentre, {0, 0}, {kCardWidth, kCardHeight});
+    Image& background = MetaScreenBuild::Picture(rt.transform(), "Background", "ui/quest_card.svg", kCentre, {0, 0},
+                                                 {kCardWidth, kCardHeight});
     background.raycastTarget = true;  // drags on a card scroll the list
     card.roundedBackground = &background;
 
@@ -125,27 +109,32 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
     GameObject& quest =
         UiBuild::Rect(rt.transform(), "QuestPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.questPanel = &quest;
-    card.questImage = &Picture(quest.transform, "Picture", "ui/play.svg", {0, 0.5f}, {140, 0}, {190, 190});
-    card.descriptionTMP = &Caption(quest.transform, "Description", 46, {0, 0.5f}, {560, 50}, {620, 130}, kAccent,
-                                   HorizontalAlignment::Left);
-    Picture(quest.transform, "BarTrack", "ui/bar_track.svg", {0, 0.5f}, {500, -65}, {500, 62});
-    Image& fill = Picture(quest.transform, "BarFill", "ui/bar_fill.svg", {0, 0.5f}, {500, -65}, {480, 52}, kAccent);
+    card.questImage =
+        &MetaScreenBuild::Picture(quest.transform, "Picture", "ui/play.svg", {0, 0.5f}, {140, 0}, {190, 190});
+    card.descriptionTMP = &MetaScreenBuild::Caption(quest.transform, "Description", "", 46, {0, 0.5f}, {560, 50},
+                                                    {620, 130}, kAccent, HorizontalAlignment::Left);
+    MetaScreenBuild::Picture(quest.transform, "BarTrack", "ui/bar_track.svg", {0, 0.5f}, {500, -65}, {500, 62});
+    Image& fill = MetaScreenBuild::Picture(quest.transform, "BarFill", "ui/bar_fill.svg", {0, 0.5f}, {500, -65},
+                                           {480, 52}, kAccent);
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillOrigin = FillOrigin::Left;
     fill.SetFillAmount(0);
     card.progressFill = &fill;
-    Text& progress = Caption(quest.transform, "Progress", 38, {0, 0.5f}, {500, -63}, {480, 52}, kAccent);
+    Text& progress =
+        MetaScreenBuild::Caption(quest.transform, "Progress", "", 38, {0, 0.5f}, {500, -63}, {480, 52}, kAccent);
     card.unmaskedProgressTMP = &progress;
-    card.crownsImage =
-        &Picture(quest.transform, "CrownsIcon", "ui/crown.svg", {1, 0.5f}, {-110, 30}, {90, 90}, kAccent);
-    card.crownsTMP = &Caption(quest.transform, "Crowns", 56, {1, 0.5f}, {-110, -60}, {160, 70}, kAccent);
+    card.crownsImage = &MetaScreenBuild::Picture(quest.transform, "CrownsIcon", "ui/crown.svg", {1, 0.5f}, {-110, 30},
+                                                 {90, 90}, kAccent);
+    card.crownsTMP =
+        &MetaScreenBuild::Caption(quest.transform, "Crowns", "", 56, {1, 0.5f}, {-110, -60}, {160, 70}, kAccent);
 
     // Reached: the collect button.
     GameObject& collect =
         UiBuild::Rect(rt.transform(), "CollectPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.collectPanel = &collect;
-    card.questCompletedTMP = &Caption(collect.transform, "QuestCompleted", 44, kCentre, {0, 80}, {900, 60}, kAccent);
+    card.questCompletedTMP =
+        &MetaScreenBuild::Caption(collect.transform, "QuestCompleted", "", 44, kCentre, {0, 80}, {900, 60}, kAccent);
     Button& button =
         UiBuild::LabelButton(collect.transform, "CollectButton", "", kCentre, {0, -35}, {560, 130}, kCollect, nullptr);
     card.collectButton = &button;
@@ -153,16 +142,17 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
     RectTransform::Of(collectLabel.gameObject())->SetAnchoredPosition({-70, 0});
     collectLabel.fontSize = 54;
     card.collectRewardsTMP = &collectLabel;
-    Picture(button.transform(), "CrownsIcon", "ui/crown.svg", kCentre, {150, 2}, {70, 70}, kInk);
-    card.collectCrownsTMP = &Caption(button.transform(), "Crowns", 54, kCentre, {225, 0}, {100, 70}, kInk);
+    MetaScreenBuild::Picture(button.transform(), "CrownsIcon", "ui/crown.svg", kCentre, {150, 2}, {70, 70}, kInk);
+    card.collectCrownsTMP =
+        &MetaScreenBuild::Caption(button.transform(), "Crowns", "", 54, kCentre, {225, 0}, {100, 70}, kInk);
 
     // Collected.
     GameObject& collected =
         UiBuild::Rect(rt.transform(), "CollectedPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.collectedPanel = &collected;
-    Picture(collected.transform, "Check", "ui/check.svg", kCentre, {0, 30}, {130, 130}, kAccent);
-    Caption(collected.transform, "Collected", 44, kCentre, {0, -80}, {900, 60}, kAccent).text =
-        Localization::Translate("S_QUESTS.QUEST_COMPLETED");
+    MetaScreenBuild::Picture(collected.transform, "Check", "ui/check.svg", kCentre, {0, 30}, {130, 130}, kAccent);
+    MetaScreenBuild::Caption(collected.transform, "Collected", Localization::Translate("S_QUESTS.QUEST_COMPLETED"), 44,
+                             kCentre, {0, -80}, {900, 60}, kAccent);
     collected.SetActive(false);
     collect.SetActive(false);
     return card;
@@ -185,9 +175,10 @@ void Build(Scene& scene) {
     screen.backButton = &back;
     screen.backButtonImage = back.GetComponent<Image>();
     screen.currencyCounters = &MetaScreenBuild::CrownsCounter(root, {1, 1}, {-220, -130});
-    Caption(root, "Title", 64, {0.5f, 1}, {-60, -130}, {420, 90}, kAccent).text =
-        Localization::Translate("S_QUESTS.TITLE");
-    screen.completeQuestsTMP = &Caption(root, "CompleteAllQuests", 44, kCentre, {0, 960 - 780}, {1000, 70}, kAccent);
+    MetaScreenBuild::Caption(root, "Title", Localization::Translate("S_QUESTS.TITLE"), 64, {0.5f, 1}, {-60, -130},
+                             {420, 90}, kAccent);
+    screen.completeQuestsTMP =
+        &MetaScreenBuild::Caption(root, "CompleteAllQuests", "", 44, kCentre, {0, 960 - 780}, {1000, 70}, kAccent);
     BuildStrip(root, screen);
 
     // The card list scrolls inside the lower part of the screen.
