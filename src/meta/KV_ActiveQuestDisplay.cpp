@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr float kFoldSeconds = 0.35f;
 constexpr float kFillSeconds = 1.0f;
-const Color kInk{0.106f, 0.086f, 0.188f, 1.0f};
 
 void Play(std::string_view sound) {
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
@@ -101,7 +101,7 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
     Color faint = kAccent;
     faint.a = 0.29411766f;
     if (questImage) questImage->color = faint;
-    for (const Ref<Text>* t : {&descriptionTMP, &crownsTMP})
+    for (const Ref<Text>* t : {&descriptionTMP, &unmaskedProgressTMP, &crownsTMP})
         if (*t) (*t)->color = kAccent;
     for (const Ref<Image>* i : {&progressFill, &crownsImage})
         if (*i) (*i)->color = kAccent;
@@ -129,8 +129,7 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
 
 void KV_ActiveQuestDisplay::SetFill(float amount) {
     if (progressFill) progressFill->SetFillAmount(amount);
-    // The numbers sit in the middle of the bar: once the fill passes under them they turn to ink.
-    if (unmaskedProgressTMP) unmaskedProgressTMP->color = amount >= 0.5f ? kInk : kAccent;
+    if (progressMask) progressMask->sizeDelta.x = progressBarWidth * Math::Clamp01(amount);
 }
 
 void KV_ActiveQuestDisplay::Hide() {

@@ -14,6 +14,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class RectTransform;
 class KV_Quest;
 class KV_QuestsManager;
 class Text;
@@ -33,6 +34,9 @@ public:
     Ref<Text> descriptionTMP, maskedProgressTMP, unmaskedProgressTMP, crownsTMP;
     Ref<Button> collectButton;
     Ref<Text> collectCrownsTMP, collectRewardsTMP, questCompletedTMP;
+    /// Clips maskedProgressTMP to the filled part of the bar: its width follows the fill.
+    Ref<RectTransform> progressMask;
+    float progressBarWidth = 0;
     Ref<Image> overlay;
     Ref<CanvasGroup> fade;
     bool collectButtonPressed = false;

@@ -124,6 +124,16 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
     Text& progress =
         MetaScreenBuild::Caption(quest.transform, "Progress", "", 38, {0, 0.5f}, {500, -63}, {480, 52}, kAccent);
     card.unmaskedProgressTMP = &progress;
+    // The same numbers in ink, seen only where the fill lies under them.
+    RectTransform& mask = UiBuild::Rect(quest.transform, "ProgressMask", {0, 0.5f}, {260, -63}, {0, 52});
+    mask.pivot = {0, 0.5f};
+    mask.SetAnchoredPosition({260, -63});
+    mask.gameObject().AddComponent<RectMask>();
+    RectTransform& inner = UiBuild::Rect(mask.transform(), "Inner", {0, 0.5f}, {240, 0}, {480, 52});
+    card.maskedProgressTMP =
+        &MetaScreenBuild::Caption(inner.transform(), "MaskedProgress", "", 38, kCentre, {0, 0}, {480, 52}, kInk);
+    card.progressMask = &mask;
+    card.progressBarWidth = 480;
     card.crownsImage = &MetaScreenBuild::Picture(quest.transform, "CrownsIcon", "ui/crown.svg", {1, 0.5f}, {-110, 30},
                                                  {90, 90}, kAccent);
     card.crownsTMP =
