@@ -13,6 +13,7 @@
 #include "flow/KV_FlowDriverCommands.h"
 #include "content/KV_ContentValidator.h"
 #include "content/KV_Database.h"
+#include "meta/KV_MetaDriverCommands.h"
 #include "persistence/KV_PersistenceDriverCommands.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
@@ -173,6 +174,7 @@ int App::RunDriven() {
     RegisterAdvertisingDriverCommands(driver);
     RegisterCollectionDriverCommands(driver);
     RegisterPresentationDriverCommands(driver);
+    RegisterMetaDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

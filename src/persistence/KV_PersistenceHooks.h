@@ -18,7 +18,8 @@ struct KV_PersistenceHooks {
     std::function<void()> title;
     /// Sets KV_GameMode::currentDragon.
     std::function<void(const KV_Dragon&)> setCurrentDragon;
-    /// The quest bookkeeping's UpdateQuestsProgressByType(questType, currentAux, progressToAdd).
+    /// Hears every quest report (questType, currentAux, progressToAdd) after the active quests took
+    /// it (KV_PersistenceManager::UpdateQuestsProgressByType). Empty: nobody listens.
     std::function<void(QuestType, int, int)> updateQuestsProgressByType;
     /// Unlocks a game-services achievement by name (the record's own achievements, such as a first
     /// mystery egg). Empty: nothing is reported.

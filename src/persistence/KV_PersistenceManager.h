@@ -59,10 +59,21 @@ public:
     void WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data);
 
     // ---- clocks ------------------------------------------------------------------------------
-    // Quest bookkeeping. Hooks until the quests work gives them their bodies: the first forwards
-    // to hooks.updateQuestsProgressByType when set, the second does nothing yet.
+    // ---- quests ------------------------------------------------------------------------------
+    /// One game event for every active quest of `activeQuestType` (and of qualifier `currentAux`
+    /// when the quest has one): progress rises, and a quest that reaches its objective is completed
+    /// at exactly the objective. Does not save. hooks.updateQuestsProgressByType hears every report.
     void UpdateQuestsProgressByType(QuestType activeQuestType, int currentAux, int progressToAdd);
+    /// Open quests of the six one-run types go back to 0 (after a run, and before the next).
     void ResetSingleGameQuestsProgress();
+    /// The quest's crowns (AddCrowns saves), the quest leaves the list, and one more completed
+    /// quest counts towards "Quest Master". False when `activeQuest` is not in the list.
+    bool CollectQuestRewards(const KV_ActiveQuest& activeQuest);
+    /// The quest screen's order: higher completion ratio first, then lower crowns, then lower id.
+    bool SortActiveQuest(const KV_ActiveQuest& aq1, const KV_ActiveQuest& aq2) const;
+    void OrderActiveQuests();
+    /// The quest's objective at its difficulty; 0 for a quest missing from the pool.
+    int32_t Objective(const KV_ActiveQuest& activeQuest) const;
 
     void LoadCurrentDragon();
     /// Applies the real time since lastDate to the timers (the time the game was closed) and
@@ -100,6 +111,9 @@ public:
     /// Rewards of the progress tree the dragon has reached and not collected, not counting the
     /// start entry (always reached, never collected); 0 for an unknown dragon or without a tree.
     int32_t GetProgressionRewardsToCollect(int32_t dragonID) const;
+    /// Whether the dragon has reached tree entry `index`, and whether it has collected it.
+    bool IsProgressionRewardReached(int32_t dragonID, int index) const;
+    bool IsProgressionRewardCollected(int32_t dragonID, int index) const;
 
     /// The save file this manager reads and writes.
     KV_SaveFile File() const { return KV_SaveFile(settings); }

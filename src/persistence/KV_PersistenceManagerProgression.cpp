@@ -16,3 +16,16 @@ int32_t KV_PersistenceManager::GetProgressionRewardsToCollect(int32_t dragonID) 
     // The start entry is always among them.
     return std::max(0, reached - 1);
 }
+
+bool KV_PersistenceManager::IsProgressionRewardReached(int32_t dragonID, int index) const {
+    if (!progressTree || dragonID < 1 || size_t(dragonID) > saveData.dragonPersistence.size()) return false;
+    const auto& entries = progressTree->TableListWithIndexLabels;
+    if (index < 0 || size_t(index) >= entries.size()) return false;
+    return saveData.dragonPersistence[size_t(dragonID - 1)].score >= entries[size_t(index)].progress;
+}
+
+bool KV_PersistenceManager::IsProgressionRewardCollected(int32_t dragonID, int index) const {
+    if (dragonID < 1 || size_t(dragonID) > saveData.dragonPersistence.size()) return false;
+    const auto& flags = saveData.dragonPersistence[size_t(dragonID - 1)].collectedRewards;
+    return index >= 0 && size_t(index) < flags.size() && flags[size_t(index)];
+}

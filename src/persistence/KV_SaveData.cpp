@@ -72,10 +72,7 @@ KV_EggItem* KV_SaveData::AddEgg(const KV_Egg& egg) {
     item.nestedSlot = -1;
     item.dragonInsideID = inside->id;
     item.notified = false;
-    if (IsLive()) {
-        auto& hooks = KV_PersistenceManager::instance->hooks;
-        if (hooks.updateQuestsProgressByType) hooks.updateQuestsProgressByType(QuestType::GetEggs, -1, 1);
-    }
+    if (IsLive()) KV_PersistenceManager::instance->UpdateQuestsProgressByType(QuestType::GetEggs, -1, 1);
     SaveIfLive();
     return &item;
 }

@@ -20,5 +20,7 @@ inline constexpr std::string_view SaveData = "<b><color=red>SAVE DATA ► </colo
 inline constexpr std::string_view Audio = "<b><color=purple>AUDIO ► </color></b>";
 inline constexpr std::string_view Advertising = "<b><color=yellow>ADVERTISING ► </color></b>";
 inline constexpr std::string_view GameServices = "<b><color=lime>GAME SERVICES ► </color></b>";
+inline constexpr std::string_view QuestProgressUpdated = "<b><color=green>QUEST PROGRESS UPDATED! ► </color></b>";
+inline constexpr std::string_view QuestCompleted = "<b><color=green>QUEST COMPLETED! ► </color></b>";
 inline constexpr std::string_view Gallery = "<b><color=teal>GALLERY ► </color></b>";
 }  // namespace LogTag

@@ -30,6 +30,8 @@
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
 #include "scenes/SettingsScene.h"
+#include "scenes/ProgressionScene.h"
+#include "scenes/QuestsScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/eggs/DragonSelectionScene.h"
 #include "scenes/eggs/EggObtainedScene.h"
@@ -50,6 +52,8 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_EggObtained", EggObtainedScene::Build);
     runtime.RegisterScene("S_DragonSelection", DragonSelectionScene::Build);
     runtime.RegisterScene("S_Settings", SettingsScene::Build);
+    runtime.RegisterScene("S_Quests", QuestsScene::Build);
+    runtime.RegisterScene("S_Progression", ProgressionScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.

@@ -30,8 +30,7 @@ namespace {
 // One step of the quests of `type` (whatever quest is active), through the persistence manager.
 void ReportQuest(QuestType type, int amount) {
     KV_PersistenceManager* persistence = KV_PersistenceManager::instance;
-    if (persistence && persistence->hooks.updateQuestsProgressByType)
-        persistence->hooks.updateQuestsProgressByType(type, -1, amount);
+    if (persistence) persistence->UpdateQuestsProgressByType(type, -1, amount);
 }
 
 }  // namespace

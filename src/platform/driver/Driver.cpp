@@ -140,6 +140,14 @@ void Driver::RegisterEngineCommands() {
         },
         "finger moves to canvas x, y");
     Register(
+        "wheel",
+        [](const Json& c) {
+            if (c.contains("x") || c.contains("y")) Input::QueuePointerMove(Point(c));
+            Input::QueueWheel(float(DriverNumber(c, "steps")));
+            return Json::object();
+        },
+        "mouse-wheel steps (positive scrolls towards the top), over canvas x, y if given");
+    Register(
         "key",
         [](const Json& c) {
             SDL_Keycode k = Key(c);

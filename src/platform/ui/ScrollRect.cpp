@@ -116,6 +116,20 @@ void ScrollRect::OnDrag(Vector2 pointer) {
 
 void ScrollRect::OnEndDrag(Vector2) { dragging_ = false; }
 
+void ScrollRect::OnScroll(float steps) {
+    Span s;
+    if (dragging_ || steps == 0.0f || !Measure(s)) return;
+    velocity_ = 0.0f;
+    // A wheel never pulls past an end: it stops there.
+    float move = steps * wheelStep;
+    Span w = s;
+    w.contentTop += move;
+    w.contentBottom += move;
+    move += Offset(w);
+    if (s.range() <= 0.0f) move = s.viewTop - s.contentTop;
+    MoveContent(move);
+}
+
 void ScrollRect::LateUpdate() {
     Span s;
     if (!Measure(s)) return;

@@ -46,6 +46,9 @@ public:
     void OnBeginDrag(Vector2 pointer);
     void OnDrag(Vector2 pointer);
     void OnEndDrag(Vector2 pointer);
+    /// Mouse-wheel steps (positive = towards the content's top), each `wheelStep` canvas pixels.
+    void OnScroll(float steps);
+    float wheelStep = 160.0f;
 
     void LateUpdate() override;
     void OnDisable() override;

@@ -130,4 +130,20 @@ TEST_F(ScrollRectTest, ScrollbarValueIsTheClampedPosition) {
     Up({540, 2200});
 }
 
+TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsAndStopsAtTheEnds) {
+    scroll.wheelStep = 300;
+    // Content top after each wheel turn over the view (negative steps scroll towards the bottom).
+    const std::pair<float, float> turns[] = {{-2, -600}, {-5, -2000}, {-1, -2000}, {1, -1700}, {10, 0}};
+    for (auto [steps, expectedTop] : turns) {
+        Input::QueuePointerMove({540, 500});
+        Input::QueueWheel(steps);
+        Frame();
+        EXPECT_NEAR(top(), expectedTop, 0.5f) << steps;
+    }
+    Input::QueuePointerMove({540, 1500});  // below the view: nothing there scrolls
+    Input::QueueWheel(-3);
+    Frame();
+    EXPECT_NEAR(top(), 0.0f, 0.5f);
+}
+
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Pieces the quest and progression screens share: the dark sky behind them, the back button in
+// the top-left corner and the crowns counter at the top.
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Text.h"
+
+class Button;
+class Image;
+class Text;
+class KV_CurrencyCounters;
+class Scene;
+class Transform;
+struct MaterialProperties;
+
+namespace MetaScreenBuild {
+
+/// A picture of `sprite` (under assets/sprites) that touches pass through.
+Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
+               Vector2 size, Color color = Color(1.0f));
+/// A bold label in `color`.
+Text& Caption(Transform& parent, const std::string& name, const std::string& text, int fontSize, Vector2 anchor,
+              Vector2 offset, Vector2 size, Color color, HorizontalAlignment align = HorizontalAlignment::Center);
+/// A sky gradient behind the whole screen (drawn in the world, under any 3D egg).
+void Sky(Scene& scene, const MaterialProperties& material);
+/// The back arrow in the top-left corner.
+Button& BackButton(Transform& parent);
+/// The crowns counter at the top: a crown and the balance on a dark pill.
+KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset);
+
+}  // namespace MetaScreenBuild
