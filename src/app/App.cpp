@@ -26,6 +26,7 @@
 #include "platform/ui/UiDriverCommands.h"
 #include "scenes/SceneRegistry.h"
 #include "services/KV_AdvertisingDriverCommands.h"
+#include "meta/KV_StoreDriverCommands.h"
 #include "world/KV_WorldDriverCommands.h"
 
 using Json = nlohmann::json;
@@ -167,6 +168,7 @@ int App::RunDriven() {
     RegisterWorldDriverCommands(driver);
     RegisterDragonDriverCommands(driver);
     RegisterAdvertisingDriverCommands(driver);
+    RegisterStoreDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

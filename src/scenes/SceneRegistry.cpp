@@ -26,6 +26,8 @@
 #include "scenes/PlaceholderScreen.h"
 #include "scenes/PostgameScene.h"
 #include "scenes/PopupTestScene.h"
+#include "scenes/RateUsScene.h"
+#include "scenes/StoreScene.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace SceneRegistry {
@@ -35,6 +37,8 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Home", HomeScene::Build);
     runtime.RegisterScene("S_DailyBonus", DailyBonusScene::Build);
     runtime.RegisterScene("S_Postgame", PostgameScene::Build);
+    runtime.RegisterScene("S_Store", StoreScene::Build);
+    runtime.RegisterScene("S_RateUs", RateUsScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.

@@ -140,6 +140,14 @@ void Driver::RegisterEngineCommands() {
         },
         "finger moves to canvas x, y");
     Register(
+        "wheel",
+        [](const Json& c) {
+            if (c.contains("x")) Input::QueuePointerMove(Point(c));
+            Input::QueueWheel(float(DriverNumber(c, "notches")));
+            return Json::object();
+        },
+        "mouse wheel \"notches\" (positive = away) over the pointer, or over x, y if given");
+    Register(
         "key",
         [](const Json& c) {
             SDL_Keycode k = Key(c);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel };
 struct Pending {
     Kind kind;
     Vector2 position;
@@ -13,6 +13,7 @@ struct State {
     bool down = false, held = false, up = false;
     Vector2 position{540.0f, 960.0f};
     float deltaX = 0;
+    float wheel = 0;
     std::vector<SDL_Keycode> keysDown, keysHeld, keysUp;
     std::vector<Pending> queue;
     std::vector<Pending> taken;  // the queue being read; the two swap so neither gives up its memory
@@ -31,6 +32,7 @@ bool Input::GetPointer() { return s_.held; }
 bool Input::GetPointerUp() { return s_.up; }
 Vector2 Input::pointerPosition() { return s_.position; }
 float Input::horizontalMovement() { return s_.deltaX; }
+float Input::wheelDelta() { return s_.wheel; }
 bool Input::GetKeyDown(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysDown, key); }
 bool Input::GetKey(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysHeld, key); }
 bool Input::GetKeyUp(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysUp, key); }
@@ -38,6 +40,7 @@ bool Input::GetKeyUp(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.
 void Input::QueuePointerDown(Vector2 canvas) { s_.queue.push_back({Kind::Down, canvas, 0}); }
 void Input::QueuePointerMove(Vector2 canvas) { s_.queue.push_back({Kind::Move, canvas, 0}); }
 void Input::QueuePointerUp(Vector2 canvas) { s_.queue.push_back({Kind::Up, canvas, 0}); }
+void Input::QueueWheel(float notches) { s_.queue.push_back({Kind::Wheel, {notches, 0.0f}, 0}); }
 void Input::QueueKeyDown(SDL_Keycode key) { s_.queue.push_back({Kind::KeyDown, {}, key}); }
 void Input::QueueKeyUp(SDL_Keycode key) { s_.queue.push_back({Kind::KeyUp, {}, key}); }
 
@@ -77,6 +80,10 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0)
+                QueueWheel(float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) QueueKeyDown(e.key.keysym.sym);
             break;
@@ -91,6 +98,7 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
 void Input::BeginFrame() {
     s_.down = s_.up = false;
     s_.deltaX = 0;
+    s_.wheel = 0;
     s_.keysDown.clear();
     s_.keysUp.clear();
     s_.taken.swap(s_.queue);
@@ -112,6 +120,9 @@ void Input::BeginFrame() {
                 if (s_.held) s_.up = true;
                 s_.held = false;
                 s_.keyHolding = false;
+                break;
+            case Kind::Wheel:
+                s_.wheel += p.position.x;
                 break;
             case Kind::KeyDown:
                 if (!Contains(s_.keysHeld, p.key)) {

@@ -24,6 +24,8 @@ public:
     static Vector2 pointerPosition();
     /// Horizontal pointer movement this frame, canvas pixels (positive = right).
     static float horizontalMovement();
+    /// Mouse wheel notches this frame (positive = turned away from the user, the page moves down).
+    static float wheelDelta();
     static bool GetKeyDown(SDL_Keycode key);
     static bool GetKey(SDL_Keycode key);
     static bool GetKeyUp(SDL_Keycode key);
@@ -41,6 +43,7 @@ public:
     static void QueuePointerMove(Vector2 canvas);
     static void QueuePointerUp(Vector2 canvas);
     static void QueuePointerUp() { QueuePointerUp(pointerPosition()); }
+    static void QueueWheel(float notches);
     static void QueueKeyDown(SDL_Keycode key);
     static void QueueKeyUp(SDL_Keycode key);
     /// Translates an SDL event; `toCanvas` maps window pixels to canvas coordinates.

@@ -147,6 +147,8 @@ void EventSystem::RunPhase(FramePhase phase) {
     if (Input::GetPointerDown()) Down(pointer_, at);
     if (Input::GetPointer()) Move(pointer_, at);
     if (Input::GetPointerUp()) Up(pointer_, at);
+    if (const float wheel = Input::wheelDelta(); wheel != 0.0f)
+        if (ScrollRect* scroll = ScrollRectFor(Raycast(at)); scroll && !pointer_.dragging) scroll->OnScroll(wheel);
     // Keep the pressed look only while the finger stays on the button.
     Graphic* hit = UpdateHover(at);
     if (Button* b = pointer_.pressed.Get(); b && pointer_.down && b->IsInteractable())

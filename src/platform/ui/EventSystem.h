@@ -10,6 +10,7 @@
 //   up    -> click, when the pointer comes up on the same button and it is still interactable
 //   moving farther than dragThreshold with a scroll view under the press -> the scroll view is
 //            dragged and the press is cancelled
+//   wheel -> the scroll view under the pointer scrolls
 // The event system also answers Input::IsPointerOverUI(): whether the pointer is over any
 // raycast-target graphic of an active canvas, so a tap on the interface is not a tap in the world.
 

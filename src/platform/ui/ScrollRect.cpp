@@ -115,6 +115,20 @@ void ScrollRect::OnDrag(Vector2 pointer) {
 
 void ScrollRect::OnEndDrag(Vector2) { dragging_ = false; }
 
+void ScrollRect::OnScroll(float notches) {
+    Span s;
+    if (!Measure(s) || notches == 0.0f) return;
+    velocity_ = 0.0f;
+    float move = notches * scrollSensitivity;
+    if (movementType != MovementType::Unrestricted) {
+        Span after = s;
+        after.contentTop += move;
+        after.contentBottom += move;
+        move += Offset(after);
+    }
+    MoveContent(move);
+}
+
 void ScrollRect::LateUpdate() {
     Span s;
     if (!Measure(s)) return;

@@ -29,6 +29,8 @@ public:
     bool inertia = true;
     /// Fraction of the glide speed kept after one second.
     float decelerationRate = 0.135f;
+    /// Canvas pixels one wheel notch moves the content.
+    float scrollSensitivity = 160.0f;
     /// Called with the normalized position whenever the content moves.
     Event<float> onValueChanged;
 
@@ -46,6 +48,9 @@ public:
     void OnBeginDrag(Vector2 pointer);
     void OnDrag(Vector2 pointer);
     void OnEndDrag(Vector2 pointer);
+    /// A mouse wheel turned `notches` (positive = away: the content moves down, showing what lies
+    /// above); the content stays within its ends unless unrestricted.
+    void OnScroll(float notches);
 
     void LateUpdate() override;
     void OnDisable() override;
