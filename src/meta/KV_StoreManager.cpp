@@ -139,12 +139,12 @@ void KV_StoreManager::Update() {
     UpdateAdCounterView();
     if (topCanvasGroup && scrollbar && !topGroupAnimating_) topCanvasGroup->alpha = scrollbar->value();
     const ScrollRect* scroll = scrollRect.Get();
-    isScrolling = scrollGlide_.IsActive() ||
-                  (scroll && (scroll->isDragging() || std::fabs(scroll->velocity()) > kRestingSpeed));
+    isScrolling =
+        scrollGlide_.IsActive() || (scroll && (scroll->isDragging() || std::fabs(scroll->velocity()) > kRestingSpeed));
     // Escape is the back button, unless a popup is up (its own buttons answer it).
     if (Input::GetKeyDown(SDLK_ESCAPE) && backButton) {
-        for (const Ref<KV_Popup>* p : {&misteryEggPopup, &misteryEggPopupChances, &dailyEggPopup, &noCrownsPopup,
-                                       &grantPopup})
+        for (const Ref<KV_Popup>* p :
+             {&misteryEggPopup, &misteryEggPopupChances, &dailyEggPopup, &noCrownsPopup, &grantPopup})
             if (*p && (*p)->isShown()) return;
         backButton->Click();
     }
@@ -198,19 +198,32 @@ void KV_StoreManager::HandleMisteryEggTransaction(int price, int count) {
 
 const char* KV_StoreManager::BuyTitleKey(int eggID) {
     switch (eggID) {
-        case 2: return "S_STORE.BUY_EGG_POPUP_UNCOMMON";
-        case 3: return "S_STORE.BUY_EGG_POPUP_RARE";
-        case 4: return "S_STORE.BUY_EGG_POPUP_EPIC";
-        case 5: return "S_STORE.BUY_EGG_POPUP_LEGENDARY";
-        case 6: return "S_STORE.BUY_EGG_POPUP_MYTHIC";
-        case 7: return "S_STORE.BUY_EGG_POPUP_WESTERN";
-        case 8: return "S_STORE.BUY_EGG_POPUP_LEVIATHAN";
-        case 9: return "S_STORE.BUY_EGG_POPUP_FEATHERED";
-        case 10: return "S_STORE.BUY_EGG_POPUP_EASTERN";
-        case 11: return "S_STORE.BUY_EGG_POPUP_MOUNTAIN";
-        case 12: return "S_STORE.BUY_EGG_POPUP_FAIRY";
-        case 13: return "S_STORE.BUY_EGG_POPUP_COSMIC";
-        default: return "S_STORE.BUY_EGG_POPUP_COMMON";
+        case 2:
+            return "S_STORE.BUY_EGG_POPUP_UNCOMMON";
+        case 3:
+            return "S_STORE.BUY_EGG_POPUP_RARE";
+        case 4:
+            return "S_STORE.BUY_EGG_POPUP_EPIC";
+        case 5:
+            return "S_STORE.BUY_EGG_POPUP_LEGENDARY";
+        case 6:
+            return "S_STORE.BUY_EGG_POPUP_MYTHIC";
+        case 7:
+            return "S_STORE.BUY_EGG_POPUP_WESTERN";
+        case 8:
+            return "S_STORE.BUY_EGG_POPUP_LEVIATHAN";
+        case 9:
+            return "S_STORE.BUY_EGG_POPUP_FEATHERED";
+        case 10:
+            return "S_STORE.BUY_EGG_POPUP_EASTERN";
+        case 11:
+            return "S_STORE.BUY_EGG_POPUP_MOUNTAIN";
+        case 12:
+            return "S_STORE.BUY_EGG_POPUP_FAIRY";
+        case 13:
+            return "S_STORE.BUY_EGG_POPUP_COSMIC";
+        default:
+            return "S_STORE.BUY_EGG_POPUP_COMMON";
     }
 }
 
@@ -273,7 +286,8 @@ void KV_StoreManager::GenerateDailyOffers() {
     for (size_t i = 0; i < kOffers; ++i) {
         freeOfferEggs[i] = EggOf(freeIDs[i]);
         dailyOfferEggs[i] = EggOf(dailyIDs[i]);
-        if (freeOfferEggs[i] && freeOffers[i].eggImage) freeOffers[i].eggImage->sprite = freeOfferEggs[i]->shopIcon.path;
+        if (freeOfferEggs[i] && freeOffers[i].eggImage)
+            freeOffers[i].eggImage->sprite = freeOfferEggs[i]->shopIcon.path;
         if (dailyOfferEggs[i] && dailyOffers[i].eggImage)
             dailyOffers[i].eggImage->sprite = dailyOfferEggs[i]->shopIcon.path;
     }
@@ -286,10 +300,14 @@ bool KV_StoreManager::Claimed(int slot) const {
     const KV_SaveData* save = Save();
     if (!save) return true;
     switch (slot) {
-        case 1: return save->freeOfferEgg1Claimed;
-        case 2: return save->freeOfferEgg2Claimed;
-        case 3: return save->freeOfferEgg3Claimed;
-        default: return true;
+        case 1:
+            return save->freeOfferEgg1Claimed;
+        case 2:
+            return save->freeOfferEgg2Claimed;
+        case 3:
+            return save->freeOfferEgg3Claimed;
+        default:
+            return true;
     }
 }
 
@@ -316,10 +334,17 @@ void KV_StoreManager::FreeEggAdWatched() {
     KV_SaveData* save = Save();
     if (!save) return;
     switch (selectedEggIndex) {
-        case 1: save->freeOfferEgg1Claimed = true; break;
-        case 2: save->freeOfferEgg2Claimed = true; break;
-        case 3: save->freeOfferEgg3Claimed = true; break;
-        default: break;
+        case 1:
+            save->freeOfferEgg1Claimed = true;
+            break;
+        case 2:
+            save->freeOfferEgg2Claimed = true;
+            break;
+        case 3:
+            save->freeOfferEgg3Claimed = true;
+            break;
+        default:
+            break;
     }
     if (selectedEggOffer) {
         save->AddEgg(*selectedEggOffer);

@@ -356,6 +356,7 @@ public:
         "ui/revive_ring.svg",
         "ui/liquid_wave.svg",
         "ui/mail.svg",
+        "ui/share_card.svg",
         "misc/portal.svg",
         "misc/crown.svg",
         "misc/bone.svg",

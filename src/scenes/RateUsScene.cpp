@@ -67,8 +67,8 @@ void BuildQuestion(Transform& root, KV_RateUsManager& screen) {
     Transform& p = panel.transform();
     screen.loveKorvalenTMP = &Words(p, "LoveKorvalen", 64, {0, 350}, {800, 120}, kWhite, true);
     for (int i = 0; i < 5; ++i) {
-        Image& star = UiBuild::Panel(p, "Star" + std::to_string(i + 1), kCentre, {(i - 2) * 140.0f, 170},
-                                     {120, 120}, kGold);
+        Image& star =
+            UiBuild::Panel(p, "Star" + std::to_string(i + 1), kCentre, {(i - 2) * 140.0f, 170}, {120, 120}, kGold);
         star.sprite = "ui/star.svg";
         star.raycastTarget = false;
     }

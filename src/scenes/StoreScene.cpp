@@ -161,8 +161,7 @@ float BuildMysteryEgg(Transform& page, KV_StoreManager& store, float top) {
     store.misteryEggTMP = &Caption(c, "Title", "", 66, {0, -70}, {700, 90}, kWhite, kTop);
     Picture(c, "Egg", "eggs/egg_mystery_icon.svg", kCentre, {0, 20}, {250, 312});
     PricePill(c, std::to_string(KV_StoreManager::kMysteryEggPrice), {0, -250});
-    store.misteryEggInfoButton =
-        &UiBuild::IconButton(c, "InfoButton", "ui/info.svg", {1, 1}, {-80, -80}, 100, nullptr);
+    store.misteryEggInfoButton = &UiBuild::IconButton(c, "InfoButton", "ui/info.svg", {1, 1}, {-80, -80}, 100, nullptr);
     return top + 660;
 }
 

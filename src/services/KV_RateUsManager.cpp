@@ -196,8 +196,7 @@ std::string KV_RateUsManager::FeedbackMailLink(const std::string& address, const
 void KV_RateUsManager::SendFeedbackEmail() {
     const std::string link =
         FeedbackMailLink(BuildSettings::supportEmail, DeviceInfo::Model(), DeviceInfo::OperatingSystem());
-    if (!PlatformServices::Get().links().Open(link))
-        Log("The feedback mail could not be opened", LogLevel::Warning);
+    if (!PlatformServices::Get().links().Open(link)) Log("The feedback mail could not be opened", LogLevel::Warning);
     Return();
 }
 

@@ -19,8 +19,8 @@ class KV_RateUsManager : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
     Ref<RectTransform> rateUsPopup, feedbackPopup;
-    Ref<Text> loveKorvalenTMP, lovePopupDescriptionTMP, mehTMP, fiveStarsTMP, fiveStarsShadowTMP,
-        weLoveYourFeedbackTMP, feedbackPopupDescriptionTMP, cancelTMP, submitTMP, submitShadowTMP;
+    Ref<Text> loveKorvalenTMP, lovePopupDescriptionTMP, mehTMP, fiveStarsTMP, fiveStarsShadowTMP, weLoveYourFeedbackTMP,
+        feedbackPopupDescriptionTMP, cancelTMP, submitTMP, submitShadowTMP;
     Ref<Button> fiveStarsButton, mehButton, cancelButton, submitButton;
 
     void Awake() override;

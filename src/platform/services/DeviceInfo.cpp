@@ -32,7 +32,8 @@ std::string DeviceInfo::OperatingSystem() {
     while (std::getline(in, line)) {
         if (line.rfind(key, 0) != 0) continue;
         std::string value = Trimmed(line.substr(key.size()));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+            value = value.substr(1, value.size() - 2);
         if (!value.empty()) return value;
     }
     return SDL_GetPlatform();
