@@ -30,6 +30,7 @@ bool* KV_CrownsPackDisplay::PurchasedFlag(KV_SaveData& save, int index) {
 void KV_CrownsPackDisplay::Awake() { Refresh(); }
 
 void KV_CrownsPackDisplay::OnEnable() {
+    Refresh();
     if (packButton) token_ = packButton->AddListener([this] { PackButtonPressed(); });
 }
 

@@ -48,13 +48,13 @@ KV_ShareManager& Build(Scene& scene, Transform& screen, Button& shareButton) {
     Art(c, "Rays", "ui/rays.svg", {760, 256}, {520, 520}, Math::Rgba(255, 210, 110, 120));
     share.shareDragon = &Art(c, "Dragon", "dragons/western_1_up.svg", {760, 250}, {400, 400});
 
-    Art(c, "TowerIcon", "ui/tower.svg", {120, 360}, {110, 110}, kGold);
+    Art(c, "TowerIcon", "ui/tower.svg", {95, 372}, {100, 100}, kGold);
     Text& towers = UiBuild::Label(c, "TowersTitle", Localization::Translate("S_POSTGAME.TOWERS"), 44, {0, 1},
-                                  {330, -285}, {360, 60});
+                                  {350, -285}, {360, 60});
     towers.color = kPale;
     towers.bold = true;
     towers.alignment = HorizontalAlignment::Left;
-    Text& score = UiBuild::Label(c, "Score", "0", 130, {0, 1}, {330, -385}, {360, 150});
+    Text& score = UiBuild::Label(c, "Score", "0", 130, {0, 1}, {350, -385}, {360, 150});
     score.color = kWhite;
     score.bold = true;
     score.alignment = HorizontalAlignment::Left;

@@ -331,6 +331,8 @@ void BuildPopups(Transform& root, KV_StoreManager& store) {
     chances.rightKey = "S_STORE.INFO_MYSTERY_EGG_POPUP_SURE";
     chances.onRight = call(&KV_StoreManager::MisteryEggChancesYes);
     KV_Popup& info = PopupBuild::Build(root, chances);
+    // The chances in two lines under the title.
+    if (info.subtitleTMP) info.subtitleTMP->fontSize = 32;
     // One answer only: the confirm button alone, in the middle.
     if (info.leftOptionButton) info.leftOptionButton->gameObject().SetActive(false);
     if (info.rightOptionButton)
@@ -391,6 +393,9 @@ void Build(Scene& scene) {
     // Over the page's top: the crowns counter, which fades as the page leaves the top.
     RectTransform& top = UiBuild::Rect(root, "TopGroup", kTop, {0, -130}, {1080, 260});
     store.topCanvasGroup = &top.gameObject().AddComponent<CanvasGroup>();
+    // A band behind the counter, so the page scrolling beneath never muddles the number.
+    Picture(top.transform(), "Band", "", kTop, {0, -115}, {1080, 250}, Math::Rgba(20, 16, 40, 150));
+    Picture(top.transform(), "BandEdge", "", kTop, {0, -260}, {1080, 40}, Math::Rgba(20, 16, 40, 70));
     KV_CurrencyCounters& counters = BuildCounters(top.transform());
     RectTransform::Of(counters.gameObject())->SetAnchoredPosition({0, 0});
     RectTransform::Of(counters.gameObject())->SetAnchor(kCentre);
