@@ -129,6 +129,7 @@ void KV_StoreManager::Start() {
                                .SetTarget(*bar);
         }
     }
+    if (currencyCounters) currencyCounters->Show();
     GenerateDailyOffers();
     CancelInvoke();
     UpdateRefreshCounter();

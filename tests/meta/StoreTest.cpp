@@ -12,6 +12,7 @@
 #include "platform/services/DesktopRewardedVideos.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Scrollbar.h"
 #include "presentation/KV_Popup.h"
 #include "support/FlowWorld.h"
 
@@ -183,6 +184,30 @@ TEST(Store, CrownsPacksAndTheMythicOfferGrantTwiceTheFirstTime) {
         EXPECT_EQ(w.Save().eggItems.back().eggID, KV_StoreManager::kMythicEggID);
     }
     EXPECT_FALSE(mythic.x2Flag->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Store, TheWheelScrollsThePageWithinItsEndsAndTheTopGroupFollows) {
+    FlowWorld w;
+    KV_StoreManager& store = OpenStore(w, 0);
+    ASSERT_FLOAT_EQ(store.scrollbar->value(), 1.0f);  // the opening glide ends at the top
+    struct Step {
+        float notches;
+        float low, high;  // where the page may be after the turn
+    };
+    const Step steps[] = {{-3, 0.5f, 0.95f}, {-100, 0.0f, 0.0f}, {2, 0.05f, 0.5f}, {100, 1.0f, 1.0f}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.notches);
+        Input::QueuePointerMove({540, 1200});
+        Input::QueueWheel(s.notches);
+        w.Frames(2);
+        EXPECT_GE(store.scrollbar->value(), s.low);
+        EXPECT_LE(store.scrollbar->value(), s.high);
+        EXPECT_FLOAT_EQ(store.topCanvasGroup->alpha, store.scrollbar->value());
+    }
 }
 
 }  // namespace
