@@ -30,6 +30,7 @@
 #include "presentation/KV_PresentationDriverCommands.h"
 #include "scenes/SceneRegistry.h"
 #include "services/KV_AdvertisingDriverCommands.h"
+#include "meta/KV_StoreDriverCommands.h"
 #include "world/KV_WorldDriverCommands.h"
 
 using Json = nlohmann::json;
@@ -175,6 +176,7 @@ int App::RunDriven() {
     RegisterCollectionDriverCommands(driver);
     RegisterPresentationDriverCommands(driver);
     RegisterMetaDriverCommands(driver);
+    RegisterStoreDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

@@ -437,10 +437,9 @@ void KV_EggOpeningManager::BackButtonPressed() {
     CancelInvoke("SetBackButtonUsable");
     KV_GameManager* game = KV_GameManager::instance;
     if (!game) return;
-    const KV_SaveData* save = Save();
-    // The rating prompt follows a hatch; with nothing hatched the way back is the nest.
-    if (!isOpening || (save && save->hasWatchedRateUsPopup))
-        game->Nest(false);
+    // The rating prompt may follow a hatch; with nothing hatched the way back is the nest.
+    if (isOpening)
+        game->LeaveEggOpening();
     else
-        game->RateUs(true);
+        game->Nest(false);
 }

@@ -57,6 +57,7 @@ const std::map<std::string, Op>& Operations() {
         {"Progression", [](const Json& c) { Manager().Progression(Flag(c, "isLight")); }},
         {"RateUs", [](const Json& c) { Manager().RateUs(Flag(c, "fromNest")); }},
         {"DailyBonus", [](const Json&) { Manager().DailyBonus(); }},
+        {"LeaveEggOpening", [](const Json&) { Manager().LeaveEggOpening(); }},
         {"Pause", [](const Json&) { Mode().Pause(); }},
         {"Unpause", [](const Json&) { Mode().Unpause(); }},
         {"RandomWorld", [](const Json&) { Mode().RandomWorld(); }},

@@ -225,6 +225,14 @@ void KV_GameManager::RateUs(bool fromNest) {
     CrossFade(GameState::RateUs, true);
 }
 
+void KV_GameManager::LeaveEggOpening() {
+    const KV_SaveData* save = Save();
+    if (save && save->hasWatchedRateUsPopup)
+        Nest(false);
+    else
+        RateUs(true);
+}
+
 void KV_GameManager::DailyBonus() {
     WaitAndChangeState(GameState::DailyBonus);
     CrossFade(GameState::DailyBonus, true);

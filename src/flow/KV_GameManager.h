@@ -44,6 +44,9 @@ public:
     void EggObtained(int eggObtainedID);
     void Progression(bool isLight);
     void RateUs(bool fromNest);
+    /// The way out of hatching: the rate-us prompt the first time (which marks it seen), the nest
+    /// after that.
+    void LeaveEggOpening();
     void DailyBonus();
     void Loading();
     /// Erases every stored preference.

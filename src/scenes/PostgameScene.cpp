@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ShareCardBuild.h"
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
 #include "world/KV_Theme.h"
@@ -79,9 +80,8 @@ Button& BuildDuplicateButton(Transform& parent, KV_UIPostgame& screen) {
 
 // Where the share card hands the run's picture to the share sheet: it adds its own listener to the
 // share button here (the screen's feedback listener is the button's other one).
-void ConnectShareFeature(Scene& scene, Button& shareButton) {
-    (void)scene;
-    (void)shareButton;
+void ConnectShareFeature(Scene& scene, Transform& screen, Button& shareButton) {
+    ShareCardBuild::Build(scene, screen, shareButton);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ void Build(Scene& scene) {
         screen.accentImages.push_back(b.GetComponent<Image>());
         *a.field = &b;
     }
-    ConnectShareFeature(scene, *screen.shareButton);
+    ConnectShareFeature(scene, root, *screen.shareButton);
     canvas.SetActive(true);
 }
 

@@ -32,6 +32,8 @@
 #include "scenes/SettingsScene.h"
 #include "scenes/ProgressionScene.h"
 #include "scenes/QuestsScene.h"
+#include "scenes/RateUsScene.h"
+#include "scenes/StoreScene.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/eggs/DragonSelectionScene.h"
 #include "scenes/eggs/EggObtainedScene.h"
@@ -54,6 +56,8 @@ void RegisterAll(Runtime& runtime) {
     runtime.RegisterScene("S_Settings", SettingsScene::Build);
     runtime.RegisterScene("S_Quests", QuestsScene::Build);
     runtime.RegisterScene("S_Progression", ProgressionScene::Build);
+    runtime.RegisterScene("S_Store", StoreScene::Build);
+    runtime.RegisterScene("S_RateUs", RateUsScene::Build);
     // The engine demonstration (--scene S_Demo).
     runtime.RegisterScene("S_Demo", DemoScene::Build);
     // Every other screen of the state table; each gets its real builder with its own work.

@@ -227,10 +227,12 @@ TEST(Postgame, HidingTheScreenDropsItsListenersButNotTheShareFeatures) {
     KV_UIPostgame& screen = EndRun(w, {.score = 7});
     int shared = 0;
     screen.shareButton->AddListener([&] { ++shared; });
+    // The screen's own feedback listener goes; the share card's and this one stay.
+    const size_t shareListeners = screen.shareButton->listenerCount();
     screen.gameObject().SetActive(false);
     for (Button* b : {screen.duplicateCrownsButton.Get(), screen.leaderboardButton.Get(), screen.homeButton.Get()})
         EXPECT_EQ(b->listenerCount(), 0u) << b->gameObject().name;
-    EXPECT_EQ(screen.shareButton->listenerCount(), 1u);
+    EXPECT_EQ(screen.shareButton->listenerCount(), shareListeners - 1);
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
             break;
         }
         case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;  // a touchpad's scroll already arrives as touches
             const float steps = float(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             if (steps != 0.0f) QueueWheel(steps);
             break;

@@ -46,8 +46,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+    /// Draws the subtree onto `renderer` in canvas coordinates. An enabled root canvas is drawn by
+    /// the renderer each frame; a disabled one is drawn only where its owner asks (an off-screen
+    /// picture such as the share card).
     void Draw(SDL_Renderer* renderer) const;
+
+private:
     void Register();
 
     template <typename Visit>
