@@ -1,0 +1,3 @@
+#include "powerups/KV_DemonBladeManager.h"
+
+void KV_DemonBladeManager::PlayDemonBladeParticles() { ++bladesThrown; }
