@@ -109,7 +109,11 @@ void KV_DragonController::Hedgehog() {
     Play(Sound::DragonBite);
     if (!PowerUpActive() && UIManager && UIManager->UIGameplay && dragon) {
         UIManager->UIGameplay->EnableDramaticBackground(dragon->skillColor, kHedgehogTint);
-        UIManager->UIGameplay->DisableDramaticBackground(kHedgehogTint, kHedgehogTint);
+        // Out once it is fully in: a fade-out asked for now would replace the fade-in.
+        Invoke("HedgehogTintOut", kHedgehogTint, [this] {
+            if (UIManager && UIManager->UIGameplay)
+                UIManager->UIGameplay->DisableDramaticBackground(kHedgehogTint, 0.0f);
+        });
     }
     DestroyTowersAround(AreaRadius(kHedgehogReach), false);
 }

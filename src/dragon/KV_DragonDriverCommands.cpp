@@ -1,6 +1,7 @@
 #include "dragon/KV_DragonDriverCommands.h"
 
 #include <string>
+#include <utility>
 
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
@@ -40,8 +41,33 @@ void ChooseDragon(const Driver::Json& c) {
     if (KV_DragonController* dragon = FindObjectOfType<KV_DragonController>(true)) dragon->UseDragon(*record);
 }
 
+/// Plays one of the area effects at the dragon, by name.
+void PlayEffect(const std::string& name) {
+    using Effect = void (KV_DragonController::*)();
+    static const std::pair<const char*, Effect> effects[] = {
+        {"Nova", &KV_DragonController::Nova},
+        {"HeartNova", &KV_DragonController::HeartNova},
+        {"ThunderCloudExplosion", &KV_DragonController::ThunderCloudExplosion},
+        {"XCharge", &KV_DragonController::XCharge},
+        {"Roar", &KV_DragonController::Roar},
+        {"Hedgehog", &KV_DragonController::Hedgehog},
+        {"MarsupialStomp", &KV_DragonController::MarsupialStomp},
+        {"ToxicCloud", &KV_DragonController::ToxicCloud},
+        {"ChangeToRainTheme", &KV_DragonController::ChangeToRainTheme},
+        {"ChangeToNightTheme", &KV_DragonController::ChangeToNightTheme},
+    };
+    KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
+    if (!dragon) throw DriverError("no dragon in the loaded scenes");
+    for (const auto& [effectName, effect] : effects)
+        if (name == effectName) return (dragon->*effect)();
+    std::string known;
+    for (const auto& entry : effects) known += std::string(known.empty() ? "" : ", ") + entry.first;
+    throw DriverError("no effect is called " + name + " (known: " + known + ")");
+}
+
 Driver::Json SkillCommand(const Driver::Json& c) {
     if (c.contains("dragon")) ChooseDragon(c);
+    if (c.contains("effect")) PlayEffect(DriverString(c, "effect"));
     KV_SkillButton* button = FindObjectOfType<KV_SkillButton>(true);
     if (c.contains("fire")) {
         if (!button || !button->gameObject().activeInHierarchy())
@@ -95,8 +121,11 @@ void RegisterDragonDriverCommands(Driver& driver) {
             return answer;
         },
         "the dragon: position, velocity, rotation (degrees), isDead, canStart, id, controller");
-    driver.Register("skill", SkillCommand,
-                    "the current dragon's skill: id, name, condition, level, primary, secondary, isActive, "
-                    "cooldownValue and its button (shown, cooldown, skillCooldown, ready); dragon ID (with level "
-                    "1..10) chooses the current dragon before a run; fire presses the skill button");
+    driver.Register(
+        "skill", SkillCommand,
+        "the current dragon's skill: id, name, condition, level, primary, secondary, isActive, "
+        "cooldownValue and its button (shown, cooldown, skillCooldown, ready); dragon ID (with level "
+        "1..10) chooses the current dragon before a run; fire presses the skill button; effect NAME plays an "
+        "area effect at the dragon (Nova, HeartNova, ThunderCloudExplosion, XCharge, Roar, Hedgehog, "
+        "MarsupialStomp, ToxicCloud, ChangeToRainTheme, ChangeToNightTheme)");
 }

@@ -37,7 +37,7 @@ ParticleSystemDef Burst(int count, float lifetime, FloatRange speed, FloatRange 
 
 // Electric sparks crackling out a short way: the charge only reaches the nearest towers.
 ParticleSystemDef XCharge() {
-    ParticleSystemDef def = Burst(60, 0.6f, {3.0f, 9.0f}, {0.25f, 0.6f},
+    ParticleSystemDef def = Burst(60, 0.6f, {1.5f, 4.5f}, {0.25f, 0.6f},
                                   ColorRange(Color(1.0f, 0.95f, 0.45f, 1.0f), Color(0.55f, 0.9f, 1.0f, 1.0f)),
                                   Color(0.4f, 0.7f, 1.0f, 0.0f));
     def.startRotation = {0.0f, 360.0f};
@@ -49,11 +49,11 @@ ParticleSystemDef XCharge() {
 
 // A wide pale shock ring: many soft dots thrown fast, growing as they fade.
 ParticleSystemDef Roar() {
-    ParticleSystemDef def = Burst(90, 0.8f, {14.0f, 18.0f}, {0.5f, 0.9f},
-                                  ColorRange(Color(1.0f, 0.93f, 0.75f, 0.9f), Color(1.0f, 0.75f, 0.4f, 0.9f)),
+    ParticleSystemDef def = Burst(140, 0.6f, {15.0f, 17.0f}, {0.3f, 0.45f},
+                                  ColorRange(Color(1.0f, 0.96f, 0.85f, 0.85f), Color(1.0f, 0.78f, 0.45f, 0.85f)),
                                   Color(1.0f, 0.6f, 0.3f, 0.0f));
     def.shapeRadius = 0.05f;
-    def.endSizeMultiplier = 3.0f;
+    def.endSizeMultiplier = 2.0f;
     return def;
 }
 
@@ -70,12 +70,12 @@ ParticleSystemDef Hedgehog() {
 
 // A slow green cloud that swells around the dragon and lingers.
 ParticleSystemDef ToxicCloud() {
-    ParticleSystemDef def = Burst(40, 2.2f, {1.5f, 5.0f}, {1.2f, 2.2f},
-                                  ColorRange(Color(0.85f, 1.0f, 0.55f, 0.9f), Color(0.5f, 0.85f, 0.25f, 0.9f)),
+    ParticleSystemDef def = Burst(40, 1.5f, {1.5f, 5.0f}, {1.0f, 1.8f},
+                                  ColorRange(Color(0.85f, 1.0f, 0.55f, 0.8f), Color(0.5f, 0.85f, 0.25f, 0.8f)),
                                   Color(0.3f, 0.6f, 0.15f, 0.0f));
     def.startRotation = {0.0f, 360.0f};
     def.angularVelocity = {-40.0f, 40.0f};
-    def.endSizeMultiplier = 2.5f;
+    def.endSizeMultiplier = 2.0f;
     def.shapeRadius = 0.6f;
     def.look = ParticleLook::Sprite;
     def.spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/toxic_puff.svg"); };
