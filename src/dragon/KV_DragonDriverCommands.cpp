@@ -24,7 +24,7 @@ constexpr int kMaxLevel = 10;
 /// Makes `id` the current dragon before a run: the save, the game mode and the dragon on screen.
 void ChooseDragon(const Driver::Json& c) {
     const int id = int(DriverWhole(c, "dragon", 1, 1000));
-    const KV_Dragon* record = KV_Database::Get().GetDragon(id);
+    const KV_Dragon* record = KV_Database::Get().FindDragon(id);
     if (!record) throw DriverError("no dragon has id " + std::to_string(id));
     const KV_GameManager* game = KV_GameManager::instance;
     if (game && game->gameState == GameState::Gameplay)
@@ -56,7 +56,7 @@ void PlayEffect(const std::string& name) {
         {"ChangeToRainTheme", &KV_DragonController::ChangeToRainTheme},
         {"ChangeToNightTheme", &KV_DragonController::ChangeToNightTheme},
     };
-    KV_DragonController* dragon = FindObjectOfType<KV_DragonController>();
+    KV_DragonController* dragon = FindObjectOfType<KV_DragonController>(true);
     if (!dragon) throw DriverError("no dragon in the loaded scenes");
     for (const auto& [effectName, effect] : effects)
         if (name == effectName) return (dragon->*effect)();
