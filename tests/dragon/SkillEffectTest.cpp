@@ -68,8 +68,9 @@ struct Row {
 };
 
 constexpr int kActivePowerUp = KV_PowerUp::SandsOfTime;  // the one held for Before::PowerUp
-// Where the dragon waits: within 2 units of the tower beside it, clear of the royal on it.
-const Vector3 kBeside{-1.0f, 0.5f, 0.0f};
+// Where the dragon waits, from the centre of the tower beside it: level with the royal on its top,
+// clear of it, and within 2 units of the tower.
+const Vector3 kBeside{-1.0f, 2.3f, 0.0f};
 
 class SkillEffectTest : public DragonTest {
 protected:
@@ -148,7 +149,7 @@ protected:
     }
 
     Outcome Fire(const Row& row) {
-        PlaceDragon(near.tile->transform().position() + kBeside);
+        PlaceDragon(near.towerCollider->transform.position() + kBeside);
         dragon->velocity = Vector3(3.0f, 0.0f, 0.0f);
         if (row.trigger != Trigger::RunStart) announcement->text.clear();
         const int crowns = mode->currentCrowns, royals = mode->currentRoyals;
@@ -177,7 +178,7 @@ protected:
                 TestTile far = MakeTile(Position().x + 40.0f, -1.0f);
                 far.royal->gameObject().SetActive(false);
                 far.chest->chestCollider->gameObject().SetActive(false);
-                PlaceDragon(near.tile->transform().position() + kBeside);
+                PlaceDragon(near.towerCollider->transform.position() + kBeside);
                 dragon->DestroyTower(*far.towerCollider, {0, 0}, row.trigger == Trigger::HeartNova);
                 break;
             }
@@ -425,6 +426,56 @@ TEST_F(DragonTest, OnlyTheTapKindsFlapTheirSkills) {
         const int before = mode->currentCrowns;
         for (int i = 0; i < 3; ++i) Tap();
         EXPECT_EQ(mode->currentCrowns - before, crowns) << ToString(kind);
+    }
+}
+
+}  // namespace
+}  // namespace dragon_test
+
+namespace dragon_test {
+namespace {
+
+TEST_F(DragonTest, AreaEffectsReachFartherWithEveryRift) {
+    using Effect = void (*)(KV_DragonController&);
+    struct Row {
+        const char* name;
+        Effect effect;
+        float reach;      // at rift level 0
+        bool eatsRoyals;  // the toxic cloud eats royals and leaves towers
+    };
+    const Row rows[] = {
+        {"heart nova", [](KV_DragonController& d) { d.HeartNova(); }, 7.5f, false},
+        {"nova", [](KV_DragonController& d) { d.Nova(); }, 25.0f, false},
+        {"thunder cloud", [](KV_DragonController& d) { d.ThunderCloudExplosion(); }, 25.0f, false},
+        {"X-charge", [](KV_DragonController& d) { d.XCharge(); }, 2.0f, false},
+        {"roar", [](KV_DragonController& d) { d.Roar(); }, 7.5f, false},
+        {"hedgehog", [](KV_DragonController& d) { d.Hedgehog(); }, 7.5f, false},
+        {"marsupial stomp", [](KV_DragonController& d) { d.MarsupialStomp(); }, 2.0f, false},
+        {"toxic cloud", [](KV_DragonController& d) { d.ToxicCloud(); }, 7.5f, true},
+    };
+    record.gravity = 0.0f;
+    for (const Row& row : rows) {
+        for (int difficulty : {0, 2}) {
+            SCOPED_TRACE(std::string(row.name) + " at rift level " + std::to_string(difficulty));
+            Build(ControllerType::Tap);
+            mode->difficulty = difficulty;
+            const float reach = row.reach * float(difficulty + 1);
+            // The target's near edge just inside the reach on one side, just outside on the other.
+            const float halfWidth = row.eatsRoyals ? 0.2f : 0.5f;
+            const Vector3 at = Position();
+            TestTile inside = MakeTile(at.x + reach * 0.95f + halfWidth, -1.0f);
+            TestTile outside = MakeTile(at.x - reach * 1.05f - halfWidth, -1.0f);
+            for (TestTile* t : {&inside, &outside}) t->chest->chestCollider->gameObject().SetActive(false);
+            // Level with the target's centre (tiles settle at a height of their own).
+            const Transform& target = row.eatsRoyals ? inside.royal->transform() : inside.towerCollider->transform;
+            PlaceDragon({at.x, target.position().y, 0.0f});
+            row.effect(*dragon);
+            EXPECT_EQ(mode->currentDestroyedTowers, row.eatsRoyals ? 0 : 1);
+            EXPECT_EQ(mode->currentRoyals, 1) << "the royal inside the reach, and only that one";
+            EXPECT_EQ(outside.royal->gameObject().activeSelf(), true);
+            EXPECT_EQ(inside.towerCollider->activeSelf(), row.eatsRoyals);
+            EXPECT_TRUE(outside.towerCollider->activeSelf());
+        }
     }
 }
 
