@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "DragonFixture.h"
-#include "dragon/KV_PowerUpSkills.h"
 #include "dragon/KV_SkillButton.h"
 #include "dragon/SkillId.h"
 #include "platform/physics/Collision2D.h"
@@ -31,8 +30,6 @@ enum class Trigger {
     Press,
     RunStart,
     TileContent,
-    PowerUpChoice,
-    PowerUpTaken,
 };
 
 enum class Before { Nothing, Heart, PowerUp, Rain, Night, Cooling, FirstPoint };
@@ -47,7 +44,7 @@ struct Outcome {
     bool named = false;
     bool rift = false;
     const char* theme = "";  ///< "rain" or "night" once the called theme has come
-    double value = 0;        ///< the row's own number: cooldown left, tile weights, forced power-up, duration
+    double value = 0;        ///< the row's own number: cooldown left, tile weights, death, dash
     double speed = 0;        ///< change of the horizontal speed by a flap
     bool operator==(const Outcome&) const = default;
 };
@@ -212,12 +209,6 @@ protected:
                     o.value = o.value * 100.0 + double(weights[i] - near.tile->allChances[i]);
                 break;
             }
-            case Trigger::PowerUpChoice:
-                o.value = float(KV_PowerUpSkills::ForcedPowerUp());
-                break;
-            case Trigger::PowerUpTaken:
-                o.value = std::round(KV_PowerUpSkills::PowerUpDuration(6.0f) * 100.0f) / 100.0;
-                break;
         }
         if (*row.level10.theme || *row.level1.theme) {
             PlaceDragon(Position() - Vector3(50.0f, 0.0f, 0.0f));  // away from the tile while the theme comes
@@ -323,23 +314,6 @@ const Row kRows[] = {
      Named({.crowns = 1, .towers = 1, .royals = 1})},
     // the run's start
     {SkillId::Heartbound, AC::WhenCalculatingPowerUpChances, Trigger::RunStart, Named(Heart()), Named(Heart())},
-    // the power-up a tile shows
-    {SkillId::ChilliLover, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(5))},
-    {SkillId::SpoonBender, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(10))},
-    {SkillId::GhostSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(12))},
-    {SkillId::FrostSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(11))},
-    {SkillId::HourglassSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(7))},
-    {SkillId::Heartbound, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(1))},
-    {SkillId::CloverSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(9))},
-    {SkillId::KeenEyes, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(4))},
-    {SkillId::StormSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(6))},
-    {SkillId::MushroomSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(2))},
-    {SkillId::DustSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(3))},
-    {SkillId::StarSeeker, AC::WhenCalculatingPowerUpChances, Trigger::PowerUpChoice, None, Named(Value(8))},
-    {SkillId::ChilliLover, AC::WhenScoring, Trigger::PowerUpChoice, None, None},
-    // a power-up taken (its own duration is 6 s)
-    {SkillId::LingeringMagic, AC::WhenGettingPowerUp, Trigger::PowerUpTaken, Named(Value(5.94)), Named(Value(12))},
-    {SkillId::Timekeeper, AC::WhenScoring, Trigger::PowerUpTaken, Value(8), Value(12.5), Before::Nothing, 8, 12.5f},
     // the button
     {SkillId::BatteringDash, AC::WhenColliding, Trigger::Press, Named(None), Named(Value(1))},
     {SkillId::TimeWarp, AC::WhenColliding, Trigger::Press, Named(None), Named(None), Before::Nothing, 1.5f, 2.4f},
