@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int kSkillOrder = 23;  // over the dragon and its fire
+constexpr int kCloudOrder = 18;  // under the dragon and its tail
 
 template <int W, int H>
 SDL_Texture* Art(SDL_Renderer* renderer, const char* path) {
@@ -71,12 +72,13 @@ ParticleSystemDef Hedgehog() {
 // A slow green cloud that swells around the dragon and lingers.
 ParticleSystemDef ToxicCloud() {
     ParticleSystemDef def = Burst(40, 1.5f, {1.5f, 5.0f}, {1.0f, 1.8f},
-                                  ColorRange(Color(0.85f, 1.0f, 0.55f, 0.8f), Color(0.5f, 0.85f, 0.25f, 0.8f)),
+                                  ColorRange(Color(0.85f, 1.0f, 0.55f, 0.6f), Color(0.5f, 0.85f, 0.25f, 0.6f)),
                                   Color(0.3f, 0.6f, 0.15f, 0.0f));
     def.startRotation = {0.0f, 360.0f};
     def.angularVelocity = {-40.0f, 40.0f};
     def.endSizeMultiplier = 2.0f;
     def.shapeRadius = 0.6f;
+    def.sortingOrder = kCloudOrder;  // the dragon stays in sight inside its cloud
     def.look = ParticleLook::Sprite;
     def.spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/toxic_puff.svg"); };
     return def;

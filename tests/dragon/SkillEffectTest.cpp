@@ -282,7 +282,7 @@ const Row kRows[] = {
     {SkillId::MoonlitHunger, AC::WhenEatingRoyal, Trigger::EatRoyal, Named(Crowns(2)), Named(Crowns(2)), Before::Night},
     {SkillId::GiantAppetite, AC::WhenEatingRoyal, Trigger::EatRoyal, None, Named(PowerUp(KV_PowerUp::GiantMushroom))},
     {SkillId::ChillBite, AC::WhenEatingRoyal, Trigger::EatRoyal, None, Named(PowerUp(KV_PowerUp::FrozenDragon))},
-    {SkillId::TowerTax, AC::WhenEatingRoyal, Trigger::EatRoyal, None, None},  // a scoring skill
+    {SkillId::TowerTax, AC::WhenEatingRoyal, Trigger::Score, None, None},  // scoring needs its own condition
     // a crown
     {SkillId::GreedyGlow,
      AC::WhenGettingCrown,
