@@ -2,6 +2,7 @@
 // level 1 and at level 10. Chance values run from -1 (never passes) to 100 (always passes), so the
 // level decides whether a chance skill acts.
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -450,6 +451,48 @@ TEST_F(DragonTest, AreaEffectsReachFartherWithEveryRift) {
             EXPECT_EQ(inside.towerCollider->activeSelf(), row.eatsRoyals);
             EXPECT_TRUE(outside.towerCollider->activeSelf());
         }
+    }
+}
+
+}  // namespace
+}  // namespace dragon_test
+
+namespace dragon_test {
+namespace {
+
+TEST_F(DragonTest, SpeedButtonsChangeTheDragonsSpeedOverTheirTime) {
+    struct Row {
+        int id;
+        float pv, sv;
+        float target, after;  // horizontal speed the tween heads for, and once the time is up
+        bool unstoppable;     // towers break on contact meanwhile
+    };
+    const Row rows[] = {
+        {SkillId::Tailwind, 50, 1, 3.5f, 3.5f, false},
+        {SkillId::TimeWarp, 2, 1, 1.5f, 1.5f, false},
+        {SkillId::BatteringDash, 100, 1, 4.0f, 0.0f, true},  // then it stops dead and stomps
+    };
+    record.gravity = 0.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        skill.id = row.id;
+        skill.isActive = true;
+        skill.minValuePrimary = skill.maxValuePrimary = row.pv;
+        skill.minValueSecondary = skill.maxValueSecondary = row.sv;
+        Build(ControllerType::Tap);
+        StartRun();
+        Frame(2);
+        auto& button = scene->CreateGameObject("SkillButton").AddComponent<KV_SkillButton>();
+        Frame();
+        dragon->velocity.x = 3.0f;
+        button.ActivateSkill();
+        Seconds(row.sv / 2);
+        const float x = dragon->velocity.x;
+        EXPECT_TRUE(x > std::min(3.0f, row.target) && x < std::max(3.0f, row.target)) << x << " on the way";
+        EXPECT_EQ(dragon->isUnstoppable, row.unstoppable);
+        Seconds(row.sv / 2 + 0.1f);
+        EXPECT_FLOAT_EQ(dragon->velocity.x, row.after);
+        EXPECT_FALSE(dragon->isUnstoppable);
     }
 }
 
