@@ -128,7 +128,9 @@ TEST(KV_SkillButton, KeysAndAControllerButtonPressItDuringARun) {
         Input::QueueKeyUp(SDLK_LSHIFT);
         Input::QueueKeyUp(SDLK_s);
         EXPECT_EQ(run.button->cooldown > 0.0f, row.fires);
-        if (row.fires) EXPECT_NEAR(run.button->cooldown, run.button->skillCooldown, 0.02f);
+        if (row.fires) {
+            EXPECT_NEAR(run.button->cooldown, run.button->skillCooldown, 0.02f);
+        }
         run.w.Frames(1);
     }
 }
