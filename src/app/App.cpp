@@ -85,6 +85,7 @@ int App::Run() {
         return 1;
     }
     renderer.SetDrawOnDemand(options_.headless);
+    if (!options_.headless) Input::OpenGamepads();
     SceneRegistry::RegisterAll(runtime);
     if (!options_.scene.empty()) {
         if (!runtime.HasSceneBuilder(options_.scene)) {

@@ -51,11 +51,21 @@ void KV_DragonController::Start() {
     if (!powerUpManager) powerUpManager = FindObjectOfType<KV_PowerUpManager>();
     if (!cameraShake) cameraShake = FindObjectOfType<KV_CameraShake>();
     if (!lootParticlesSystem) lootParticlesSystem = FindObjectOfType<KV_LootParticlesSystem>();
+    SetupDragon();
+}
+
+void KV_DragonController::UseDragon(const KV_Dragon& record) {
+    dragon = &record;
+    SetupDragon();
+}
+
+void KV_DragonController::SetupDragon() {
     if (!dragon) {
         Log(LogTag::Dragon, "No current dragon: the dragon stays hidden", LogLevel::Error);
         if (spriteRenderer) spriteRenderer->SetEnabled(false);
         return;
     }
+    if (spriteRenderer) spriteRenderer->SetEnabled(true);
     ShowSprite(dragon->dragonUp);
     if (TrailRenderer* trail = tailTrail.Get()) {
         trail->transform().localPosition = dragon->tailPosition;
@@ -144,13 +154,21 @@ GameState KV_DragonController::CurrentState() {
     return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot;
 }
 
-int KV_DragonController::SkillId() const { return dragon && dragon->skill ? dragon->skill->id : 0; }
+const KV_Skill* KV_DragonController::Skill() const { return dragon ? dragon->skill : nullptr; }
+
+int KV_DragonController::SkillId() const { return Skill() ? Skill()->id : 0; }
+
+int KV_DragonController::SkillLevel() const {
+    const KV_PersistenceManager* persistence = KV_PersistenceManager::instance;
+    return dragon && persistence ? persistence->saveData.GetDragonShards(dragon->id) : 0;
+}
 
 float KV_DragonController::SkillPrimaryValue() const {
-    if (!dragon || !dragon->skill) return 0.0f;
-    const KV_PersistenceManager* persistence = KV_PersistenceManager::instance;
-    const int shards = persistence ? persistence->saveData.GetDragonShards(dragon->id) : 0;
-    return dragon->skill->GetSkillPrimaryValue(shards);
+    return Skill() ? Skill()->GetSkillPrimaryValue(SkillLevel()) : 0.0f;
+}
+
+float KV_DragonController::SkillSecondaryValue() const {
+    return Skill() ? Skill()->GetSkillSecondaryValue(SkillLevel()) : 0.0f;
 }
 
 void KV_DragonController::ShowSkillName() const {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "flow/GameState.h"
+#include "dragon/ActivateCondition.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -23,7 +24,10 @@ class KV_Dragon;
 class KV_LootParticlesSystem;
 class KV_PowerUpManager;
 class KV_RoyalDisplay;
+class KV_Skill;
+class KV_SkillButton;
 class KV_SkillManager;
+class KV_Theme;
 class KV_TileManager;
 class KV_UIManager;
 class KV_WorldManager;
@@ -69,6 +73,9 @@ public:
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
+    /// Flies `record` from now on (its pictures, tail and speeds); for choosing a dragon before a run.
+    void UseDragon(const KV_Dragon& record);
+
     /// The wing flap (also run by the scheduled call "FlyAnimation" while idle).
     void FlyAnimation();
     /// One integration step of the gravity controllers.
@@ -85,19 +92,44 @@ public:
     /// The dragon heart bursts: every tower near the dragon breaks.
     void HeartNova();
 
-    // Skill trigger points. Hook: the skill effects come with the skills work.
-    void CheckSkillsWhenFlapping() {}
-    void CheckSkillsWhenPickingSomethingUp(const Collision2D& collision) { (void)collision; }
-    void CheckSkillsWhenEatingRoyal(const Collision2D& collision) { (void)collision; }
-    void CheckSkillsWhenGettingCrown() {}
-    void CheckSkillsWhenDestroyingTowers(bool causedByDragonHeart) { (void)causedByDragonHeart; }
-    void CheckSkillsWhenScoring() {}
-    void CheckSkillsWhenGettingTreasureChests() {}
+    // Skill trigger points (KV_DragonControllerSkills.cpp): each asks whether the current dragon's
+    // skill listens at this point and applies its id's effect.
+    void CheckSkillsWhenFlapping();
+    void CheckSkillsWhenPickingSomethingUp(const Collision2D& collision);
+    void CheckSkillsWhenEatingRoyal(const Collision2D& collision);
+    void CheckSkillsWhenGettingCrown();
+    void CheckSkillsWhenDestroyingTowers(bool causedByDragonHeart);
+    void CheckSkillsWhenScoring();
+    void CheckSkillsWhenGettingTreasureChests();
+
+    // Area effects around the dragon (KV_DragonControllerAreaEffects.cpp); their reach grows with
+    // the rift level.
+    void Nova();
+    /// When the thunder cloud ends.
+    void ThunderCloudExplosion();
+    void XCharge();
+    void Roar();
+    void Hedgehog();
+    void MarsupialStomp();
+    /// Eats the royals around the dragon; towers stay.
+    void ToxicCloud();
+    void ChangeToRainTheme();
+    void ChangeToNightTheme();
+
+    /// The current dragon's skill and its values at the dragon's level (its shard count).
+    const KV_Skill* Skill() const;
+    int SkillId() const;
+    int SkillLevel() const;
+    float SkillPrimaryValue() const;
+    float SkillSecondaryValue() const;
+    void ShowSkillName() const;
 
     /// The world height of the finger, as the move-to-touch controllers aim for it.
     static float PointerWorldHeight();
 
 private:
+    void SetupDragon();
+
     // Flight (KV_DragonControllerFlight.cpp).
     void RunController(GameState state);
     /// The glide before a run and the run start; true when this frame started the run.
@@ -130,9 +162,26 @@ private:
     /// Input counts only off the interface and while the game runs.
     static bool InputAllowed();
     static GameState CurrentState();
-    int SkillId() const;
-    float SkillPrimaryValue() const;
-    void ShowSkillName() const;
+    // Skill pieces (KV_DragonControllerSkills.cpp).
+    /// Whether the skill listens with `condition` (every test is an equality test).
+    bool SkillIs(ActivateCondition condition) const;
+    /// Crowns paid by a skill: loot, the run, the save and (with `questSteps`) the crowns quests.
+    void GiveSkillCrowns(int crowns, bool questSteps = true);
+    void GiveSkillPowerUp(int powerUpId, float duration);
+    void GiveSkillHeart() { GiveSkillPowerUp(1, 0.0f); }
+    bool PowerUpActive() const;
+    bool HeartHeld() const;
+    /// Whether the royal of a contact stood on the bottom tower of its tile.
+    static bool RoyalOnBottomTower(const Collision2D& collision);
+    /// Breaks every tower within `radius` of the dragon; returns how many.
+    int DestroyTowersAround(float radius, bool causedByDragonHeart);
+    /// Radius of an area effect: (difficulty + 1) x `reach`.
+    static float AreaRadius(float reach);
+    Routine ThemeSkillName();
+    void ChangeToThemeWhere(bool (*wanted)(const KV_Theme&));
+    Ref<KV_SkillButton> skillButton_;
+    /// An area effect is running: a nova-rift skill does not set off another inside it.
+    int areaEffectDepth_ = 0;
     void ShowSprite(const SpriteRef& sprite);
 
     // The run's managers live in the run's scene, which is made again for every run: found on

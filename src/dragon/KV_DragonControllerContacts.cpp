@@ -45,7 +45,6 @@
 namespace {
 constexpr float kReviveDelay = 2.0f;  // game seconds from death to the revive offer
 constexpr float kRiftNameDelay = 2.0f;
-constexpr float kHeartNovaReach = 7.5f;  // times (difficulty + 1)
 
 void Play(std::string_view sound) {
     if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
@@ -275,23 +274,6 @@ void KV_DragonController::CheckRevives() {
     } else if (KV_GameManager::instance) {
         KV_GameManager::instance->Postgame();  // no revive screen in this scene: the run ends
     }
-}
-
-void KV_DragonController::HeartNova() {
-    if (powerUpManager) powerUpManager->RemoveDragonHeart();
-    const Vector3 at = transform().position();
-    Emit(Effect::HeartNovaExplosion, at);
-    Play(Sound::PowerUpHeartNova);
-    const int difficulty = KV_GameMode::instance ? KV_GameMode::instance->difficulty : 0;
-    PhysicsWorld& physics = PhysicsWorld::Get();
-    const Vector2 centre{at.x, at.y};
-    const int found = physics.OverlapCircle(centre, float(difficulty + 1) * kHeartNovaReach, results);
-    for (int i = 0; i < found; ++i) {
-        Collider2D* collider = results[size_t(i)];
-        if (collider && collider->CompareTag("Tower") && collider->isActiveAndEnabled())
-            DestroyTower(collider->gameObject(), physics.ClosestPoint(*collider, centre), true);
-    }
-    if (cameraShake) cameraShake->CameraOrthoShake(1.0f, 1.0f);
 }
 
 void KV_DragonController::Shake() {

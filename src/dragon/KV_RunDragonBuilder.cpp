@@ -7,6 +7,7 @@
 #include "dragon/KV_DragonController.h"
 #include "dragon/KV_DragonManager.h"
 #include "dragon/KV_FireBreathManager.h"
+#include "dragon/KV_SkillEffectsBuilder.h"
 #include "content/KV_Database.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -194,6 +195,7 @@ void BuildRunDragon(Scene& scene) {
     controller.lootParticlesSystem = &scene.CreateGameObject("LootParticles").AddComponent<KV_LootParticlesSystem>();
     BuildFireBreath(scene, controller);
     BuildDeathBurst(scene, controller);
+    BuildSkillEffects(scene, controller);
 
     if (KV_Autopilot::autoplay)
         scene.CreateGameObject("Autopilot").AddComponent<KV_Autopilot>().dragonController = &controller;

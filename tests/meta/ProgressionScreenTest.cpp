@@ -96,7 +96,8 @@ TEST(ProgressionScreen, EggCardsGiveTheirEggAndRankCardsTheirAchievement) {
         w.Seconds(0.5);
         const int egg = c.egg == 0 ? 7 + int(dragon.type) : c.egg;
         if (c.egg < 0) {
-            EXPECT_EQ(w.Save().misteryEggs, mystery + 1);
+            // The reveal opens it into the inventory as soon as it shows.
+            EXPECT_EQ(w.Save().misteryEggs + int(w.Save().eggItems.size()), mystery + int(eggs) + 1);
         } else {
             ASSERT_EQ(w.Save().eggItems.size(), eggs + 1);
             EXPECT_EQ(w.Save().eggItems.back().eggID, egg);

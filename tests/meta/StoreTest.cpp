@@ -86,10 +86,9 @@ TEST(Store, BuyingChecksTheBalanceAndPaysThePrice) {
         w.Seconds(1);
         EXPECT_EQ(w.Save().crowns, c.crownsAfter);
         const bool daily = c.offer != Offer::MysteryEggs;
-        EXPECT_EQ(w.Save().eggItems.size(), eggsBefore + (daily && c.bought ? 1 : 0));
-        if (!daily && c.bought) {
-            EXPECT_GE(w.Save().misteryEggs + w.Save().eggItems.size(), size_t(c.count));
-        }
+        // Mystery eggs bought are revealed at once, each becoming an egg in the inventory.
+        const size_t gained = w.Save().eggItems.size() - eggsBefore + size_t(w.Save().misteryEggs);
+        EXPECT_EQ(gained, c.bought ? size_t(daily ? 1 : c.count) : 0u);
         EXPECT_EQ(w.ContentScene(), c.sceneAfter);
         if (c.bought) {
             EXPECT_TRUE(w.Mode().shouldUseLatestScrollValue);  // the store reopens where it was
@@ -149,10 +148,12 @@ TEST(Store, EveryThirdFinishedStoreVideoGivesAMysteryEgg) {
         KV_StoreManager& store = OpenStore(w, 0);
         w.Save().adsWatched = c.watchedBefore;
         Videos().SetNextOutcome(c.result);
+        const size_t eggsBefore = w.Save().eggItems.size();
         store.DragonTVButtonPressed();
         w.Seconds(DesktopRewardedVideos::kVideoSeconds + 1.5);
         EXPECT_EQ(w.Save().adsWatched, c.watchedAfter);
-        EXPECT_EQ(w.Save().misteryEggs, c.mysteryEggs);
+        // The reveal opens a mystery egg into the inventory as soon as it shows.
+        EXPECT_EQ(w.Save().misteryEggs + int(w.Save().eggItems.size() - eggsBefore), c.mysteryEggs);
         EXPECT_EQ(w.ContentScene(), c.sceneAfter);
     }
 }

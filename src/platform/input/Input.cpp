@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel };
+enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel, PadDown };
 struct Pending {
     Kind kind;
     Vector2 position;
@@ -15,6 +15,7 @@ struct State {
     float deltaX = 0;
     float wheel = 0;
     std::vector<SDL_Keycode> keysDown, keysHeld, keysUp;
+    std::vector<SDL_Keycode> padDown;  // game controller buttons, as SDL_GameControllerButton values
     std::vector<Pending> queue;
     std::vector<Pending> taken;  // the queue being read; the two swap so neither gives up its memory
     SDL_FingerID finger = 0;
@@ -36,6 +37,20 @@ float Input::wheelDelta() { return s_.wheel; }
 bool Input::GetKeyDown(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysDown, key); }
 bool Input::GetKey(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysHeld, key); }
 bool Input::GetKeyUp(SDL_Keycode key) { return !keyboardBlocked_ && Contains(s_.keysUp, key); }
+
+bool Input::GetGamepadButtonDown(SDL_GameControllerButton button) {
+    return !keyboardBlocked_ && Contains(s_.padDown, SDL_Keycode(button));
+}
+
+void Input::QueueGamepadButtonDown(SDL_GameControllerButton button) {
+    s_.queue.push_back({Kind::PadDown, {}, SDL_Keycode(button)});
+}
+
+void Input::OpenGamepads() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    // Controllers plugged in now arrive as device-added events too.
+    SDL_GameControllerEventState(SDL_ENABLE);
+}
 
 void Input::QueuePointerDown(Vector2 canvas) { s_.queue.push_back({Kind::Down, canvas, 0}); }
 void Input::QueuePointerMove(Vector2 canvas) { s_.queue.push_back({Kind::Move, canvas, 0}); }
@@ -92,6 +107,12 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
         case SDL_KEYUP:
             QueueKeyUp(e.key.keysym.sym);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            QueueGamepadButtonDown(SDL_GameControllerButton(e.cbutton.button));
+            break;
         default:
             break;
     }
@@ -103,6 +124,7 @@ void Input::BeginFrame() {
     s_.wheel = 0;
     s_.keysDown.clear();
     s_.keysUp.clear();
+    s_.padDown.clear();
     s_.taken.swap(s_.queue);
     s_.queue.clear();
     for (const Pending& p : s_.taken) {
@@ -134,6 +156,9 @@ void Input::BeginFrame() {
                 if (IsPressKey(p.key) && !s_.held) {
                     s_.down = s_.held = s_.keyHolding = true;
                 }
+                break;
+            case Kind::PadDown:
+                s_.padDown.push_back(p.key);
                 break;
             case Kind::KeyUp:
                 if (Contains(s_.keysHeld, p.key)) {

@@ -29,6 +29,8 @@ public:
     static bool GetKeyDown(SDL_Keycode key);
     static bool GetKey(SDL_Keycode key);
     static bool GetKeyUp(SDL_Keycode key);
+    /// A game controller's button went down this frame (any controller; blocked like the keys).
+    static bool GetGamepadButtonDown(SDL_GameControllerButton button);
     /// Whether the pointer is on an interface element (answered by the UI layer's hook).
     static bool IsPointerOverUI() { return overUiHook_ ? overUiHook_() : false; }
     static void SetPointerOverUIHook(std::function<bool()> hook) { overUiHook_ = std::move(hook); }
@@ -46,6 +48,9 @@ public:
     static void QueueWheel(float steps);
     static void QueueKeyDown(SDL_Keycode key);
     static void QueueKeyUp(SDL_Keycode key);
+    static void QueueGamepadButtonDown(SDL_GameControllerButton button);
+    /// Starts listening to game controllers (opens those plugged in now and later); needs a window.
+    static void OpenGamepads();
     /// Translates an SDL event; `toCanvas` maps window pixels to canvas coordinates.
     static void HandleEvent(const SDL_Event& e, const std::function<Vector2(float, float)>& toCanvas);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dragon/KV_SkillButtonBuilder.h"
 #include "flow/KV_TextShadow.h"
 #include "flow/KV_UIGameplay.h"
 #include "platform/core/GameObject.h"
@@ -131,6 +132,7 @@ KV_UIGameplay& BuildHud(Scene& scene) {
     slot.SetAnchoredPosition({0, 240});
     slot.sizeDelta = {220, 220};
     hud.skillButton = &slot.gameObject();
+    BuildSkillButton(slot.transform(), 220);
 
     canvas.SetActive(false);
     return hud;
