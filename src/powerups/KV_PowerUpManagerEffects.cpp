@@ -28,8 +28,7 @@ constexpr float kEffectTime = 2.0f;
 constexpr float kThunderDashTime = 5.0f;
 constexpr float kSandstormAlpha = 0.4f;
 constexpr float kSandstormFade = 0.35f;
-constexpr int kGhostOrderRise = 2;           // the ghost draws over what the dragon normally covers
-constexpr float kThunderBurstReach = 25.0f;  // times (difficulty + 1)
+constexpr int kGhostOrderRise = 2;  // the ghost draws over what the dragon normally covers
 constexpr float kStarsEmission = 3.0f;
 constexpr float kStarsRadius = 2.0f;
 constexpr float kFireBreathFactor = 3.0f;
@@ -310,20 +309,9 @@ void KV_PowerUpManager::FadeSandstorm(float from, float to, bool hideAtEnd) {
 }
 
 void KV_PowerUpManager::ThunderCloudBurst() {
-    KV_DragonController* dragon = dragonController.Get();
-    if (!dragon || dragon->isDead) return;
-    const Vector3 at = dragon->transform().position();
-    if (KV_VFXManager::instance) KV_VFXManager::instance->EmitFromPosition(Effect::ThunderCloudExplosion, at);
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::ThunderCloudExplosion);
-    const int difficulty = KV_GameMode::instance ? KV_GameMode::instance->difficulty : 0;
-    PhysicsWorld& physics = PhysicsWorld::Get();
-    const Vector2 centre{at.x, at.y};
-    const int found = physics.OverlapCircle(centre, float(difficulty + 1) * kThunderBurstReach, dragon->results);
-    for (int i = 0; i < found; ++i) {
-        Collider2D* collider = dragon->results[size_t(i)];
-        if (collider && collider->CompareTag("Tower") && collider->isActiveAndEnabled())
-            dragon->DestroyTower(collider->gameObject(), physics.ClosestPoint(*collider, centre), false);
-    }
+    // Nothing is paid once the dragon has died.
+    if (KV_DragonController* dragon = dragonController.Get(); dragon && !dragon->isDead)
+        dragon->ThunderCloudExplosion();
 }
 
 void KV_PowerUpManager::StartEmitter(const Ref<ParticleSystem>& emitter) {
