@@ -132,6 +132,7 @@ TEST(PersistenceCloud, ACloudCopyThatCannotBeReadNeverReplacesTheLocalFile) {
         "{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":{\"crowns\":",
         nlohmann::json{{"SaveData", {{"__type", "KV_Settings"}, {"value", nlohmann::json::object()}}}}.dump(),
         nlohmann::json{{"SaveData", {{"__type", "KV_SaveData"}, {"value", {{"crowns", "many"}}}}}}.dump(),
+        "{\"SaveData\":" + std::string(1'000'000, '{'),
     };
     for (const std::string& text : texts) {
         PersistenceWorld w;

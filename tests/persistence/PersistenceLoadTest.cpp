@@ -95,6 +95,8 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
          KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"), kPassword)
              .value,
          "crowns"},
+        {"nested a million deep", KV_SaveCodec::Encode("{\"SaveData\":" + std::string(1'000'000, '['), kPassword).value,
+         "too deeply"},
     };
     for (const Case& c : cases) {
         PersistenceWorld w;

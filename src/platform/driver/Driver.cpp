@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -29,7 +30,7 @@ std::vector<std::pair<std::string, std::string>> Driver::Commands() const {
 std::string Driver::Execute(const std::string& line) {
     Json answer;
     try {
-        Json command = Json::parse(line);
+        Json command = JsonText::Parse(line);
         if (!command.is_object()) throw DriverError("a command is a JSON object");
         if (!command.contains("cmd") || !command["cmd"].is_string()) throw DriverError("missing \"cmd\"");
         std::string name = command["cmd"];
