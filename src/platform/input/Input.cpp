@@ -24,6 +24,18 @@ State s_;
 
 bool Contains(const std::vector<SDL_Keycode>& v, SDL_Keycode k) { return std::find(v.begin(), v.end(), k) != v.end(); }
 bool IsPressKey(SDL_Keycode k) { return k == SDLK_SPACE || k == SDLK_RETURN || k == SDLK_KP_ENTER; }
+// A gamepad's buttons stand for keys: A (the bottom face button) is the finger as Space is, B (the
+// right one) is back as Escape is.
+SDL_Keycode GamepadKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return SDLK_SPACE;
+        case SDL_CONTROLLER_BUTTON_B:
+            return SDLK_ESCAPE;
+        default:
+            return 0;
+    }
+}
 }  // namespace
 
 bool Input::GetPointerDown() { return s_.down; }
@@ -82,6 +94,15 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
             break;
         case SDL_KEYUP:
             QueueKeyUp(e.key.keysym.sym);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (SDL_Keycode key = GamepadKey(e.cbutton.button)) {
+                if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                    QueueKeyDown(key);
+                else
+                    QueueKeyUp(key);
+            }
             break;
         default:
             break;

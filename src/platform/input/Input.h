@@ -1,8 +1,8 @@
 #pragma once
 // The one finger: mouse, touch and keyboard folded into a single primary pointer in canvas
 // coordinates (1080 x 1920, origin top-left, y down). Space or Enter press the pointer where it last
-// was. Only the first touch counts while multi-touch is off. Events are queued as they arrive and
-// become this frame's state when the frame begins.
+// was; a gamepad's A button does the same and its B button is Escape (back). Only the first touch counts while
+// multi-touch is off. Events are queued as they arrive and become this frame's state when the frame begins.
 
 #include <functional>
 #include <vector>
