@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -212,9 +213,7 @@ void Driver::RegisterEngineCommands() {
             std::string key = DriverString(c, "key");
             Preferences& prefs = Preferences::Get();
             if (op == "set") {
-                double v = DriverNumber(c, "value");
-                if (v != double(int(v))) throw DriverError("a preference is an integer");
-                prefs.SetInt(key, int(v));
+                prefs.SetInt(key, int(DriverWhole(c, "value", INT_MIN, INT_MAX)));
             } else if (op == "delete") {
                 prefs.DeleteKey(key);
             } else if (op != "get") {
