@@ -29,7 +29,7 @@ endforeach()
 add_custom_target(korvalen-icons ALL DEPENDS ${KORVALEN_ICON_PNGS})
 
 set(CPACK_PACKAGE_NAME korvalen)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${KORVALEN_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Korvalen developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "One-finger arcade game: fly a dragon through an endless course of towers")
 set(CPACK_PACKAGE_CONTACT "Korvalen developers <korvalen@localhost>")
