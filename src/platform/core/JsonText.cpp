@@ -38,7 +38,13 @@ nlohmann::json JsonText::Parse(std::string_view text) {
         throw nlohmann::json::parse_error::create(
             101, at + 1, "lists and objects nest deeper than " + std::to_string(kMaxDepth) + " levels",
             static_cast<const nlohmann::json*>(nullptr));
-    return nlohmann::json::parse(text);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double ("1e999") is not a parse_error to the library; to a reader it is
+        // a malformed text like any other, and one that throws something else crashes the game.
+        throw nlohmann::json::parse_error::create(101, 0, e.what(), static_cast<const nlohmann::json*>(nullptr));
+    }
 }
 
 nlohmann::json JsonText::TryParse(std::string_view text) {

@@ -18,7 +18,8 @@ public:
     /// nests no deeper (brackets inside strings do not count; the text need not be valid).
     static size_t TooDeepAt(std::string_view text);
     /// nlohmann::json::parse, refusing a text that nests too deeply with the same parse_error a
-    /// malformed text throws (its byte is the offending bracket's, counted from 1).
+    /// malformed text throws (its byte is the offending bracket's, counted from 1). A number too
+    /// large for a double is a parse_error too (the library throws out_of_range for it).
     static nlohmann::json Parse(std::string_view text);
     /// The same without throwing: a discarded value on any error.
     static nlohmann::json TryParse(std::string_view text);

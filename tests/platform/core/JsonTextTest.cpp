@@ -51,6 +51,13 @@ TEST(JsonText, TextsNestedDeeperThanTheLimitAreRefusedAtTheirBracket) {
     }
 }
 
+TEST(JsonText, ANumberBeyondADoubleIsAMalformedText) {
+    for (const char* text : {"[1e999]", "{\"Framerate\": -555e5555}"}) {
+        EXPECT_THROW(JsonText::Parse(text), Json::parse_error) << text;
+        EXPECT_TRUE(JsonText::TryParse(text).is_discarded()) << text;
+    }
+}
+
 // Every reader of a file the player or a script can hand the game says "no" to a deep text, with
 // its usual message for a malformed one, and goes on.
 TEST(JsonText, EveryOutsideReaderRefusesADeepTextAndGoesOn) {

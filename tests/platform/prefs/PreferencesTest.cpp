@@ -116,6 +116,7 @@ TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndReplacedByAnEmptyStore) {
         {"too small", "{\"Framerate\": -2147483649}"},
         {"one bad among good", "{\"Framerate\": 60, \"RenderScale\": \"high\"}"},
         {"nested too deeply", deep.c_str()},
+        {"a number beyond any double", "{\"Framerate\": 555e5555}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
