@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/Gallery.h"
+#include "app/WindowPlacement.h"
 #include "dragon/KV_Autopilot.h"
 #include "collection/KV_CollectionDriverCommands.h"
 #include "dragon/KV_DragonDriverCommands.h"
@@ -16,6 +17,7 @@
 #include "meta/KV_MetaDriverCommands.h"
 #include "persistence/KV_PersistenceDriverCommands.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/GameFiles.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/Driver.h"
 #include "platform/input/Input.h"
@@ -46,12 +48,22 @@ int App::Run() {
         setenv("ALSOFT_DRIVERS", "null", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    // The sound library's own error lines would flood the terminal on a machine without sound; the
+    // game's log says once when no device opens. A player who sets the level keeps it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (options_.drive) Logger::SetConsole(false);  // stdout carries the answers
     if (!DataFolder::Open(options_.dataDir)) {
         std::cerr << "korvalen: cannot use the data folder " << options_.dataDir << "\n";
         return 1;
     }
     Logger::OpenFile(DataFolder::Path("korvalen.log"));
+    Log("game files: " + GameFiles::Root().string() + " (" + GameFiles::Origin() + ")");
+    if (std::error_code ec; !std::filesystem::is_directory(GameFiles::Content(), ec)) {
+        std::cerr << "korvalen: the game's files are not in " << GameFiles::Root().string() << " ("
+                  << GameFiles::Origin() << "); set " << GameFiles::kRootVariable
+                  << " to the folder that holds content/ and assets/\n";
+        return 1;
+    }
     Preferences::Get().Open(DataFolder::Path(Preferences::kFileName));
     // Broken content is a broken install: stop with the file, the record and the rule.
     auto content = KV_Database::Load(KV_Database::DefaultContentDir(), KV_Database::DefaultAssetsDir());
@@ -85,7 +97,11 @@ int App::Run() {
         return 1;
     }
     renderer.SetDrawOnDemand(options_.headless);
-    if (!options_.headless) Input::OpenGamepads();
+    if (!options_.headless) {
+        WindowPlacement::Restore(renderer.window());
+        gamepads_.Open();
+    }
+    LogDisplay();
     SceneRegistry::RegisterAll(runtime);
     if (!options_.scene.empty()) {
         if (!runtime.HasSceneBuilder(options_.scene)) {
@@ -99,6 +115,7 @@ int App::Run() {
     }
 
     int code = options_.drive ? RunDriven() : RunWindowOrHeadless();
+    WindowPlacement::Remember(renderer.window());
     if (!options_.screenshot.empty() && !renderer.SaveScreenshot(options_.screenshot)) code = code ? code : 1;
     return code;
 }
@@ -141,9 +158,28 @@ bool App::PumpEvents() {
         if (e.type == SDL_QUIT) return false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer.ToggleFullscreen();
         if (auto paused = ApplicationPauseOf(e)) Runtime::Current().SetApplicationPaused(*paused);
+        gamepads_.HandleEvent(e);
         Input::HandleEvent(e, toCanvas);
     }
     return true;
+}
+
+void App::LogDisplay() const {
+    const Renderer& renderer = Renderer::Get();
+    SDL_RendererInfo info{};
+    const bool known = renderer.sdl() && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && info.name;
+    std::string line = std::string("Display: renderer ") + (known ? info.name : "unknown");
+    if (SDL_Window* window = renderer.window()) {
+        int w = 0, h = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GetRendererOutputSize(renderer.sdl(), &pw, &ph);
+        line += ", window " + std::to_string(w) + "x" + std::to_string(h) + ", drawing " + std::to_string(pw) + "x" +
+                std::to_string(ph);
+    } else {
+        line += ", no window (headless)";
+    }
+    line += ", canvas " + std::to_string(Renderer::kCanvasWidth) + "x" + std::to_string(Renderer::kCanvasHeight);
+    Log(line);
 }
 
 void App::Frame() {

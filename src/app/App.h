@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Gamepads.h"
 #include "platform/services/DesktopRewardedVideos.h"
 
 struct AppOptions {
@@ -41,7 +42,11 @@ private:
     void Frame();
     bool PumpEvents();
 
+    /// One line naming the renderer and the window, drawing and canvas sizes.
+    void LogDisplay() const;
+
     AppOptions options_;
+    Gamepads gamepads_;
     bool quit_ = false;
     uint64_t lastTicks_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/JsonText.h"
+
 KV_ContentLoader::KV_ContentLoader(std::filesystem::path contentDir) : dir_(std::move(contentDir)) {}
 
 std::unique_ptr<KV_Database> KV_ContentLoader::Load() {
@@ -43,7 +45,7 @@ bool KV_ContentLoader::ReadFile(const char* file, Json& out) {
     buffer << in.rdbuf();
     std::string text = buffer.str();
     try {
-        out = Json::parse(text);
+        out = JsonText::Parse(text);
         return true;
     } catch (const Json::parse_error& e) {
         size_t upTo = std::min(text.size(), e.byte == 0 ? size_t(0) : size_t(e.byte - 1));

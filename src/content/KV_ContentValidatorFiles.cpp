@@ -12,6 +12,7 @@
 
 #include "content/KV_ContentLoader.h"
 #include "content/KV_ContentValidator.h"
+#include "platform/core/JsonText.h"
 #include "presentation/KV_RequestedNames.h"
 
 namespace {
@@ -65,7 +66,7 @@ void KV_ContentValidator::CheckLocalization() {
         std::string file = "localization/" + path.filename().string();
         nlohmann::json root;
         try {
-            root = nlohmann::json::parse(ReadAll(path));
+            root = JsonText::Parse(ReadAll(path));
         } catch (const nlohmann::json::parse_error& e) {
             Fail(file, "-", std::string("not valid JSON: ") + e.what());
             continue;

@@ -4,6 +4,7 @@
 
 #include "content/KV_ContentLoader.h"
 #include "content/KV_ContentValidator.h"
+#include "platform/core/GameFiles.h"
 #include "platform/log/Log.h"
 #include "presentation/KV_LogTags.h"
 
@@ -123,7 +124,5 @@ void KV_Database::Reset() {
     warnedUnloaded = false;
 }
 
-std::filesystem::path KV_Database::DefaultContentDir() {
-    return std::filesystem::path(KORVALEN_SOURCE_DIR) / "content";
-}
-std::filesystem::path KV_Database::DefaultAssetsDir() { return std::filesystem::path(KORVALEN_SOURCE_DIR) / "assets"; }
+std::filesystem::path KV_Database::DefaultContentDir() { return GameFiles::Content(); }
+std::filesystem::path KV_Database::DefaultAssetsDir() { return GameFiles::Assets(); }

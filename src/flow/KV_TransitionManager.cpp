@@ -41,7 +41,7 @@ void KV_TransitionManager::OnDestroy() {
 
 float KV_TransitionManager::cutoff() const { return circularMaterial ? circularMaterial->GetFloat("_Cutoff", 1) : 1; }
 
-void KV_TransitionManager::LoadLoading() { Runtime::Current().LoadSceneAdditive("S_Loading"); }
+void KV_TransitionManager::LoadLoading() { pendingLoad_ = Runtime::Current().LoadSceneAdditive("S_Loading"); }
 
 void KV_TransitionManager::SetColor(bool isLight) {
     circularMaterial->SetColor("_Color", isLight ? lightColor : darkColor);
@@ -86,9 +86,15 @@ Routine KV_TransitionManager::CrossFadeRoutine(std::string scene, bool isLight) 
         mode->Unpause();
     }
     if (mode) mode->fromScene = currentScene;
-    if (!currentScene.empty() && Runtime::Current().FindScene(currentScene))
-        Runtime::Current().UnloadScene(currentScene);
-    Runtime::Current().LoadSceneAdditive(scene);
+    Runtime& runtime = Runtime::Current();
+    if (pendingLoad_ && !pendingLoad_->isDone) {
+        // Another cross-fade swapped in this same frame: its scene is not built yet and gives way
+        // to this later one (the screen the game state now names); its unload stands.
+        runtime.CancelSceneLoad(*pendingLoad_);
+    } else if (!currentScene.empty() && runtime.FindScene(currentScene)) {
+        runtime.UnloadScene(currentScene);
+    }
+    pendingLoad_ = runtime.LoadSceneAdditive(scene);
     co_await WaitForSecondsRealtime(0.1);
     if (mode) mode->Unpause();
     FadeOut(isLight);

@@ -1,7 +1,8 @@
 #pragma once
 // Swaps the content scene behind a full-screen circular wipe. The wipe closes over `duration` of
 // real time (so it also runs while paused), the scenes are swapped, and it opens again 0.1 s later.
-// Overlapping cross-fades each run their own routine to the end.
+// Overlapping cross-fades each run their own routine to the end; when two swap in the same frame,
+// the later one's scene replaces the earlier one's before it is built, so one content scene shows.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 class KV_PowerUpManager;
 class Material;
 class Scene;
+struct SceneLoad;
 
 class KV_TransitionManager : public Singleton<KV_TransitionManager> {
 public:
@@ -46,5 +48,6 @@ private:
 
     int drawerId_ = 0;
     uint64_t sceneLoadedToken_ = 0;
-    Ref<KV_PowerUpManager> powerUps_;  ///< the run's, found on the first slow-motion hand-over
+    Ref<KV_PowerUpManager> powerUps_;         ///< the run's, found on the first slow-motion hand-over
+    std::shared_ptr<SceneLoad> pendingLoad_;  ///< the content scene this manager asked for last
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "persistence/KV_SaveSerializer.h"
+#include "platform/core/JsonText.h"
 
 void KV_JsonCursor::Fail(const char* what) const {
     throw KV_SaveReadError(std::string("the save text is not valid JSON (") + what + " at byte " +
@@ -71,17 +72,23 @@ const char* KV_JsonCursor::KindName(Kind kind) {
     return "?";
 }
 
-void KV_JsonCursor::BeginObject() {
-    Expect('{');
+void KV_JsonCursor::Open(char bracket) {
+    Expect(bracket);
+    if (++depth_ > JsonText::kMaxDepth) {
+        --pos_;  // the message names the bracket that goes too deep
+        Fail("lists and objects nest too deeply");
+    }
     firstMember_ = true;
 }
+
+void KV_JsonCursor::BeginObject() { Open('{'); }
 
 bool KV_JsonCursor::NextKey(std::string& key) {
     if (firstMember_) {
         firstMember_ = false;
-        if (Consume('}')) return false;
+        if (Consume('}')) return Close();
     } else {
-        if (Consume('}')) return false;
+        if (Consume('}')) return Close();
         Expect(',');
     }
     if (Peek() != Kind::String) Fail("expected a key");
@@ -90,17 +97,15 @@ bool KV_JsonCursor::NextKey(std::string& key) {
     return true;
 }
 
-void KV_JsonCursor::BeginArray() {
-    Expect('[');
-    firstMember_ = true;
-}
+void KV_JsonCursor::BeginArray() { Open('['); }
 
 bool KV_JsonCursor::NextElement() {
     if (firstMember_) {
         firstMember_ = false;
-        return !Consume(']');
+        if (Consume(']')) return Close();
+        return true;
     }
-    if (Consume(']')) return false;
+    if (Consume(']')) return Close();
     Expect(',');
     return true;
 }

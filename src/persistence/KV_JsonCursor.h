@@ -2,7 +2,9 @@
 // A small forward-only JSON reader for the save text. The save is read on every start and merge,
 // and a full record is about 25 kB of mostly flags; reading it straight into the record, without
 // building a document first, keeps a load well under a millisecond. Any syntax error throws
-// KV_SaveReadError with the byte offset; the serializer turns it into a failed Result.
+// KV_SaveReadError with the byte offset; the serializer turns it into a failed Result. Lists and
+// objects nest at most JsonText::kMaxDepth levels (skipping a value recurses), so a crafted file of
+// brackets is refused like any malformed text instead of overflowing the stack.
 
 #include <cstdint>
 #include <stdexcept>
@@ -54,6 +56,12 @@ private:
     void SkipBlanks();
     bool Consume(char c);
     void Expect(char c);
+    void Open(char bracket);
+    /// Leaves the object or array just closed; always false (there is no next entry).
+    bool Close() {
+        --depth_;
+        return false;
+    }
     void ReadLiteral(std::string_view word);
     void AppendCodePoint(std::string& out, uint32_t cp) const;
     uint32_t ReadHex4();
@@ -61,4 +69,5 @@ private:
     std::string_view text_;
     size_t pos_ = 0;
     bool firstMember_ = false;  // inside an object or array, before its first entry
+    size_t depth_ = 0;          // objects and arrays open around the position
 };

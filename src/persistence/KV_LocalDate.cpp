@@ -39,8 +39,8 @@ std::optional<WallClock::TimePoint> KV_LocalDate::Parse(std::string_view s) {
     if (!Digits(s, 0, 2, month) || !Digits(s, 3, 2, day) || !Digits(s, 6, 4, year) || !Digits(s, 11, 2, hour) ||
         !Digits(s, 14, 2, minute) || !Digits(s, 17, 2, second))
         return std::nullopt;
-    if (month < 1 || month > 12 || year < 1 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-        second > 59)
+    if (month < 1 || month > 12 || year < kFirstYear || year > kLastYear || day < 1 || day > DaysInMonth(year, month) ||
+        hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     std::tm tm{};
     tm.tm_year = year - 1900;
@@ -51,7 +51,7 @@ std::optional<WallClock::TimePoint> KV_LocalDate::Parse(std::string_view s) {
     tm.tm_sec = second;
     tm.tm_isdst = -1;  // let the time zone rules say whether summer time applied then
     std::time_t t = std::mktime(&tm);
-    if (t == std::time_t(-1) && !(year == 1969 || year == 1970)) return std::nullopt;
+    if (t == std::time_t(-1) && year != 1970) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 

@@ -22,6 +22,14 @@ namespace {
 // time away at once instead of being ticked second by second.
 constexpr long long kMaxTicksAtOnce = 3;
 
+/// The first eight entries, comma-separated, with "..." when there are more.
+std::string Listed(const std::vector<std::string>& entries) {
+    std::string out;
+    for (size_t i = 0; i < entries.size() && i < 8; ++i) out += (i ? ", " : "") + entries[i];
+    if (entries.size() > 8) out += ", ...";
+    return out;
+}
+
 }  // namespace
 
 void KV_PersistenceManager::Awake() {
@@ -97,15 +105,16 @@ KV_PersistenceManager::LocalRead KV_PersistenceManager::ReadLocal(KV_SaveData& i
         return LocalRead::Unreadable;
     }
     if (!load.report.missing.empty()) {
-        std::string names;
-        for (size_t i = 0; i < load.report.missing.size() && i < 8; ++i)
-            names += (i ? ", " : "") + load.report.missing[i];
-        if (load.report.missing.size() > 8) names += ", ...";
+        const std::string names = Listed(load.report.missing);
         Log(LogTag::Persistence,
             "the save was written by an older version; " + std::to_string(load.report.missing.size()) +
                 " missing field(s) start with fresh values: " + names,
             LogLevel::Warning);
     }
+    if (std::vector<std::string> clamped = into.ClampToLimits(); !clamped.empty())
+        Log(LogTag::Persistence,
+            "the save holds numbers outside their range, set to the nearest allowed value: " + Listed(clamped),
+            LogLevel::Warning);
     return LocalRead::Loaded;
 }
 

@@ -2,6 +2,7 @@
 // merge of the cloud copy with the local file at start-up.
 #include "persistence/KV_PersistenceManager.h"
 
+#include "persistence/KV_SaveCodec.h"
 #include "persistence/KV_SaveSerializer.h"
 #include "platform/log/Log.h"
 #include "platform/services/PlatformServices.h"
@@ -71,8 +72,13 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const ResultOf<
         // The cloud copy is read before anything is written: a cloud text that is not a save
         // never replaces the local file.
         KV_SaveData cloudCopy;
+        // A text larger than a save file may hold could be written but never read back.
         const std::string cloudError =
-            KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); }).error;
+            cloudText.size() > KV_SaveCodec::kMaxTextSize
+                ? "it is larger than the 64 MiB a save file may hold"
+                : KV_SaveSerializer::FromText(cloudText, cloudCopy, [this](KV_SaveData& base) { base.Reset(); }).error;
+        // Compared as it will be played: numbers out of range at their nearest allowed value.
+        if (cloudError.empty()) cloudCopy.ClampToLimits();
         KV_SaveFile file = File();
         auto writeCloud = [&] {
             if (Result written = file.WriteText(cloudText); !written.ok())
@@ -83,7 +89,8 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const ResultOf<
             if (!cloudError.empty()) {
                 Log("READING: CLOUD data cannot be read (" + cloudError + "). KEEPING LOCAL SAVE", LogLevel::Error);
             } else {
-                const int localLevels = localCopy.TotalDragonLevels(), cloudLevels = cloudCopy.TotalDragonLevels();
+                const int64_t localLevels = localCopy.TotalDragonLevels();
+                const int64_t cloudLevels = cloudCopy.TotalDragonLevels();
                 const size_t localEggs = localCopy.eggItems.size(), cloudEggs = cloudCopy.eggItems.size();
                 bool cloudWins = false;
                 if (cloudLevels < localLevels) {

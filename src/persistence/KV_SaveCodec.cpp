@@ -84,6 +84,8 @@ std::string GunzipBytes(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> EncodeBytes(std::string_view text, std::string_view password) {
+    if (text.size() > kMaxTextSize)
+        throw CodecError("the save text is larger than 64 MiB, so the file could never be read back");
     std::vector<uint8_t> plain = GzipBytes(text);
     std::vector<uint8_t> out(kIvSize + plain.size() + kIvSize);  // room for one block of padding
     if (RAND_bytes(out.data(), int(kIvSize)) != 1) throw CodecError("no random initialisation vector");

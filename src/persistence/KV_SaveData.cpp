@@ -1,6 +1,7 @@
 #include "persistence/KV_SaveData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "collection/KV_Egg.h"
 #include "dragon/KV_Dragon.h"
@@ -59,7 +60,8 @@ void KV_SaveData::UnlockAllDragons() {
 void KV_SaveData::UpdateLastDate() { lastDate = KV_LocalDate::Format(WallClock::Now()); }
 
 void KV_SaveData::AddCrowns(int32_t crownsToAdd) {
-    crowns = int32_t(int64_t(crowns) + crownsToAdd);
+    crowns = int32_t(std::clamp<int64_t>(int64_t(crowns) + crownsToAdd, std::numeric_limits<int32_t>::min(),
+                                         std::numeric_limits<int32_t>::max()));
     SaveIfLive();
 }
 
@@ -189,8 +191,35 @@ void KV_SaveData::CollectProgressionReward(int dragonID, int rewardID) {
     SaveIfLive();
 }
 
-int KV_SaveData::TotalDragonLevels() const {
-    int sum = 0;
+int64_t KV_SaveData::TotalDragonLevels() const {
+    int64_t sum = 0;
     for (auto& d : dragonPersistence) sum += d.dragonShards;
     return sum;
+}
+
+std::vector<std::string> KV_SaveData::ClampToLimits() {
+    std::vector<std::string> changed;
+    auto clamp = [&](int32_t& value, int32_t low, int32_t high, const std::string& name) {
+        const int32_t allowed = std::clamp(value, low, high);
+        if (allowed == value) return;
+        changed.push_back(name + " " + std::to_string(value) + " to " + std::to_string(allowed));
+        value = allowed;
+    };
+    constexpr int32_t kNoCap = std::numeric_limits<int32_t>::max();
+    clamp(crowns, 0, kNoCap, "crowns");
+    for (size_t i = 0; i < dragonPersistence.size(); ++i) {
+        KV_DragonPersistence& d = dragonPersistence[i];
+        const std::string at = "dragonPersistence[" + std::to_string(i) + "].";
+        clamp(d.dragonShards, 0, KV_DragonPersistence::kMaxShards, at + "dragonShards");
+        clamp(d.highscore, 0, KV_DragonPersistence::kMaxScore, at + "highscore");
+        clamp(d.score, 0, KV_DragonPersistence::kMaxScore, at + "score");
+    }
+    clamp(dailyRefreshRemainingTime, 0, KV_PersistenceManager::kDailyRefreshSeconds, "dailyRefreshRemainingTime");
+    clamp(adsWatched, 0, 2, "adsWatched");
+    clamp(dailyBonusDay, 0, 6, "dailyBonusDay");
+    clamp(misteryEggs, 0, kNoCap, "misteryEggs");
+    clamp(gamesPlayed, 0, kMaxCounter, "gamesPlayed");
+    clamp(eggsOpened, 0, kMaxCounter, "eggsOpened");
+    clamp(questsCompleted, 0, kMaxCounter, "questsCompleted");
+    return changed;
 }

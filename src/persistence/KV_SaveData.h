@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "collection/KV_EggItem.h"
 #include "meta/KV_ActiveQuest.h"
@@ -97,7 +98,7 @@ public:
     void UnlockAllDragons();
     /// lastDate = now (through the wall clock).
     void UpdateLastDate();
-    /// Adds to the balance (no cap, any sign) and saves.
+    /// Adds to the balance (any sign; it stops at the 32-bit limits instead of wrapping) and saves.
     void AddCrowns(int32_t crownsToAdd);
     /// A new egg item of that kind with its full incubation time and the dragon drawn now; reports
     /// one GetEggs quest step and saves. Returns the item, or null when the kind has no dragon to
@@ -133,7 +134,12 @@ public:
     void CollectProgressionReward(int dragonID, int rewardID);
 
     /// Sum of dragonShards over all entries (the merge compares it first).
-    int TotalDragonLevels() const;
+    int64_t TotalDragonLevels() const;
+    /// Brings numbers a file may hold out of their range (negative crowns, mystery eggs or counters,
+    /// levels past 10, scores past their cap, a bonus day or ad step that does not exist) to the
+    /// nearest allowed value, so no later sum or step overflows. Answers what was changed, one entry
+    /// each ("crowns -5 to 0").
+    std::vector<std::string> ClampToLimits();
     /// The entry of a dragon id, or null (with an error line) for an id outside 1..67.
     KV_DragonPersistence* Dragon(int dragonID);
     const KV_DragonPersistence* Dragon(int dragonID) const;

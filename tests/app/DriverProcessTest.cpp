@@ -32,7 +32,7 @@ std::vector<nlohmann::json> Drive(const std::string& script, const std::string& 
 
 TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
     auto a = Drive("bad_input.jsonl");
-    ASSERT_EQ(a.size(), 15u);
+    ASSERT_EQ(a.size(), 16u);
     EXPECT_TRUE(a[0]["ok"]);
     EXPECT_EQ(a[0]["frame"], 5);
     for (int i : {1, 2, 3}) {
@@ -49,6 +49,7 @@ TEST(DriverProcess, AnswersEveryLineAndSurvivesBadInput) {
     // Neither cut to a whole number nor let run past the clock's range: refused, and nothing moved.
     for (int i : {11, 12, 13}) EXPECT_FALSE(a[i]["ok"]) << a[i];
     EXPECT_EQ(a[14]["frame"], 8) << "the refused step ran no frame";
+    EXPECT_FALSE(a[15]["ok"]) << "a preference beyond 32 bits is refused, not cut: " << a[15];
 }
 
 TEST(DriverProcess, QuitEndsBeforeTheRestOfTheInput) {

@@ -153,16 +153,23 @@ TEST(GameFlow, SlowMotionEndsBeforeTheNextScreen) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
-TEST(GameFlow, OverlappingCrossFadesEachRunToTheirEnd) {
-    FlowWorld w;
-    w.StartToHome();
-    w.Game().Store(false);
-    w.Frames(3);
-    w.Game().Quests(false);
-    w.Seconds(1.5);
-    EXPECT_EQ(w.State(), GameState::Quests);
-    EXPECT_NE(w.rt.FindScene("S_Quests"), nullptr);
-    EXPECT_FLOAT_EQ(KV_TransitionManager::instance->cutoff(), 1.0f);
+TEST(GameFlow, OverlappingCrossFadesEachRunToTheirEndAndLeaveOneContentScene) {
+    for (int framesApart : {0, 1, 3, 20}) {
+        SCOPED_TRACE(framesApart);
+        FlowWorld w;
+        w.StartToHome();
+        Logger::TakeRecent();
+        w.Game().Store(false);
+        w.Frames(framesApart);  // 0: two presses in one frame
+        w.Game().Quests(false);
+        w.Seconds(1.5);
+        EXPECT_EQ(w.State(), GameState::Quests);
+        ASSERT_EQ(w.rt.ContentScenes().size(), 1u);
+        EXPECT_EQ(w.ContentScene(), "S_Quests") << "the later press is the screen shown";
+        EXPECT_FLOAT_EQ(KV_TransitionManager::instance->cutoff(), 1.0f);
+        for (const std::string& line : Logger::TakeRecent())
+            EXPECT_EQ(line.find("Cannot unload"), std::string::npos) << line;
+    }
 }
 
 TEST(GameFlow, ChangeStateToTheSameStateStillAnnounces) {

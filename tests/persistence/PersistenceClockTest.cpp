@@ -40,7 +40,8 @@ TEST(PersistenceClock, LocalDatesRoundTripAndOddOnesCountAsNoTime) {
     EXPECT_EQ(KV_LocalDate::ElapsedSeconds(text, now + std::chrono::milliseconds(2900)), 2) << "truncated";
     EXPECT_EQ(KV_LocalDate::ElapsedSeconds("02/29/2024 23:59:59", *KV_LocalDate::Parse("03/01/2024 00:00:09")), 10);
     for (const char* odd : {"", "yesterday", "31/12/2023 10:00:00", "02/30/2023 10:00:00", "12/31/2023 24:00:00",
-                            "12/31/2023 10:00", "2023-12-31 10:00:00", "12/31/2023 10:00:00 "})
+                            "12/31/2023 10:00", "2023-12-31 10:00:00", "12/31/2023 10:00:00 ", "12/31/9999 23:59:59",
+                            "01/01/0001 00:00:00", "12/31/1969 23:59:59"})
         EXPECT_EQ(KV_LocalDate::ElapsedSeconds(odd, now), 0) << '"' << odd << '"';
     EXPECT_EQ(KV_LocalDate::ElapsedSeconds(KV_LocalDate::Format(now + std::chrono::hours(5)), now), 0)
         << "a date in the future never gives negative time";
@@ -77,8 +78,10 @@ TEST(PersistenceClock, TimeAwayIsTakenOffNestedEggsAndTheDailyCountdown) {
 }
 
 TEST(PersistenceClock, OddLastDatesCountAsNoTimeAway) {
+    // Years past what the clock can hold (once read as a wrapped, huge absence) and a date far ahead.
     for (const std::string& date :
-         {std::string("yesterday"), KV_LocalDate::Format(WallClock::Now() + std::chrono::hours(3))}) {
+         {std::string("yesterday"), KV_LocalDate::Format(WallClock::Now() + std::chrono::hours(3)),
+          std::string("12/31/9999 23:59:59"), std::string("01/01/0001 00:00:00"), std::string("06/15/2199 12:00:00")}) {
         PersistenceWorld w;
         KV_SaveData r = Played(date);
         r.eggItems.push_back({1, 5000, 0, 1, false});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "persistence/KV_SaveCodec.h"
 #include "persistence/PersistenceWorld.h"
 
 namespace {
@@ -132,6 +133,9 @@ TEST(PersistenceCloud, ACloudCopyThatCannotBeReadNeverReplacesTheLocalFile) {
         "{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":{\"crowns\":",
         nlohmann::json{{"SaveData", {{"__type", "KV_Settings"}, {"value", nlohmann::json::object()}}}}.dump(),
         nlohmann::json{{"SaveData", {{"__type", "KV_SaveData"}, {"value", {{"crowns", "many"}}}}}}.dump(),
+        "{\"SaveData\":" + std::string(1'000'000, '{'),
+        // A winning copy, but larger than a save file may hold: once written, neither copy could be read.
+        KV_SaveSerializer::ToText(Copy(20, 3, 50, kCloud)) + std::string(KV_SaveCodec::kMaxTextSize, ' '),
     };
     for (const std::string& text : texts) {
         PersistenceWorld w;
@@ -140,10 +144,11 @@ TEST(PersistenceCloud, ACloudCopyThatCannotBeReadNeverReplacesTheLocalFile) {
         w.WriteCloudText(text);
         w.StartUp(true);
         auto log = TakeLog();
-        EXPECT_TRUE(Contains(log, "KEEPING LOCAL SAVE")) << text;
-        EXPECT_EQ(ReadBytes(w.SaveFile()), before) << text << ": the local file is as it was";
-        EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal) << text;
-        EXPECT_EQ(w.titleCalls, 1) << text;
+        const std::string name = text.substr(0, 60);
+        EXPECT_TRUE(Contains(log, "KEEPING LOCAL SAVE")) << name;
+        EXPECT_EQ(ReadBytes(w.SaveFile()), before) << name << ": the local file is as it was";
+        EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal) << name;
+        EXPECT_EQ(w.titleCalls, 1) << name;
     }
 
     PersistenceWorld w;

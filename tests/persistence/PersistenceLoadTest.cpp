@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "persistence/KV_SaveCodec.h"
 #include "persistence/PersistenceWorld.h"
 
@@ -95,6 +97,8 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
          KV_SaveCodec::Encode(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":true"), kPassword)
              .value,
          "crowns"},
+        {"nested a million deep", KV_SaveCodec::Encode("{\"SaveData\":" + std::string(1'000'000, '['), kPassword).value,
+         "too deeply"},
     };
     for (const Case& c : cases) {
         PersistenceWorld w;
@@ -150,6 +154,29 @@ TEST(PersistenceLoad, AnOlderFileLoadsWithTheMissingFieldsFresh) {
     EXPECT_EQ(r.eggItems.front().remainingTime, 600) << "no date: no time counted as passed";
     EXPECT_FALSE(r.eggItems.front().notified);
     EXPECT_EQ(w.titleCalls, 1);
+}
+
+TEST(PersistenceLoad, NumbersOutOfRangeInTheFileArePlayedAtTheirNearestAllowedValue) {
+    PersistenceWorld w;
+    KV_SaveData r = SomeProgress();
+    r.crowns = -40;
+    r.misteryEggs = -2;
+    r.gamesPlayed = -1;
+    r.dragonPersistence[6].highscore = std::numeric_limits<int32_t>::max();
+    w.WriteLocal(r);
+    w.StartUp(false);
+    auto log = TakeLog();
+    EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data"));
+    EXPECT_TRUE(Contains(log,
+                         "outside their range, set to the nearest allowed value: crowns -40 to 0, "
+                         "dragonPersistence[6].highscore 2147483647 to 999999999, misteryEggs -2 to 0, "
+                         "gamesPlayed -1 to 0"));
+    const KV_SaveData& loaded = w.pm->saveData;
+    EXPECT_EQ(loaded.crowns, 0);
+    EXPECT_EQ(loaded.misteryEggs, 0);
+    EXPECT_EQ(loaded.gamesPlayed, 0);
+    EXPECT_EQ(loaded.GetHighscore(), KV_DragonPersistence::kMaxScore) << "a highscore + 1 stays in range";
+    EXPECT_EQ(loaded.eggItems.size(), 1u) << "the rest of the file is kept";
 }
 
 TEST(PersistenceLoad, NoSaveIsWrittenBeforeTheStartUpLoad) {

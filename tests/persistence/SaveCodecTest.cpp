@@ -28,6 +28,16 @@ TEST(SaveCodec, RoundTripsTextsOfEverySize) {
     }
 }
 
+TEST(SaveCodec, OnlyATextThatCanBeReadBackIsEncoded) {
+    std::string text(KV_SaveCodec::kMaxTextSize, ' ');
+    std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kPassword).value;
+    EXPECT_EQ(KV_SaveCodec::Decode(bytes, kPassword).value.size(), text.size()) << "the largest text goes both ways";
+    text += ' ';
+    ResultOf<std::vector<uint8_t>> tooLarge = KV_SaveCodec::Encode(text, kPassword);
+    EXPECT_FALSE(tooLarge.ok());
+    EXPECT_NE(tooLarge.error.find("larger than 64 MiB"), std::string::npos) << tooLarge.error;
+}
+
 TEST(SaveCodec, EveryEncodingDrawsAFreshVector) {
     auto a = KV_SaveCodec::Encode("same text", kPassword).value;
     auto b = KV_SaveCodec::Encode("same text", kPassword).value;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "persistence/PersistenceWorld.h"
@@ -50,6 +51,58 @@ TEST(SaveData, ScoresAndCountersStopAtTheirCaps) {
         (s.*c.increase)();
         EXPECT_EQ(s.*c.field, 999999) << c.name << " stays at 999999";
     }
+}
+
+TEST(SaveData, CrownsStopAtThe32BitLimitsInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t balance, add, expected;
+    };
+    for (const Case& c : {Case{kMax - 5, 10, kMax}, Case{kMax, kMax, kMax}, Case{kMin + 5, -10, kMin},
+                          Case{100, -30, 70}, Case{-20, 50, 30}}) {
+        KV_SaveData r;
+        r.crowns = c.balance;
+        r.AddCrowns(c.add);
+        EXPECT_EQ(r.crowns, c.expected) << c.balance << " + " << c.add;
+    }
+    KV_SaveData r;
+    for (auto& d : r.dragonPersistence) d.dragonShards = kMax;
+    EXPECT_EQ(r.TotalDragonLevels(), int64_t(kMax) * KV_SaveData::kDragonCount) << "the merge's sum does not wrap";
+}
+
+TEST(SaveData, NumbersOutOfTheirRangeAreBroughtToTheNearestAllowedValue) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        int32_t& (*field)(KV_SaveData&);
+        int32_t stored, allowed;
+    };
+    const Case cases[] = {
+        {"crowns", [](KV_SaveData& r) -> int32_t& { return r.crowns; }, -5, 0},
+        {"misteryEggs", [](KV_SaveData& r) -> int32_t& { return r.misteryEggs; }, kMin, 0},
+        {"gamesPlayed", [](KV_SaveData& r) -> int32_t& { return r.gamesPlayed; }, -1, 0},
+        {"eggsOpened", [](KV_SaveData& r) -> int32_t& { return r.eggsOpened; }, kMax, KV_SaveData::kMaxCounter},
+        {"dragonPersistence[4].dragonShards",
+         [](KV_SaveData& r) -> int32_t& { return r.dragonPersistence[4].dragonShards; }, kMax, 10},
+        {"dragonPersistence[0].highscore", [](KV_SaveData& r) -> int32_t& { return r.dragonPersistence[0].highscore; },
+         kMax, KV_DragonPersistence::kMaxScore},
+        {"dragonPersistence[66].score", [](KV_SaveData& r) -> int32_t& { return r.dragonPersistence[66].score; }, -7,
+         0},
+        {"dailyRefreshRemainingTime", [](KV_SaveData& r) -> int32_t& { return r.dailyRefreshRemainingTime; }, kMin, 0},
+        {"dailyBonusDay", [](KV_SaveData& r) -> int32_t& { return r.dailyBonusDay; }, 9, 6},
+        {"adsWatched", [](KV_SaveData& r) -> int32_t& { return r.adsWatched; }, -3, 0},
+    };
+    for (const Case& c : cases) {
+        KV_SaveData r;
+        c.field(r) = c.stored;
+        EXPECT_EQ(r.ClampToLimits(), std::vector<std::string>{c.name + (" " + std::to_string(c.stored)) + " to " +
+                                                              std::to_string(c.allowed)});
+        EXPECT_EQ(c.field(r), c.allowed) << c.name;
+    }
+    KV_SaveData r;
+    r.crowns = kMax;
+    r.dragonPersistence[0].dragonShards = 10;
+    EXPECT_TRUE(r.ClampToLimits().empty()) << "the limits themselves are allowed";
 }
 
 TEST(SaveData, AdCounterWrapsAfterTwo) {

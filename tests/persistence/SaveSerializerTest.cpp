@@ -198,6 +198,9 @@ TEST(SaveSerializer, BrokenTextsAreRefusedWithTheReasonAndChangeNothing) {
              return Framed(v);
          }(),
          "dragonPersistence[3].collectedRewards[30]"},
+        {"an unknown field nested a million deep",
+         "{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":{\"extra\":" + std::string(1'000'000, '['),
+         "nest too deeply"},
     };
     for (const Case& c : cases) {
         KV_SaveData record = ScrambledRecord();

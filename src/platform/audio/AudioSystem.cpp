@@ -8,6 +8,7 @@
 #include "platform/audio/SynthCache.h"
 #include "platform/audio/SynthParser.h"
 #include "platform/audio/Synthesizer.h"
+#include "platform/core/GameFiles.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 
@@ -49,12 +50,7 @@ AudioSource* AudioSystem::FindSource(std::string_view name) {
     return channel ? &Source(*channel) : nullptr;
 }
 
-std::filesystem::path AudioSystem::DefaultClipFolder() {
-    std::filesystem::path inSource = std::filesystem::path(KORVALEN_SOURCE_DIR) / "assets/audio";
-    std::error_code ec;
-    if (std::filesystem::is_directory(inSource, ec)) return inSource;
-    return std::filesystem::canonical("/proc/self/exe", ec).parent_path() / "assets/audio";
-}
+std::filesystem::path AudioSystem::DefaultClipFolder() { return GameFiles::Assets() / "audio"; }
 
 int AudioSystem::LoadClips(const std::filesystem::path& folder) {
     SynthParser::Parsed parsed = SynthParser::ParseFolder(folder);

@@ -1,7 +1,5 @@
 #pragma once
-// Where the game's shipped files are: the assets folder of the source tree the program was built
-// from, or an "assets" folder next to the program when the source tree is not there (an installed
-// copy).
+// A file of the game's assets folder (see GameFiles for where that folder is found).
 
 #include <filesystem>
 #include <string_view>

@@ -344,7 +344,19 @@ std::shared_ptr<SceneLoad> Runtime::LoadSceneAdditive(const std::string& name) {
     return op;
 }
 
-void Runtime::UnloadScene(const std::string& name) { pendingUnloads_.push_back(name); }
+void Runtime::CancelSceneLoad(const SceneLoad& load) {
+    std::erase_if(pendingLoads_, [&](const std::shared_ptr<SceneLoad>& op) {
+        if (op.get() != &load) return false;
+        op->isDone = true;
+        return true;
+    });
+}
+
+void Runtime::UnloadScene(const std::string& name) {
+    // Two screens leaving the same scene in one frame unload it once.
+    if (std::find(pendingUnloads_.begin(), pendingUnloads_.end(), name) == pendingUnloads_.end())
+        pendingUnloads_.push_back(name);
+}
 
 Scene* Runtime::FindScene(const std::string& name) const {
     if (base_ && base_->name() == name) return base_.get();

@@ -60,6 +60,8 @@ public:
     bool HasSceneBuilder(const std::string& name) const { return builders_.count(name) != 0; }
     /// Queues an additive load; it is built in this frame's scene phase, then sceneLoaded fires.
     std::shared_ptr<SceneLoad> LoadSceneAdditive(const std::string& name);
+    /// Takes back a queued load that has not been built yet (it never will be; isDone turns true).
+    void CancelSceneLoad(const SceneLoad& load);
     /// Queues the unload of a loaded content scene (its objects are destroyed in the scene phase).
     void UnloadScene(const std::string& name);
     Scene* FindScene(const std::string& name) const;

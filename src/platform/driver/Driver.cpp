@@ -2,11 +2,13 @@
 
 #include <cxxabi.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -29,7 +31,7 @@ std::vector<std::pair<std::string, std::string>> Driver::Commands() const {
 std::string Driver::Execute(const std::string& line) {
     Json answer;
     try {
-        Json command = Json::parse(line);
+        Json command = JsonText::Parse(line);
         if (!command.is_object()) throw DriverError("a command is a JSON object");
         if (!command.contains("cmd") || !command["cmd"].is_string()) throw DriverError("missing \"cmd\"");
         std::string name = command["cmd"];
@@ -219,9 +221,7 @@ void Driver::RegisterEngineCommands() {
             std::string key = DriverString(c, "key");
             Preferences& prefs = Preferences::Get();
             if (op == "set") {
-                double v = DriverNumber(c, "value");
-                if (v != double(int(v))) throw DriverError("a preference is an integer");
-                prefs.SetInt(key, int(v));
+                prefs.SetInt(key, int(DriverWhole(c, "value", INT_MIN, INT_MAX)));
             } else if (op == "delete") {
                 prefs.DeleteKey(key);
             } else if (op != "get") {

@@ -26,6 +26,18 @@ State s_;
 
 bool Contains(const std::vector<SDL_Keycode>& v, SDL_Keycode k) { return std::find(v.begin(), v.end(), k) != v.end(); }
 bool IsPressKey(SDL_Keycode k) { return k == SDLK_SPACE || k == SDLK_RETURN || k == SDLK_KP_ENTER; }
+// A gamepad's buttons stand for keys: A (the bottom face button) is the finger as Space is, B (the
+// right one) is back as Escape is.
+SDL_Keycode GamepadKey(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return SDLK_SPACE;
+        case SDL_CONTROLLER_BUTTON_B:
+            return SDLK_ESCAPE;
+        default:
+            return 0;
+    }
+}
 }  // namespace
 
 bool Input::GetPointerDown() { return s_.down; }
@@ -44,12 +56,6 @@ bool Input::GetGamepadButtonDown(SDL_GameControllerButton button) {
 
 void Input::QueueGamepadButtonDown(SDL_GameControllerButton button) {
     s_.queue.push_back({Kind::PadDown, {}, SDL_Keycode(button)});
-}
-
-void Input::OpenGamepads() {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    // Controllers plugged in now arrive as device-added events too.
-    SDL_GameControllerEventState(SDL_ENABLE);
 }
 
 void Input::QueuePointerDown(Vector2 canvas) { s_.queue.push_back({Kind::Down, canvas, 0}); }
@@ -107,11 +113,15 @@ void Input::HandleEvent(const SDL_Event& e, const std::function<Vector2(float, f
         case SDL_KEYUP:
             QueueKeyUp(e.key.keysym.sym);
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
-            break;
         case SDL_CONTROLLERBUTTONDOWN:
-            QueueGamepadButtonDown(SDL_GameControllerButton(e.cbutton.button));
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) QueueGamepadButtonDown(SDL_GameControllerButton(e.cbutton.button));
+            if (SDL_Keycode key = GamepadKey(e.cbutton.button)) {
+                if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                    QueueKeyDown(key);
+                else
+                    QueueKeyUp(key);
+            }
             break;
         default:
             break;

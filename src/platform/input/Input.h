@@ -1,8 +1,8 @@
 #pragma once
 // The one finger: mouse, touch and keyboard folded into a single primary pointer in canvas
 // coordinates (1080 x 1920, origin top-left, y down). Space or Enter press the pointer where it last
-// was. Only the first touch counts while multi-touch is off. Events are queued as they arrive and
-// become this frame's state when the frame begins.
+// was; a gamepad's A button does the same and its B button is Escape (back). Only the first touch counts while
+// multi-touch is off. Events are queued as they arrive and become this frame's state when the frame begins.
 
 #include <functional>
 #include <vector>
@@ -50,7 +50,7 @@ public:
     static void QueueKeyUp(SDL_Keycode key);
     static void QueueGamepadButtonDown(SDL_GameControllerButton button);
     /// Starts listening to game controllers (opens those plugged in now and later); needs a window.
-    static void OpenGamepads();
+
     /// Translates an SDL event; `toCanvas` maps window pixels to canvas coordinates.
     static void HandleEvent(const SDL_Event& e, const std::function<Vector2(float, float)>& toCanvas);
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ Localization::LoadResult Localization::LoadLanguage(const std::string& language,
 
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
+        doc = JsonText::Parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
         return {name + ": not valid JSON (" + e.what() + ")"};
     }

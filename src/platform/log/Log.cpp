@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -12,6 +13,9 @@ namespace {
 
 struct LogState {
     std::ofstream file;
+    std::filesystem::path path;
+    size_t fileBytes = 0;  // the size of the open file
+    size_t maxFileBytes = Logger::kMaxFileBytes;
     bool console = true;
     std::deque<std::string> recent;
     std::vector<std::pair<int, Logger::Listener>> listeners;
@@ -79,6 +83,22 @@ std::string Rewrite(std::string_view text, OnTag onTag) {
     return out;
 }
 
+/// (Re)opens the state's file for appending; with `rotate` (or when it is already full) the file
+/// first becomes "<file>.1".
+void OpenLogFile(LogState& s, bool rotate) {
+    s.file.close();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(s.path, ec);
+    s.fileBytes = ec ? 0 : size_t(size);
+    if (rotate || s.fileBytes >= s.maxFileBytes) {
+        std::filesystem::path previous = s.path;
+        previous += ".1";
+        std::filesystem::rename(s.path, previous, ec);
+        s.fileBytes = 0;
+    }
+    s.file.open(s.path, std::ios::app);
+}
+
 }  // namespace
 
 std::string Logger::StripTags(std::string_view richText) {
@@ -106,6 +126,8 @@ void Log(std::string_view richText, LogLevel level) {
     if (s.file.is_open()) {
         s.file << prefix << plain << '\n';
         s.file.flush();
+        s.fileBytes += std::char_traits<char>::length(prefix) + plain.size() + 1;
+        if (s.fileBytes >= s.maxFileBytes) OpenLogFile(s, true);
     }
     s.recent.push_back(std::string(prefix) + plain);
     if (s.recent.size() > kMaxRecent) s.recent.pop_front();
@@ -135,10 +157,11 @@ void Log(std::string_view tag, std::string_view text, LogLevel level) {
     Log(line, level);
 }
 
-void Logger::OpenFile(const std::filesystem::path& file) {
+void Logger::OpenFile(const std::filesystem::path& file, size_t maxBytes) {
     LogState& s = State();
-    s.file.close();
-    s.file.open(file, std::ios::app);
+    s.path = file;
+    s.maxFileBytes = std::max<size_t>(maxBytes, 1);
+    OpenLogFile(s, false);
     if (!s.file) Log("Cannot open the log file " + file.string(), LogLevel::Warning);
 }
 

@@ -19,8 +19,13 @@ void Log(std::string_view tag, std::string_view text, LogLevel level = LogLevel:
 /// Configuration and read-back of the log, for start-up, the driver and tests.
 class Logger {
 public:
-    /// Opens (appends to) the log file; lines logged before are not repeated there.
-    static void OpenFile(const std::filesystem::path& file);
+    /// A log file grows to about this size; then it becomes "<file>.1" (replacing the one before)
+    /// and a new file starts, so the log of a long session or of many never fills the disk.
+    static constexpr size_t kMaxFileBytes = 2u << 20;
+
+    /// Opens (appends to) the log file, first moving it to "<file>.1" when it has reached
+    /// `maxBytes`; lines logged before are not repeated there.
+    static void OpenFile(const std::filesystem::path& file, size_t maxBytes = kMaxFileBytes);
     static void CloseFile();
     /// Console output on or off (tests and the driver keep stdout clean).
     static void SetConsole(bool enabled);

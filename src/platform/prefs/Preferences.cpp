@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/time/WallClock.h"
 
@@ -38,7 +39,7 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 bool ParseValues(const std::string& text, std::map<std::string, int, std::less<>>& out, std::string& why) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = JsonText::Parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         why = std::string("not JSON (") + e.what() + ")";
         return false;

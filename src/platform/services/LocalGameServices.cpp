@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/log/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/time/WallClock.h"
@@ -124,7 +125,9 @@ LeaderboardState LocalGameServices::Leaderboard(const std::string& leaderboardId
 void LocalGameServices::Load() {
     AtomicFile::ReadResult r = AtomicFile::Read(file_);
     if (!r.exists) return;
-    Json doc = r.ok() ? Json::parse(r.bytes.begin(), r.bytes.end(), nullptr, false) : Json();
+    Json doc = r.ok()
+                   ? JsonText::TryParse(std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()))
+                   : Json();
     try {
         if (!doc.is_object()) throw std::runtime_error(r.error.empty() ? "not a JSON object" : r.error);
         const Json achievements = doc.value("achievements", Json::object());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/GameFiles.h"
 #include "platform/log/Log.h"
 
 FontCache::FontCache() {
@@ -17,7 +18,7 @@ FontCache::~FontCache() {
 
 std::filesystem::path FontCache::FontFile(bool bold) {
     const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    std::filesystem::path bundled = std::filesystem::path(KORVALEN_SOURCE_DIR) / "assets/fonts" / name;
+    std::filesystem::path bundled = GameFiles::Assets() / "fonts" / name;
     if (std::filesystem::exists(bundled)) return bundled;
     return std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name;
 }

@@ -96,6 +96,7 @@ TEST_F(PreferencesTest, EveryChangeReachesTheFileAtOnce) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndReplacedByAnEmptyStore) {
+    const std::string deep = "{\"Audio\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     struct Case {
         const char* name;
         const char* text;
@@ -114,6 +115,8 @@ TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndReplacedByAnEmptyStore) {
         {"too large", "{\"Framerate\": 2147483648}"},
         {"too small", "{\"Framerate\": -2147483649}"},
         {"one bad among good", "{\"Framerate\": 60, \"RenderScale\": \"high\"}"},
+        {"nested too deeply", deep.c_str()},
+        {"a number beyond any double", "{\"Framerate\": 555e5555}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
