@@ -49,7 +49,6 @@ public:
     static void QueueKeyDown(SDL_Keycode key);
     static void QueueKeyUp(SDL_Keycode key);
     static void QueueGamepadButtonDown(SDL_GameControllerButton button);
-    /// Starts listening to game controllers (opens those plugged in now and later); needs a window.
 
     /// Translates an SDL event; `toCanvas` maps window pixels to canvas coordinates.
     static void HandleEvent(const SDL_Event& e, const std::function<Vector2(float, float)>& toCanvas);
