@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "collection/KV_ScrollingScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -19,7 +20,7 @@ class ScrollRect;
 class Text;
 class Transform;
 
-class KV_QuestsManager : public Component {
+class KV_QuestsManager : public Component, public KV_ScrollingScreen {
 public:
     static constexpr int kCards = 3;
     static constexpr float kEggBaseScale = 296;  ///< canvas pixels per unit of the egg kind's eggScale
@@ -41,6 +42,7 @@ public:
     bool backButtonPressed = false;
     /// True while the player drags the card list: the egg's spin holds still meanwhile.
     bool isScrolling = false;
+    bool IsScrolling() const override { return isScrolling; }
     /// The egg turns slowly on its own; off once the flick spin (which has its own idle turn) drives it.
     bool turnEggByItself = true;
     /// Vertical room between two cards (canvas pixels).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "collection/KV_DragAndRotateSlowDown.h"
 #include "meta/KV_ActiveQuestDisplay.h"
 #include "meta/KV_CurrencyCounters.h"
 #include "meta/KV_QuestsManager.h"
@@ -9,6 +10,7 @@
 #include "platform/core/MaterialProperties.h"
 #include "platform/core/Scene.h"
 #include "platform/localization/Localization.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -33,7 +35,8 @@ const Color kCollect = Math::Rgba(46, 194, 126);
 constexpr float kCardWidth = 980, kCardHeight = 280;
 /// Canvas points of the egg's middle and of its stand.
 const Vector2 kEggAt{540, 470}, kStandAt{540, 650};
-constexpr float kListTop = 960;  ///< canvas y where the card list begins
+const Vector2 kEggHitSize{320, 420};  ///< canvas pixels of the egg a finger can spin it by
+constexpr float kListTop = 960;       ///< canvas y where the card list begins
 
 MaterialProperties& QuestSky() {
     static MaterialProperties sky = [] {
@@ -74,6 +77,14 @@ void BuildEgg(Scene& scene, KV_QuestsManager& screen) {
     egg.transform.localPosition = World(kEggAt);
     egg.AddComponent<MeshRenderer>().SetSortingOrder(3);
     screen.egg = &egg;
+
+    // A flick spins the egg; it then keeps turning slowly by itself.
+    GameObject& hit = scene.CreateGameObject("QuestEggCollider");
+    hit.tag = KV_DragAndRotateSlowDown::kEggTag;
+    hit.transform.localPosition = World(kEggAt);
+    auto& area = hit.AddComponent<BoxCollider2D>(kEggHitSize / pixelsPerUnit);
+    egg.AddComponent<KV_DragAndRotateSlowDown>().hitCollider = &area;
+    screen.turnEggByItself = false;
 }
 
 /// The three markers and the two bars between them.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
+#include "collection/KV_DragAndRotateSlowDown.h"
 #include "meta/KV_ActiveQuestDisplay.h"
 #include "meta/KV_Quest.h"
 #include "meta/KV_QuestsManager.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "support/FlowWorld.h"
 
@@ -116,6 +119,29 @@ TEST(QuestsScreen, GameEventsReachTheQuestsThroughTheirRealPaths) {
         c.event(w);
         EXPECT_EQ(w.Save().activeQuests.front().progress, c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The quest egg turns by a flick of the finger, and not while the list is being dragged.
+TEST(QuestsScreen, AFlickOnTheEggSpinsIt) {
+    FlowWorld w;
+    w.StartToHome();
+    OpenQuests(w);
+    auto* spin = FindObjectOfType<KV_DragAndRotateSlowDown>();
+    ASSERT_NE(spin, nullptr);
+    const Vector2 egg{540, 470};
+    Input::QueuePointerDown(egg);
+    w.Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        Input::QueuePointerMove({egg.x + 40.0f * float(i), egg.y});
+        w.Frames(1);
+    }
+    Input::QueuePointerUp({egg.x + 240.0f, egg.y});
+    w.Frames(1);
+    EXPECT_GT(std::abs(spin->theSpeed.x) + std::abs(spin->theSpeed.y), 0.5f) << "the flick gave the egg a spin";
 }
 
 }  // namespace
