@@ -155,6 +155,12 @@ void KV_Autopilot::Fly() {
     neutral_ = model_->Neutral(*this);
 
     const Vector3 at = d.transform().position();
+    // A dragon brought to a stop (the thunder cloud's end does that) flies on at the next touch.
+    if (d.velocity.x <= 0.0f && !fingerDown) {
+        Press(at.y);
+        belief_.since = 0.0f;
+        return;
+    }
     const CameraView view = Camera::CurrentView();
     viewSize_ = view.orthographicSize;
     viewAhead_ = view.position.x + HalfViewWidth(view) - at.x;

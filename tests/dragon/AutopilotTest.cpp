@@ -113,3 +113,23 @@ TEST_F(AutopilotCourse, FliesTightCoursesAndGoesThroughARiftOnlyWhenToldTo) {
 
 }  // namespace
 }  // namespace dragon_test
+
+namespace dragon_test {
+namespace {
+
+// The end of some power-ups leaves the dragon at a standstill until the next touch; the pilot
+// gives that touch instead of hovering for ever.
+TEST_F(AutopilotCourse, TouchesAgainWhenTheDragonIsBroughtToAStop) {
+    for (ControllerType type : kKinds) {
+        KV_Autopilot::autoplay = true;
+        Build(type);
+        Seconds(KV_CameraFollow::kIntroTime + 0.5f);
+        ASSERT_EQ(game->gameState, GameState::Gameplay) << ToString(type);
+        dragon->velocity = Vector3(0.0f);
+        Seconds(0.5f);
+        EXPECT_GT(dragon->velocity.x, 0.0f) << ToString(type) << ": the dragon flies on";
+    }
+}
+
+}  // namespace
+}  // namespace dragon_test
