@@ -10,6 +10,7 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "persistence/KV_SaveCodec.h"
 #include "persistence/KV_SaveSerializer.h"
+#include "persistence/KV_SaveWriter.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -58,14 +59,29 @@ struct SaveWorld {
     KV_PersistenceManager* manager = nullptr;
 };
 
+// A save until it is on the disk: encoded on the frame, written and synced by the save writer.
 void BM_SaveGameLocalSynced(benchmark::State& state) {
     SaveWorld world;
     for (auto _ : state) {
         world.manager->SaveGame();
+        KV_SaveWriter::Get().Flush();
         Logger::TakeRecent();
     }
 }
 BENCHMARK(BM_SaveGameLocalSynced)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What a save costs the frame: the write and the sync happen on the writer's thread.
+void BM_SaveGameOnTheFrame(benchmark::State& state) {
+    SaveWorld world;
+    for (auto _ : state) {
+        world.manager->SaveGame();
+        state.PauseTiming();
+        KV_SaveWriter::Get().Flush();
+        Logger::TakeRecent();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveGameOnTheFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadLocalSaveData(benchmark::State& state) {
     SaveWorld world;

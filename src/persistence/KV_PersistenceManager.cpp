@@ -9,6 +9,7 @@
 #include "content/KV_Database.h"
 #include "persistence/KV_LocalDate.h"
 #include "persistence/KV_SaveSerializer.h"
+#include "persistence/KV_SaveWriter.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
@@ -88,8 +89,8 @@ void KV_PersistenceManager::SaveLocalSaveData() {
     if (fileBlocked_ && !SetAsideUnreadable("it still cannot be read")) {
         Log(LogTag::Persistence, "the progress of this session is not written, to keep the unreadable save file",
             LogLevel::Error);
-    } else if (Result written = File().SaveRecord(saveData); !written.ok()) {
-        Log(LogTag::Persistence, "the save could not be written: " + written.error, LogLevel::Error);
+    } else if (Result queued = File().QueueRecord(saveData); !queued.ok()) {
+        Log(LogTag::Persistence, "the save could not be written: " + queued.error, LogLevel::Error);
     }
     LoadCurrentDragon();
     // The clocks start with the first save of a fresh game; later saves leave their rhythm alone.
@@ -199,7 +200,21 @@ void KV_PersistenceManager::LoadTimers() {
     ticking_ = true;
 }
 
-void KV_PersistenceManager::Update() { CountWallClock(); }
+void KV_PersistenceManager::Update() {
+    CountWallClock();
+    ReportWriteFailures();
+}
+
+void KV_PersistenceManager::OnDestroy() {
+    // Quitting waits for the last save to reach the disk.
+    KV_SaveWriter::Get().Flush();
+    ReportWriteFailures();
+}
+
+void KV_PersistenceManager::ReportWriteFailures() {
+    for (const std::string& failure : KV_SaveWriter::Get().TakeFailures())
+        Log(LogTag::Persistence, "the save could not be written: " + failure, LogLevel::Error);
+}
 
 void KV_PersistenceManager::OnEnable() {
     applicationPauseToken_ =
@@ -243,6 +258,7 @@ void KV_PersistenceManager::OnApplicationPause(bool paused) {
     // Nothing is saved on the way out. On the way back only the time the clocks have not counted
     // yet is applied: the seconds ticked while the game was in the foreground are already in the
     // timers, whatever the date of the last save.
+    if (paused) KV_SaveWriter::Get().Flush();  // the system may end a background game without a word
     if (!paused && loadedOnce_) CountWallClock();
 }
 

@@ -85,6 +85,7 @@ public:
     /// Hears the program going to the background and coming back.
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     /// The app went to the background (true) or came back (false): the time away is applied.
     void OnApplicationPause(bool paused);
     void UpdateEggItemsRemainingTime();
@@ -117,6 +118,8 @@ public:
 
     /// The save file this manager reads and writes.
     KV_SaveFile File() const { return KV_SaveFile(settings); }
+    /// Logs the saves the writer's thread could not write.
+    void ReportWriteFailures();
     /// True when the player is signed in to the game services.
     bool IsLogged() const;
 

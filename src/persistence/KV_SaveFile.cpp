@@ -1,18 +1,21 @@
 #include "persistence/KV_SaveFile.h"
 
 #include "persistence/KV_SaveCodec.h"
+#include "persistence/KV_SaveWriter.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/time/WallClock.h"
 
 namespace fs = std::filesystem;
 
 bool KV_SaveFile::Exists() const {
+    KV_SaveWriter::Get().Flush();
     std::error_code ec;
     return fs::exists(Path(), ec);
 }
 
 KV_SaveFile::RawRead KV_SaveFile::ReadText() const {
     RawRead r;
+    KV_SaveWriter::Get().Flush();
     AtomicFile::ReadResult file = AtomicFile::Read(Path());
     r.exists = file.exists;
     if (!file.exists) return r;
@@ -27,6 +30,7 @@ KV_SaveFile::RawRead KV_SaveFile::ReadText() const {
 }
 
 Result KV_SaveFile::WriteText(std::string_view text) const {
+    KV_SaveWriter::Get().Flush();  // a queued older text must not land after this one
     ResultOf<std::vector<uint8_t>> encoded = KV_SaveCodec::Encode(text, settings_.password);
     if (!encoded.ok()) return Result::Failure(encoded.error);
     return AtomicFile::Write(Path(), encoded.value);
@@ -46,7 +50,16 @@ KV_SaveFile::Load KV_SaveFile::LoadRecord(KV_SaveData& into, const KV_SaveSerial
 
 Result KV_SaveFile::SaveRecord(const KV_SaveData& record) const { return WriteText(KV_SaveSerializer::ToText(record)); }
 
+Result KV_SaveFile::QueueRecord(const KV_SaveData& record) const {
+    ResultOf<std::vector<uint8_t>> encoded =
+        KV_SaveCodec::Encode(KV_SaveSerializer::ToText(record), settings_.password);
+    if (!encoded.ok()) return Result::Failure(encoded.error);
+    KV_SaveWriter::Get().Submit(Path(), std::move(encoded.value));
+    return {};
+}
+
 fs::path KV_SaveFile::MoveAside() const {
+    KV_SaveWriter::Get().Flush();
     fs::path base = Path();
     base += ".unreadable-" + WallClock::Format("%Y%m%d-%H%M%S");
     fs::path aside = base;

@@ -14,6 +14,7 @@
 #include "persistence/IndependentCodec.h"
 #include "persistence/KV_PersistenceManager.h"
 #include "persistence/KV_SaveSerializer.h"
+#include "persistence/KV_SaveWriter.h"
 #include "content/TestContent.h"
 #include "support/ScratchDataFolder.h"
 #include "platform/core/GameObject.h"
@@ -80,7 +81,11 @@ public:
         Frames(8);  // sign-in, cloud open and read answer within 6 frames; the first tick is at 1 s
     }
 
-    std::filesystem::path SaveFile() const { return pm->File().Path(); }
+    /// The local save file, once the save writer has written what it was given.
+    std::filesystem::path SaveFile() const {
+        KV_SaveWriter::Get().Flush();
+        return pm->File().Path();
+    }
     std::filesystem::path CloudFile() const { return cloud->FileOf(KV_PersistenceManager::kSavedGameName); }
 
     /// Writes `record` as the local save file.
