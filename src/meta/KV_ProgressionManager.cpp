@@ -19,6 +19,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TransformTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -33,6 +34,8 @@
 namespace {
 
 const Color kWhite{1.0f};
+const char* const kUpArrow = "\u25B2";
+const char* const kDownArrow = "\u25BC";
 
 Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
 
@@ -46,11 +49,29 @@ void KV_ProgressionManager::Awake() {
 
 void KV_ProgressionManager::OnEnable() {
     if (backButton) backButton->AddListener([this] { BackButtonPressed(); });
+    if (moreStatsButton) moreStatsButton->AddListener([this] { MoreStatsPressed(); });
+    if (lessStatsButton) lessStatsButton->AddListener([this] { MoreStatsPressed(); });
     backButtonPressed = false;
 }
 
 void KV_ProgressionManager::OnDisable() {
     if (backButton) backButton->RemoveAllListeners();
+    if (moreStatsButton) moreStatsButton->RemoveAllListeners();
+    if (lessStatsButton) lessStatsButton->RemoveAllListeners();
+}
+
+void KV_ProgressionManager::MoreStatsPressed() {
+    if (moreStatsButton) KV_ButtonFeedback::Play(moreStatsButton->transform(), false, scalePunch);
+    if (!secondaryStats) return;
+    const bool show = !secondaryStats->activeSelf();
+    moreStatsButtonPressed = show;
+    if (mainStatMoreIcon) mainStatMoreIcon->text = show ? kUpArrow : kDownArrow;
+    secondaryStats->SetActive(show);
+    if (!show) return;
+    Transform& panel = secondaryStats->transform;
+    TweenManager::Get().Kill(panel);
+    panel.localScale = {1.0f, 0.0f, 1.0f};
+    TransformTween::ScaleY(panel, 1.0f, 0.35f).SetEase(Ease::OutBack).SetTarget(panel);
 }
 
 float KV_ProgressionManager::ScrollValue() const {
@@ -69,6 +90,8 @@ Rank KV_ProgressionManager::CalculateMasteryLevel() const {
 }
 
 void KV_ProgressionManager::Start() {
+    if (mainStatMoreIcon)
+        mainStatMoreIcon->text = secondaryStats && secondaryStats->activeSelf() ? kUpArrow : kDownArrow;
     if (Ref<RectTransform> indicator = currentProgressIndicator) {
         // The marker swings a little sideways for as long as the screen is open.
         Tween::Value(indicatorX, indicatorSwingX, 1.0f,

@@ -50,6 +50,11 @@ public:
     Ref<RectTransform> currentProgressIndicator;
     Ref<Text> currentProgressTMP, playAndEarnTMP, rankTMP;
     Ref<Button> backButton;
+    /// The panel about the track: the more button with its arrow, and the folded panel with its own
+    /// less button. Its texts are fixed.
+    Ref<Button> moreStatsButton, lessStatsButton;
+    Ref<Text> mainStatMoreIcon;  ///< an arrow: down while the panel is folded, up while it shows
+    Ref<GameObject> secondaryStats;
     Ref<CanvasGroup> backButtonGroup, currencyCountersGroup;
     Ref<KV_CurrencyCounters> currencyCounters;
     Ref<Camera> screenCamera;
@@ -58,7 +63,7 @@ public:
           diamondScroll = 0.15f, masterScroll = 0;
     RankColors cameraColors{}, outerColors{}, primaryRanksColors{}, secondaryRanksColors{};
     Vector3 scalePunch{0.15f, 0.15f, 0.15f};
-    bool backButtonPressed = false, onTransaction = false;
+    bool backButtonPressed = false, onTransaction = false, moreStatsButtonPressed = false;
 
     void Awake() override;
     void OnEnable() override;
@@ -67,6 +72,8 @@ public:
     void Update() override;
 
     void BackButtonPressed();
+    /// Shows or folds the panel about the track.
+    void MoreStatsPressed();
     /// A card's crowns were paid: the counter shows, counts up, and fades back after a while.
     void CrownsCollected(const Transform& from, int32_t crowns);
     /// Rank by accumulated score (the table of KV_ProgressTree).

@@ -129,6 +129,30 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
 
 }  // namespace
 
+/// The button beside the rank that unfolds a panel about the track over the dragon, and folds it.
+void BuildStats(Transform& track, KV_ProgressionManager& screen) {
+    Button& more = UiBuild::IconButton(track, "MoreStatsButton", "ui/disc.svg", kTop, {400, -420}, 88, nullptr);
+    if (auto* disc = more.GetComponent<Image>()) disc->color = Math::Rgba(60, 52, 96);
+    screen.moreStatsButton = &more;
+    screen.mainStatMoreIcon =
+        &MetaScreenBuild::Caption(more.transform(), "MainStatMoreIcon", "", 40, kCentre, {0, 2}, {88, 88}, kWhite);
+
+    Image& panel = UiBuild::Panel(track, "SecondaryStats", kTop, {0, -335}, {960, 300}, Math::Rgba(44, 38, 78));
+    Transform& p = panel.transform();
+    MetaScreenBuild::Caption(p, "Title", Localization::Translate("S_PROGRESSION.STATS_TITLE"), 38, kTop, {0, -50},
+                             {820, 56}, Math::Rgba(255, 214, 92));
+    const char* lines[] = {"S_PROGRESSION.STATS_SCORE", "S_PROGRESSION.STATS_ONCE", "S_PROGRESSION.STATS_RANKS"};
+    for (int i = 0; i < 3; ++i)
+        MetaScreenBuild::Caption(p, "Stat" + std::to_string(i + 1), Localization::Translate(lines[i]), 30, kTop,
+                                 {0, -115 - 56 * float(i)}, {900, 56}, Math::Rgba(214, 206, 240));
+    Button& less = UiBuild::IconButton(p, "LessStatsButton", "ui/disc.svg", {1, 1}, {-48, -48}, 64, nullptr);
+    if (auto* disc = less.GetComponent<Image>()) disc->color = Math::Rgba(60, 52, 96);
+    MetaScreenBuild::Caption(less.transform(), "Icon", "\u25B2", 30, kCentre, {0, 2}, {64, 64}, kWhite);
+    screen.lessStatsButton = &less;
+    screen.secondaryStats = &panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
 void Build(Scene& scene) {
     GameObject& cameraObject = scene.CreateGameObject("Camera");
     Camera& camera = cameraObject.AddComponent<Camera>();
@@ -183,6 +207,7 @@ void Build(Scene& scene) {
     screen.rankTMP = &MetaScreenBuild::Caption(track.transform(), "Rank", "", 60, kTop, {0, -420}, {900, 80}, kWhite);
     screen.playAndEarnTMP = &MetaScreenBuild::Caption(track.transform(), "PlayAndEarn", "", 40, kTop, {0, -490},
                                                       {1000, 60}, Math::Rgba(214, 206, 240));
+    BuildStats(track.transform(), screen);
     for (size_t i = 0; i < n; ++i)
         screen.rewardDisplays.push_back(
             &BuildCard(track.transform(), int(i), tree->TableListWithIndexLabels[i], i + 1 == n));

@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/FlowWorld.h"
 
 namespace {
@@ -113,6 +114,25 @@ TEST(ProgressionScreen, EggCardsGiveTheirEggAndRankCardsTheirAchievement) {
             EXPECT_EQ(w.Mode().eggObtainedID, egg);
         }
     }
+}
+
+// The panel about the track unfolds from the more button and folds from its own button.
+TEST(ProgressionScreen, TheMoreButtonUnfoldsThePanelAboutTheTrackAndItsOwnButtonFoldsIt) {
+    FlowWorld w;
+    w.StartToHome();
+    KV_ProgressionManager& screen = OpenTrack(w);
+    ASSERT_TRUE(screen.moreStatsButton && screen.lessStatsButton && screen.secondaryStats && screen.mainStatMoreIcon);
+    const std::string folded = screen.mainStatMoreIcon->text;
+    EXPECT_FALSE(screen.secondaryStats->activeSelf());
+    screen.moreStatsButton->Click();
+    w.Seconds(0.5);
+    EXPECT_TRUE(screen.secondaryStats->activeSelf());
+    EXPECT_NEAR(screen.secondaryStats->transform.localScale.y, 1.0f, 1e-3f) << "unfolded";
+    EXPECT_NE(screen.mainStatMoreIcon->text, folded) << "the arrow turns";
+    screen.lessStatsButton->Click();
+    w.Seconds(0.1);
+    EXPECT_FALSE(screen.secondaryStats->activeSelf());
+    EXPECT_EQ(screen.mainStatMoreIcon->text, folded);
 }
 
 }  // namespace
