@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 void KV_DragAndRotateSlowDown::Start() {
     if (!hitCollider) hitCollider = GetComponent<Collider2D>();
@@ -21,6 +22,7 @@ void KV_DragAndRotateSlowDown::Start() {
 }
 
 bool KV_DragAndRotateSlowDown::PointerHits(Vector2 canvasPoint, bool own) const {
+    if (const RectTransform* rect = hitRect.Get()) return rect->canvasRect().Contains(canvasPoint);
     Camera* cam = camera ? camera.Get() : Camera::main();
     const Vector2 world =
         cam ? Vector2(cam->CanvasToWorldPoint(canvasPoint)) : CanvasToWorld(CameraView{}, canvasPoint);

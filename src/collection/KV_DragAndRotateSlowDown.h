@@ -7,7 +7,8 @@
 //
 // Reusable on any screen: put it on the egg's object, give the egg a 2D collider tagged with one
 // of `mask`'s tags (on the egg, or as `hitCollider` elsewhere so the spin does not turn the box),
-// and let the screen's controller implement KV_ScrollingScreen. The egg turns once per frame for
+// and let the screen's controller implement KV_ScrollingScreen. An egg drawn inside the interface
+// (a MeshImage in a scrolling page) gives its rect as `hitRect` instead of a collider. The egg turns once per frame for
 // each scrolling-capable screen controller present and not scrolling; with none, it stays still.
 
 #include <string>
@@ -19,6 +20,7 @@
 
 class Camera;
 class Collider2D;
+class RectTransform;
 class KV_ScrollingScreen;
 
 class KV_DragAndRotateSlowDown : public Component {
@@ -39,6 +41,7 @@ public:
     Ref<Camera> camera;                      ///< for the pointer's world point; the main camera when not set
     std::vector<std::string> mask{kEggTag};  ///< tags of the colliders the pointer test sees
     Ref<Collider2D> hitCollider;             ///< this egg's collider; the one on its object when not set
+    Ref<RectTransform> hitRect;              ///< or the interface rect the egg is drawn in
 
     void Start() override;
     void Update() override;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "collection/KV_ScrollingScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -26,7 +27,7 @@ class ScrollRect;
 class Scrollbar;
 class Text;
 
-class KV_StoreManager : public Component {
+class KV_StoreManager : public Component, public KV_ScrollingScreen {
 public:
     static constexpr int kOffers = 3;
     /// Crowns of one mystery egg.
@@ -75,6 +76,7 @@ public:
     bool backButtonPressed = false;
     /// The page is moving (dragged, gliding or animated): the eggs' spin waits while it is.
     bool isScrolling = false;
+    bool IsScrolling() const override { return isScrolling; }
     Vector3 scalePunch{0.15f, 0.15f, 0.15f};
     // Labels localized when the store is created.
     Ref<Text> misteryEggTMP, x2TMP, mythicX2TMP;

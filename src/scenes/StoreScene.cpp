@@ -9,7 +9,7 @@
 #include "meta/KV_CrownsPackDisplay.h"
 #include "meta/KV_CurrencyCounters.h"
 #include "meta/KV_MythicEggOfferDisplay.h"
-#include "meta/KV_StoreEggIdleTurn.h"
+#include "collection/KV_DragAndRotateSlowDown.h"
 #include "meta/KV_StoreManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -134,9 +134,9 @@ KV_CurrencyCounters& BuildCounters(Transform& parent) {
     return counters;
 }
 
-/// A 3D egg drawn in a rect of the page, turning by itself; its object carries the rotation.
-void Egg3D(Scene& scene, Transform& parent, const std::string& name, const KV_Egg* egg, Vector2 offset, Vector2 size,
-           KV_StoreManager& store) {
+/// A 3D egg drawn in a rect of the page, spun by a flick and turning slowly by itself; its object
+/// carries the rotation.
+void Egg3D(Scene& scene, Transform& parent, const std::string& name, const KV_Egg* egg, Vector2 offset, Vector2 size) {
     GameObject& pivot = scene.CreateGameObject(name + "Mesh");
     MeshRenderer& mesh = pivot.AddComponent<MeshRenderer>();
     mesh.SetEnabled(false);  // drawn by the page, not by the world camera
@@ -145,8 +145,9 @@ void Egg3D(Scene& scene, Transform& parent, const std::string& name, const KV_Eg
         pivot.transform.localScale = egg->eggScale;
     }
     pivot.transform.SetLocalEulerAngles({-12, 0, 0});
-    pivot.AddComponent<KV_StoreEggIdleTurn>().store = &store;
+    KV_DragAndRotateSlowDown& spin = pivot.AddComponent<KV_DragAndRotateSlowDown>();
     RectTransform& rect = UiBuild::Rect(parent, name, kCentre, offset, size);
+    spin.hitRect = &rect;  // a flick on the egg's place in the page spins it
     MeshImage& image = rect.gameObject().AddComponent<MeshImage>();
     image.mesh = &mesh;
     image.unitHeight = 0.8f;
@@ -236,7 +237,7 @@ float BuildMythicOffer(Scene& scene, Transform& page, KV_StoreManager& store, fl
     offer.store = &store;
     Picture(c, "Rays", "ui/rays.svg", kCentre, {-200, 0}, {520, 520}, Math::Rgba(255, 90, 90, 80));
     const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(KV_StoreManager::kMythicEggID) : nullptr;
-    Egg3D(scene, c, "MythicEgg", egg, {-200, 0}, {300, 420}, store);
+    Egg3D(scene, c, "MythicEgg", egg, {-200, 0}, {300, 420});
     Caption(c, "Name", egg ? egg->name : std::string("Mythic Egg"), 56, {230, 90}, {440, 80});
     offer.buyEggButton = &UiBuild::LabelButton(c, "BuyButton", Words("S_STORE.GET_POPUP_YES"), kCentre, {230, -70},
                                                {360, 150}, kGreen, nullptr);

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "collection/KV_DragAndRotateSlowDown.h"
 #include "collection/KV_Egg.h"
 #include "meta/KV_CrownsPack.h"
 #include "meta/KV_CrownsPackDisplay.h"
 #include "meta/KV_MythicEggOfferDisplay.h"
 #include "meta/KV_StoreManager.h"
+#include "platform/input/Input.h"
 #include "platform/services/DesktopRewardedVideos.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "presentation/KV_Popup.h"
 #include "support/FlowWorld.h"
@@ -209,6 +213,25 @@ TEST(Store, TheWheelScrollsThePageWithinItsEndsAndTheTopGroupFollows) {
         EXPECT_LE(store.scrollbar->value(), s.high);
         EXPECT_FLOAT_EQ(store.topCanvasGroup->alpha, store.scrollbar->value());
     }
+}
+
+// The mythic offer's egg, drawn inside the page, spins by a flick on its place in the page.
+TEST(Store, AFlickOnTheMythicEggSpinsIt) {
+    FlowWorld w;
+    OpenStore(w, 0);
+    auto* spin = FindObjectOfType<KV_DragAndRotateSlowDown>();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->hitRect);
+    const Vector2 egg = spin->hitRect->canvasRect().center();
+    Input::QueuePointerDown(egg);
+    w.Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        Input::QueuePointerMove({egg.x + 30.0f * float(i), egg.y});
+        w.Frames(1);
+    }
+    Input::QueuePointerUp({egg.x + 180.0f, egg.y});
+    w.Frames(1);
+    EXPECT_GT(std::abs(spin->theSpeed.x) + std::abs(spin->theSpeed.y), 0.5f) << "the flick gave the egg a spin";
 }
 
 }  // namespace
