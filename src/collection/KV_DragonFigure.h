@@ -26,7 +26,7 @@ public:
     std::string characterPool = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     /// Height of the tail's swing on a flap, world units.
     float tailSwing = 0.25f;
-    /// The picture's scale (the spec's sprites are drawn at 0.25 of their art; ours at this).
+    /// The picture's scale: our dragon art is drawn at its own size, times this.
     float figureScale = 1.0f;
 
     void Awake() override;
