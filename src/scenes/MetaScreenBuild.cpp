@@ -44,10 +44,10 @@ Button& BackButton(Transform& parent) {
     return UiBuild::IconButton(parent, "BackButton", "ui/back.svg", {0, 1}, {110, -130}, 140, nullptr);
 }
 
-KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset) {
+KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset, const CounterLook& look) {
     const Vector2 widths = KV_CurrencyCounters::Widths(3);
-    Image& back =
-        UiBuild::Panel(parent, "CurrencyCounters", anchor, offset, {widths.y, KV_CurrencyCounters::kHeight}, kShade);
+    Image& back = UiBuild::Panel(parent, "CurrencyCounters", anchor, offset, {widths.y, KV_CurrencyCounters::kHeight},
+                                 look.shade);
     back.sprite = "ui/pill.svg";
     GameObject& go = back.gameObject();
     KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();
@@ -62,8 +62,8 @@ KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 of
     number.bold = true;
     RectTransform::Of(number.gameObject())->pivot = {1, 0.5f};
     counters.crownsTMP = &number;
-    counters.primaryColor = Math::Rgba(255, 214, 92);
-    counters.secondaryColor = Math::Rgba(255, 243, 227);
+    counters.primaryColor = look.primary;
+    counters.secondaryColor = look.secondary;
     return counters;
 }
 

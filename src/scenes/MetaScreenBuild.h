@@ -27,7 +27,13 @@ Text& Caption(Transform& parent, const std::string& name, const std::string& tex
 void Sky(Scene& scene, const MaterialProperties& material);
 /// The back arrow in the top-left corner.
 Button& BackButton(Transform& parent);
-/// The crowns counter at the top: a crown and the balance on a dark pill.
-KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset);
+/// How a crowns counter looks on its screen: the pill behind it and the two colours of its count.
+struct CounterLook {
+    Color shade{0.05f, 0.04f, 0.1f, 0.55f};
+    Color primary = Math::Rgba(255, 214, 92);
+    Color secondary = Math::Rgba(255, 243, 227);
+};
+/// The crowns counter (every screen's): a crown and the balance on a dark pill.
+KV_CurrencyCounters& CrownsCounter(Transform& parent, Vector2 anchor, Vector2 offset, const CounterLook& look = {});
 
 }  // namespace MetaScreenBuild

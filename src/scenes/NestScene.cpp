@@ -22,6 +22,7 @@
 #include "presentation/KV_Popup.h"
 #include "scenes/NestSceneStands.h"
 #include "scenes/PopupBuild.h"
+#include "scenes/MetaScreenBuild.h"
 #include "scenes/UiBuild.h"
 
 namespace NestScene {
@@ -61,29 +62,6 @@ KV_EggItemSlot& MakeTile(Transform& parent) {
     slot.eggItemImage = &icon;
     slot.timeTMP = &time;
     return slot;
-}
-
-KV_CurrencyCounters& BuildCrownsCounter(Transform& parent) {
-    const Vector2 widths = KV_CurrencyCounters::Widths(3);
-    Image& back = UiBuild::Panel(parent, "CurrencyCounters", {0.5f, 1}, {0, -110}, {widths.y, 128}, kShade);
-    back.sprite = "ui/pill.svg";
-    GameObject& go = back.gameObject();
-    KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();
-    counters.isInteractable = false;
-    counters.crownsCounterPanel = RectTransform::Of(go);
-    counters.crownsCounterButton = &go.AddComponent<Button>();
-    counters.crownsCounterButton->targetGraphic = &back;
-    Image& icon = UiBuild::Panel(go.transform, "CrownsIcon", {0, 0.5f}, {72, 0}, {96, 96}, kWhite);
-    icon.sprite = "ui/crown.svg";
-    icon.raycastTarget = false;
-    counters.crownsIcon = &icon;
-    Text& number = UiBuild::Label(go.transform, "Crowns", "0", 80, {1, 0.5f}, {-14, 0}, {widths.x, 128});
-    number.bold = true;
-    RectTransform::Of(number.gameObject())->pivot = {1, 0.5f};
-    counters.crownsTMP = &number;
-    counters.primaryColor = kWhite;
-    counters.secondaryColor = Math::Rgba(255, 222, 128);
-    return counters;
 }
 
 void BuildGrid(Transform& layer, KV_NestManager& manager) {
@@ -267,7 +245,10 @@ void Build(Scene& scene) {
     counterFade.alpha = 0.0f;
     counterFade.blocksRaycasts = false;
     manager.currencyCounterCanvasGroup = &counterFade;
-    manager.currencyCounters = &BuildCrownsCounter(counterGroup.transform());
+    KV_CurrencyCounters& counters = MetaScreenBuild::CrownsCounter(counterGroup.transform(), {0.5f, 1}, {0, -110},
+                                                                   {kShade, kWhite, Math::Rgba(255, 222, 128)});
+    counters.isInteractable = false;
+    manager.currencyCounters = &counters;
 
     // The floating egg lies over everything but the popups.
     GameObject& dragCanvas = UiBuild::Canvas(scene, "UIEggDrag", 12);

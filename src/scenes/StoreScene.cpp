@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_Popup.h"
 #include "scenes/PopupBuild.h"
+#include "scenes/MetaScreenBuild.h"
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
 #include "world/KV_Theme.h"
@@ -112,26 +113,6 @@ Button& CardButton(Image& card) {
     Button& button = card.gameObject().AddComponent<Button>();
     button.targetGraphic = &card;
     return button;
-}
-
-KV_CurrencyCounters& BuildCounters(Transform& parent) {
-    const Vector2 widths = KV_CurrencyCounters::Widths(3);
-    Image& back = UiBuild::Panel(parent, "CurrencyCounters", kTop, {0, -130}, {widths.y, 128}, kShade);
-    back.sprite = "ui/pill.svg";
-    GameObject& go = back.gameObject();
-    KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();
-    counters.crownsCounterPanel = RectTransform::Of(go);
-    counters.crownsCounterButton = &go.AddComponent<Button>();
-    counters.crownsCounterButton->targetGraphic = &back;
-    Image& icon = Picture(go.transform, "CrownsIcon", "ui/crown.svg", {0, 0.5f}, {72, 0}, {96, 96});
-    counters.crownsIcon = &icon;
-    Text& number = UiBuild::Label(go.transform, "Crowns", "0", 80, {1, 0.5f}, {-14, 0}, {widths.x, 128});
-    number.bold = true;
-    RectTransform::Of(number.gameObject())->pivot = {1, 0.5f};
-    counters.crownsTMP = &number;
-    counters.primaryColor = kWhite;
-    counters.secondaryColor = Math::Rgba(255, 222, 128);
-    return counters;
 }
 
 /// A 3D egg drawn in a rect of the page, spun by a flick and turning slowly by itself; its object
@@ -397,7 +378,8 @@ void Build(Scene& scene) {
     // A band behind the counter, so the page scrolling beneath never muddles the number.
     Picture(top.transform(), "Band", "", kTop, {0, -115}, {1080, 250}, Math::Rgba(20, 16, 40, 150));
     Picture(top.transform(), "BandEdge", "", kTop, {0, -260}, {1080, 40}, Math::Rgba(20, 16, 40, 70));
-    KV_CurrencyCounters& counters = BuildCounters(top.transform());
+    KV_CurrencyCounters& counters =
+        MetaScreenBuild::CrownsCounter(top.transform(), kTop, {0, -130}, {kShade, kWhite, Math::Rgba(255, 222, 128)});
     RectTransform::Of(counters.gameObject())->SetAnchoredPosition({0, 0});
     RectTransform::Of(counters.gameObject())->SetAnchor(kCentre);
     store.currencyCounters = &counters;

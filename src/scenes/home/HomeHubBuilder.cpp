@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/MetaScreenBuild.h"
 #include "scenes/UiBuild.h"
 
 namespace HomeOverlays {
@@ -35,28 +36,6 @@ Badge AddBadge(Button& button, const std::string& text) {
     label.bold = true;
     circle.transform().localScale = {1, 0, 1};
     return {&circle.gameObject(), &label};
-}
-
-KV_CurrencyCounters& BuildCrownsCounter(Transform& parent) {
-    const Vector2 widths = KV_CurrencyCounters::Widths(3);
-    Image& back = UiBuild::Panel(parent, "CurrencyCounters", {0.5f, 1}, {0, -130}, {widths.y, 128}, kShade);
-    back.sprite = "ui/pill.svg";
-    GameObject& go = back.gameObject();
-    KV_CurrencyCounters& counters = go.AddComponent<KV_CurrencyCounters>();
-    counters.crownsCounterPanel = RectTransform::Of(go);
-    counters.crownsCounterButton = &go.AddComponent<Button>();
-    counters.crownsCounterButton->targetGraphic = &back;
-    Image& icon = UiBuild::Panel(go.transform, "CrownsIcon", {0, 0.5f}, {72, 0}, {96, 96}, kWhite);
-    icon.sprite = "ui/crown.svg";
-    icon.raycastTarget = false;
-    counters.crownsIcon = &icon;
-    Text& number = UiBuild::Label(go.transform, "Crowns", "0", 80, {1, 0.5f}, {-14, 0}, {widths.x, 128});
-    number.bold = true;
-    RectTransform::Of(number.gameObject())->pivot = {1, 0.5f};
-    counters.crownsTMP = &number;
-    counters.primaryColor = kWhite;
-    counters.secondaryColor = Math::Rgba(255, 222, 128);
-    return counters;
 }
 
 }  // namespace
@@ -106,7 +85,8 @@ KV_UIHome& BuildHome(Scene& scene) {
     home.masteryNotificationsPanel = b.panel;
     home.masteryNotificationsTMP = b.text;
 
-    KV_CurrencyCounters& counters = BuildCrownsCounter(canvas.transform);
+    KV_CurrencyCounters& counters = MetaScreenBuild::CrownsCounter(canvas.transform, {0.5f, 1}, {0, -130},
+                                                                   {kShade, kWhite, Math::Rgba(255, 222, 128)});
     home.currencyCounters = &counters;
     home.currencyButton = counters.crownsCounterButton;
     return home;
