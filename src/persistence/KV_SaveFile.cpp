@@ -58,16 +58,36 @@ Result KV_SaveFile::QueueRecord(const KV_SaveData& record) const {
     return {};
 }
 
+namespace {
+
+// "<file>.<tag>-<YYYYmmdd-HHMMSS>", with a number added when that name is taken.
+fs::path FreeNameBeside(const fs::path& file, std::string_view tag) {
+    fs::path base = file;
+    base += "." + std::string(tag) + "-" + WallClock::Format("%Y%m%d-%H%M%S");
+    fs::path name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(name, ec); ++n) {
+        name = base;
+        name += "-" + std::to_string(n);
+    }
+    return name;
+}
+
+}  // namespace
+
 fs::path KV_SaveFile::MoveAside() const {
     KV_SaveWriter::Get().Flush();
-    fs::path base = Path();
-    base += ".unreadable-" + WallClock::Format("%Y%m%d-%H%M%S");
-    fs::path aside = base;
+    const fs::path aside = FreeNameBeside(Path(), "unreadable");
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) {
-        aside = base;
-        aside += "-" + std::to_string(n);
-    }
     fs::rename(Path(), aside, ec);
     return ec ? fs::path() : aside;
+}
+
+ResultOf<fs::path> KV_SaveFile::KeepCopy() const {
+    // A save still queued is part of the game being kept.
+    KV_SaveWriter::Get().Flush();
+    const fs::path copy = FreeNameBeside(Path(), "backup");
+    std::error_code ec;
+    if (!fs::copy_file(Path(), copy, ec) || ec) return Result::Failure(ec.message());
+    return copy;
 }

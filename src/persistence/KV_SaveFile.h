@@ -46,6 +46,9 @@ public:
     /// that name is taken). Returns the new path, or an empty path when the rename failed.
     std::filesystem::path MoveAside() const;
 
+    /// Copies the file, as last saved, to "<file>.backup-<YYYYmmdd-HHMMSS>" beside it.
+    ResultOf<std::filesystem::path> KeepCopy() const;
+
 private:
     KV_SaveSettings settings_;
 };

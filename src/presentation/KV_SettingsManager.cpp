@@ -6,8 +6,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <ctime>
-#include <system_error>
 
 #include "flow/KV_GameManager.h"
 #include "persistence/KV_PersistenceManager.h"
@@ -29,15 +27,6 @@
 namespace {
 
 bool SignedIn() { return KV_GameServicesManager::instance && KV_GameServicesManager::instance->isLogged(); }
-
-std::string Stamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 
 }  // namespace
 
@@ -160,21 +149,16 @@ void KV_SettingsManager::SupportButton() { PlatformServices::Get().links().Open(
 std::filesystem::path KV_SettingsManager::DeleteSaveData() {
     KV_PersistenceManager* persistence = KV_PersistenceManager::instance;
     if (!persistence) return {};
-    const std::filesystem::path file = persistence->File().Path();
+    const KV_SaveFile file = persistence->File();
     std::filesystem::path backup;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        backup = file;
-        backup += ".backup-" + Stamp();
-        for (int n = 2; std::filesystem::exists(backup, ec); ++n) {
-            backup = file;
-            backup += ".backup-" + Stamp() + "-" + std::to_string(n);
-        }
-        if (!std::filesystem::copy_file(file, backup, ec) || ec) {
-            Log(LogTag::Persistence,
-                "the saved game was not deleted: no copy could be kept aside (" + ec.message() + ")", LogLevel::Error);
+    if (file.Exists()) {
+        ResultOf<std::filesystem::path> copy = file.KeepCopy();
+        if (!copy.ok()) {
+            Log(LogTag::Persistence, "the saved game was not deleted: no copy could be kept aside (" + copy.error + ")",
+                LogLevel::Error);
             return {};
         }
+        backup = copy.value;
     }
     persistence->ResetSaveData();
     persistence->SaveGame();

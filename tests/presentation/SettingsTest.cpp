@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "persistence/KV_PersistenceManager.h"
+#include "persistence/KV_SaveWriter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/Renderer.h"
@@ -30,7 +31,9 @@ void ToSettings(FlowWorld& w) {
 
 std::string Title(FlowWorld& w) { return w.rt.FindByPath("Canvas/Title")->GetComponent<Text>()->text; }
 
+// The file as written, once the saves still queued are on disk.
 std::string Bytes(const std::filesystem::path& file) {
+    KV_SaveWriter::Get().Flush();
     std::ifstream in(file, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
