@@ -9,8 +9,8 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 void ShowSprite(SpriteRenderer& renderer, const SpriteRef& sprite) {
@@ -70,7 +70,7 @@ void KV_DragonFigure::FlyAnimation() {
         TweenManager::Get().Complete(trail->transform());
         TransformTween::ShakePosition(trail->transform(), 2.5f, Vector3(0, tailSwing, 0), 3, 90.0f);
     }
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::DragonWingFlap);
+    PlaySound(Sound::DragonWingFlap);
     Invoke("WingsUp", 0.25f, [this] {
         if (dragon && spriteRenderer) ShowSprite(*spriteRenderer, dragon->dragonUp);
     });

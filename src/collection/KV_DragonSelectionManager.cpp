@@ -10,7 +10,6 @@
 #include "dragon/KV_Skill.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
@@ -22,12 +21,12 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_Popup.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
@@ -38,15 +37,7 @@ constexpr float kSwipeSeconds = 0.35f;
 // The ring is swiped on the band of the canvas the dragons fly in (canvas y, down).
 constexpr float kRingTop = 420.0f, kRingBottom = 1160.0f;
 
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-
-void Selection() {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
-}
+void Selection() { PlayHaptic(Haptic::Selection); }
 
 Color WithAlpha(Color c, float a) {
     c.a = a;
@@ -349,7 +340,7 @@ void KV_DragonSelectionManager::AfterSwipe() {
     UpdateSkillInfo();
     UpdateStatsInfo();
     UpdateDescriptionInfo();
-    Play(Sound::Click);
+    PlaySound(Sound::Click);
     Selection();
 }
 
@@ -410,7 +401,7 @@ void KV_DragonSelectionManager::UpdateInfoPanel() {
 
 void KV_DragonSelectionManager::UpdateSkillInfo() {
     const KV_Dragon* dragon = centreDragon();
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     const int L = dragon && save ? save->GetDragonShards(dragon->id) : 0;
     if (dragon && dragon->skill) {
         const KV_Skill& skill = *dragon->skill;
@@ -487,7 +478,7 @@ void KV_DragonSelectionManager::ButtonClickAnimation(Transform& button, bool isB
 void KV_DragonSelectionManager::InfoPanelButtonPressed() {
     Ref<Button> info = infoPanelButton;
     if (info) info->interactable = false;
-    Play(Sound::Click);
+    PlaySound(Sound::Click);
     Selection();
     if (Shown(lockedPanel) && !lockedPanelButtonPressed) {
         lockedPanelButtonPressed = true;
@@ -529,17 +520,17 @@ void KV_DragonSelectionManager::InfoPanelButtonPressed() {
 }
 
 void KV_DragonSelectionManager::DragonButtonPressed() {
-    Play(Sound::Click);
+    PlaySound(Sound::Click);
     Selection();
     if (dragonButton) KV_ButtonFeedback::Punch(dragonButton->transform(), scalePunch);
     if (dragonButtonPressed) return;
     const KV_Dragon* dragon = centreDragon();
     if (dragon && KV_DragonManager::IsUnlocked(*dragon)) {
         dragonButtonPressed = true;
-        Play(Sound::Success_2);
-        Play(Sound::DragonBite);
-        if (KV_SaveData* save = Save()) save->currentDragonID = dragon->id;
-        if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
+        PlaySound(Sound::Success_2);
+        PlaySound(Sound::DragonBite);
+        if (KV_SaveData* save = CurrentSave()) save->currentDragonID = dragon->id;
+        SaveCurrentGame();
         if (KV_GameManager::instance) KV_GameManager::instance->Home(false);
         return;
     }

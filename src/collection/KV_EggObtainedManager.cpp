@@ -12,16 +12,9 @@
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_LogTags.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
-
-namespace {
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-}  // namespace
+#include "presentation/KV_Cues.h"
 
 std::string KV_EggObtainedManager::EggName(int id) const {
     static constexpr std::array<const char*, 13> kKeys = {
@@ -51,7 +44,7 @@ void KV_EggObtainedManager::OnDisable() { Disconnect(); }
 
 void KV_EggObtainedManager::Start() {
     if (eggs.empty() && KV_EggManager::instance) eggs = KV_EggManager::instance->eggs;
-    Play(Sound::ShinyWin);
+    PlaySound(Sound::ShinyWin);
     KV_InterfaceChannel::PlayClip(Sound::Shiny);
     obtainedEggID = KV_GameMode::instance ? KV_GameMode::instance->eggObtainedID : 0;
     if (eggNameTMP) eggNameTMP->color.a = 0;
@@ -80,8 +73,8 @@ void KV_EggObtainedManager::ShowObtainedEgg() { ShowName(EggName(obtainedEggID))
 void KV_EggObtainedManager::EnableSkipButton() { SetButtonUsable(true); }
 
 void KV_EggObtainedManager::OnSkipButtonPressed() {
-    Play(Sound::Click);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
+    PlaySound(Sound::Click);
+    PlayHaptic(Haptic::Selection);
     KV_InterfaceChannel::FadeOut();
     SetButtonUsable(false);
     KV_GameManager* game = KV_GameManager::instance;

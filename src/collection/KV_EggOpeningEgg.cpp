@@ -14,7 +14,7 @@
 #include "collection/KV_InterfaceChannel.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 
@@ -22,14 +22,6 @@ constexpr float kShakeUnits = 0.12f;    // world units of position shake at ampl
 constexpr float kShakeDegrees = 2.5f;   // roll at amplitude 1
 constexpr float kEggHalfWidth = 0.37f;  // of the egg mesh, in its own units
 constexpr float kEggHalfHeight = 0.5f;
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-
-void Vibrate(std::string_view haptic) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(haptic);
-}
 
 bool PressKeyDown() {
     return Input::GetKeyDown(SDLK_SPACE) || Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER);
@@ -105,25 +97,25 @@ void KV_EggOpeningEgg::PlayEggPiecesParticles(Vector2 canvasPoint) {
     const float progress = n > 1 ? float(i) / float(n - 1) : 1.0f;
     if (i <= 3) {
         ShakeCamera(0.5f, 1.0f);
-        Vibrate(Haptic::LightImpact);
+        PlayHaptic(Haptic::LightImpact);
     } else if (i <= 6) {
         ShakeCamera(0.75f, 1.0f);
-        Vibrate(Haptic::MediumImpact);
+        PlayHaptic(Haptic::MediumImpact);
     }
     if (i == 7) KV_InterfaceChannel::PlayClip(Sound::Shiny);
     const std::shared_ptr<Material> material = eggRenderer ? eggRenderer->material : nullptr;
     if (i >= 7) {
         ShakeCamera(1.0f, 1.0f);
-        Vibrate(Haptic::RigidImpact);
+        PlayHaptic(Haptic::RigidImpact);
         if (material) {
             const Color from = material->GetColor("EggBreakingColor", Color(0.1f, 0.08f, 0.12f, 1.0f));
             material->SetColor("EggBreakingColor", glm::mix(from, Color(1.0f), progress));
         }
     }
     const bool last = i == n - 1;
-    Play(last ? Sound::ShinyWin : Sound::ShinyCrack);
+    PlaySound(last ? Sound::ShinyWin : Sound::ShinyCrack);
     KV_InterfaceChannel::SetPitch(1.0f + progress);
-    Play(Sound::EggCrack);
+    PlaySound(Sound::EggCrack);
     if (KV_AudioManager::instance && KV_AudioManager::instance->soundSource)
         KV_AudioManager::instance->soundSource->SetPitch(1.0f + progress);
     if (material) material->SetFloat("BreakingLevel", 0.25f + float(i + 1) * 0.03f);

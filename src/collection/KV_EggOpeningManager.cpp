@@ -39,14 +39,10 @@
 #include "presentation/KV_LogTags.h"
 #include "presentation/KV_RequestedNames.h"
 #include "services/KV_GameServicesManager.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 
 void Unlock(const std::string& achievement) {
     if (KV_GameServicesManager::instance) KV_GameServicesManager::instance->UnlockAchievement(achievement);
@@ -98,7 +94,7 @@ int32_t KV_EggOpeningManager::DuplicatedCrowns(DragonRarity rarity) {
 }
 
 int KV_EggOpeningManager::level() const {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     return save && dragonInside ? save->GetDragonShards(dragonInside->id) : 0;
 }
 
@@ -116,7 +112,7 @@ void KV_EggOpeningManager::OnDisable() {
 }
 
 void KV_EggOpeningManager::FindEggItem() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     const int index = KV_GameMode::instance ? KV_GameMode::instance->currentOpeningEgg : -1;
     if (!save || index < 0 || size_t(index) >= save->eggItems.size()) {
         Log(LogTag::Egg, "No egg to hatch: egg " + std::to_string(index) + " is not in the egg list", LogLevel::Error);
@@ -281,7 +277,7 @@ void KV_EggOpeningManager::PlayRainbowRaysParticles() {
 }
 
 void KV_EggOpeningManager::AddDragon() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     KV_PersistenceManager* persistence = KV_PersistenceManager::instance;
     if (!save || !dragonInside) return;
     persistence->UpdateQuestsProgressByType(QuestType::OpenEggs, -1, 1);
@@ -347,7 +343,7 @@ void KV_EggOpeningManager::DisableEggAndEnableDragon() {
     }
     if (nestSlot) nestSlot->SetActive(false);
     if (dragonSlot) dragonSlot->SetActive(true);
-    Play(Sound::DragonBite);
+    PlaySound(Sound::DragonBite);
 }
 
 void KV_EggOpeningManager::EnableInfoPanel() {
@@ -373,9 +369,9 @@ void KV_EggOpeningManager::AnimateStar(int j, bool last) {
         .SetDelay(delay)
         .SetTarget(*star);
     TransformTween::Scale(star->transform(), 1.0f, 1.0f).SetEase(Ease::OutBack).SetDelay(delay).OnStart([this, last] {
-        Play(Sound::Click);
+        PlaySound(Sound::Click);
         if (!last) return;
-        Play(Sound::Success_2);
+        PlaySound(Sound::Success_2);
         LevelUp();
     });
 }
@@ -390,7 +386,7 @@ void KV_EggOpeningManager::DelayStarsAnimation() {
     }
     for (int j = 0; j < kMaxLevel; ++j) AnimateStar(j, false);
     const int32_t crowns = DuplicatedCrowns(dragonInside ? dragonInside->rarity : DragonRarity::Common);
-    if (KV_SaveData* save = Save()) save->AddCrowns(crowns);
+    if (KV_SaveData* save = CurrentSave()) save->AddCrowns(crowns);
     Localization& texts = Localization::Get();
     texts.SetParameter("DUPLICATED_CROWNS", "<b>+" + std::to_string(crowns) + "</b>");
     ShowPulsingLabel(texts.Get("S_EGG_OPENING.DUPLICATED") + "\n" + texts.Get("S_EGG_OPENING.YOU_GET_CROWNS"));

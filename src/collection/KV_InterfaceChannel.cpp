@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "presentation/KV_AudioManager.h"
+#include "presentation/KV_Cues.h"
 
 namespace KV_InterfaceChannel {
 
@@ -15,7 +16,7 @@ void PlayClip(std::string_view name) {
     const KV_AudioClip* record = channel ? KV_AudioManager::instance->FindAudioClip(name) : nullptr;
     if (!record) {
         // Logged once by the manager.
-        if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(name);
+        PlaySound(name);
         return;
     }
     channel->SetClip(AudioSystem::Get().Clip(record->GetClip()));

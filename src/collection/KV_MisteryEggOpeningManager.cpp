@@ -9,7 +9,6 @@
 #include "collection/KV_InterfaceChannel.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/localization/Localization.h"
@@ -23,18 +22,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_LogTags.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 
 Color At(const std::vector<Color>& list, size_t index) {
     if (list.empty()) return Color(1.0f);
@@ -60,7 +53,7 @@ void KV_MisteryEggOpeningManager::OnEnable() {
     if (eggCounterCanvasGroup) eggCounterCanvasGroup->alpha = 0;
     if (drawn_) return;
     drawn_ = true;
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     eggInside = KV_EggManager::instance ? KV_EggManager::instance->GetEggFromMisteryEgg() : nullptr;
     if (!save || !eggInside) {
         Log(LogTag::Egg, "No mystery egg can be opened: no save or no egg registry", LogLevel::Error);
@@ -151,7 +144,7 @@ void KV_MisteryEggOpeningManager::PlayHeavyAnimation() {
     if (misteryEggAnimator) misteryEggAnimator->Play(KV_EggAnimator::kHeavyShake);
 }
 
-void KV_MisteryEggOpeningManager::DissolveSound() { Play(Sound::EggOpening); }
+void KV_MisteryEggOpeningManager::DissolveSound() { PlaySound(Sound::EggOpening); }
 
 void KV_MisteryEggOpeningManager::DisableQuestionMark() {
     if (misteryEggQuestionMark) misteryEggQuestionMark->SetActive(false);
@@ -175,8 +168,8 @@ void KV_MisteryEggOpeningManager::Reveal() {
 }
 
 void KV_MisteryEggOpeningManager::ShowObtainedEgg() {
-    Play(Sound::ShinyWin);
-    const KV_SaveData* save = Save();
+    PlaySound(Sound::ShinyWin);
+    const KV_SaveData* save = CurrentSave();
     const int pending = save ? save->misteryEggs : 0;
     if (Ref<CanvasGroup> group = eggCounterCanvasGroup) {
         TweenManager::Get().Kill(*group);
@@ -203,8 +196,8 @@ void KV_MisteryEggOpeningManager::ShowObtainedEgg() {
 void KV_MisteryEggOpeningManager::CameraPan() { ZoomCamera(0.1f, 5.0f, 0.5f, Ease::OutCubic); }
 
 void KV_MisteryEggOpeningManager::OnSkipButtonPressed() {
-    Play(Sound::Click);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
+    PlaySound(Sound::Click);
+    PlayHaptic(Haptic::Selection);
     if (!isOpen) {
         isOpen = true;
         SetButtonUsable(false);
@@ -216,7 +209,7 @@ void KV_MisteryEggOpeningManager::OnSkipButtonPressed() {
     }
     KV_InterfaceChannel::FadeOut();
     SetButtonUsable(false);
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (save && save->misteryEggs > 0) {
         // The next one, without a state change: where the player came from stays as it was.
         Runtime::Current().UnloadScene(kSceneName);

@@ -9,7 +9,6 @@
 #include "collection/KV_EggItemSlot.h"
 #include "collection/KV_NestSlot.h"
 #include "content/KV_Database.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -22,15 +21,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_Popup.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
 #include "services/KV_AdvertisingManager.h"
+#include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
 
 int SortIdOf(const KV_EggItem* item) {
     const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(item->eggID) : nullptr;
@@ -77,7 +74,7 @@ void KV_NestManager::OnDisable() {
 }
 
 void KV_NestManager::LoadNestsStates() {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     for (size_t i = 0; i < nests.size(); ++i) {
         nests[i].isUnlocked = save && i < save->unlockedNests.size() && save->unlockedNests[i];
         nests[i].eggItem = nullptr;
@@ -90,7 +87,7 @@ void KV_NestManager::LoadEggs() {
         if (tile) Object::Destroy(&tile->gameObject());
     tiles_.clear();
     eggItems.clear();
-    if (KV_SaveData* save = Save())
+    if (KV_SaveData* save = CurrentSave())
         for (KV_EggItem& item : save->eggItems) eggItems.push_back(&item);
     std::stable_sort(eggItems.begin(), eggItems.end(),
                      [](const KV_EggItem* a, const KV_EggItem* b) { return SortIdOf(a) < SortIdOf(b); });
@@ -180,7 +177,7 @@ void KV_NestManager::UpdateSlotIndicator() {
 }
 
 bool KV_NestManager::EggsMatchSave() const {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save) return eggItems.empty();
     if (save->eggItems.size() != eggItems.size()) return false;
     for (const KV_EggItem* item : eggItems)
@@ -350,8 +347,8 @@ void KV_NestManager::PlaySwipeEnd() {
     if (KV_NestSlot* s = nestSlots[0].Get()) s->HideAdButton();
     if (KV_NestSlot* s = nestSlots[2].Get()) s->HideAdButton();
     if (KV_NestSlot* s = nestSlots[1].Get()) s->ShowAdButton();
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Click);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
+    PlaySound(Sound::Click);
+    PlayHaptic(Haptic::Selection);
 }
 
 KV_NestSlot* KV_NestManager::CentreSlot() const { return nestSlots[1].Get(); }

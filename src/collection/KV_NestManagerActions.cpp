@@ -14,7 +14,6 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "meta/KV_CurrencyCounters.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -22,29 +21,15 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_Popup.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
 #include "services/KV_AdvertisingManager.h"
 #include "services/KV_GameServicesManager.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void SaveGame() {
-    if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
-}
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-
-void Feel(std::string_view name) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
-}
 
 constexpr const char* kUnlockTag = "<b><color=green>UNLOCK NEST POPUP ► </color></b>";
 constexpr const char* kUnlockNoTag = "<b><color=red>UNLOCK NEST POPUP ► </color></b>";
@@ -158,7 +143,7 @@ void KV_NestManager::NestUnlockButtonPressed() {
     backButtonPressed = true;
     // The hatching scene finds the egg by its place in the save's list.
     if (KV_GameMode* mode = KV_GameMode::instance)
-        if (const KV_SaveData* save = Save()) {
+        if (const KV_SaveData* save = CurrentSave()) {
             const auto it = std::find_if(save->eggItems.begin(), save->eggItems.end(),
                                          [&centre](const KV_EggItem& e) { return &e == centre.eggItem; });
             mode->currentOpeningEgg = it == save->eggItems.end() ? -1 : int(std::distance(save->eggItems.begin(), it));
@@ -167,7 +152,7 @@ void KV_NestManager::NestUnlockButtonPressed() {
 }
 
 void KV_NestManager::UnlockNest() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     KV_Nest& centre = CentreNest();
     const int32_t price = CalculateUnlockPrice(centre.id);
     if (!save || save->crowns < price) {
@@ -183,14 +168,14 @@ void KV_NestManager::UnlockNest() {
     LoadEggs();
     HideCurrencyCounters();
     nestUnlockButtonPressed = false;
-    Play(Sound::Transaction);
-    Feel(Haptic::Success);
+    PlaySound(Sound::Transaction);
+    PlayHaptic(Haptic::Success);
     if (auto* services = KV_GameServicesManager::instance) {
         services->UnlockAchievement("Nest Expansionist");
         const auto unlocked = std::count(save->unlockedNests.begin(), save->unlockedNests.end(), true);
         services->ReportAchievementProgress("Nest Imperialist", double(unlocked) / 10.0 * 100.0);
     }
-    SaveGame();
+    SaveCurrentGame();
     UpdateSlotIndicator();
 }
 
@@ -201,7 +186,7 @@ void KV_NestManager::DontUnlockNest() {
 }
 
 void KV_NestManager::AccelerateEgg() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     KV_Nest& centre = CentreNest();
     const int32_t price = CalculateAccelerateEggPrice();
     if (!save || save->crowns < price || !centre.eggItem) {
@@ -214,10 +199,10 @@ void KV_NestManager::AccelerateEgg() {
     save->crowns -= price;
     centre.eggItem->remainingTime = 0;
     nestUnlockButtonPressed = false;
-    Play(Sound::Transaction);
-    Feel(Haptic::Success);
+    PlaySound(Sound::Transaction);
+    PlayHaptic(Haptic::Success);
     HideCurrencyCounters();
-    SaveGame();
+    SaveCurrentGame();
     UpdateSlotIndicator();
 }
 

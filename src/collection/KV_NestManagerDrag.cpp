@@ -7,7 +7,6 @@
 #include "collection/KV_EggItemSlot.h"
 #include "collection/KV_NestSlot.h"
 #include "content/KV_Database.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,29 +18,21 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
 const Color kLit{1.0f, 0.9529f, 0.8901f, 0.19607843f};
 const Color kUnlit{0.0f, 0.0f, 0.0f, 0.09803922f};
 
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-
-void Feel(std::string_view name) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
-}
-
 }  // namespace
 
 void KV_NestManager::EnableDragCanvas(KV_EggItemSlot& slot) {
     if (draggedItemSlot) return;  // one egg at a time
-    Play(Sound::Click);
-    Feel(Haptic::Selection);
+    PlaySound(Sound::Click);
+    PlayHaptic(Haptic::Selection);
     draggedItemSlot = &slot;
     if (myCanvas) {
         myCanvas->interactable = false;
@@ -79,7 +70,7 @@ void KV_NestManager::LightCentreNest(bool lit) {
 }
 
 void KV_NestManager::DisableDragCanvas() {
-    Play(Sound::Click);
+    PlaySound(Sound::Click);
     KV_EggItemSlot* slot = draggedItemSlot.Get();
     KV_Nest& centre = CentreNest();
     KV_EggItemDrag* drag = eggItemDrag.Get();
@@ -104,14 +95,14 @@ void KV_NestManager::DisableDragCanvas() {
         }
         Log("EGG INSERTED!");
         UpdateSlotIndicator();
-        Play(Sound::Bounce);
-        Play(Sound::Success_2);
-        Feel(Haptic::Success);
-        if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
+        PlaySound(Sound::Bounce);
+        PlaySound(Sound::Success_2);
+        PlayHaptic(Haptic::Success);
+        SaveCurrentGame();
     } else {
         Log("EGG NOT INSERTED");
         if (slot) slot->Show();
-        Feel(Haptic::Failure);
+        PlayHaptic(Haptic::Failure);
     }
     if (onSocket) LightCentreNest(false);
     if (drag) drag->onSocket = false;

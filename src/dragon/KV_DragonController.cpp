@@ -22,13 +22,13 @@
 #include "platform/tween/TransformTween.h"
 #include "platform/tween/TweenManager.h"
 #include "powerups/KV_PowerUpManager.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_LogTags.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_TweenIds.h"
 #include "presentation/KV_VibrationManager.h"
 #include "dragon/KV_CameraShake.h"
 #include "world/KV_LootParticlesSystem.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr float kIdleFirstFlap = 0.5f;   // seconds after the home screen opens
@@ -118,7 +118,7 @@ void KV_DragonController::FlyAnimation() {
     CancelInvoke("WingsUp");
     CancelInvoke("FlyAnimation");
     const GameState state = CurrentState();
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::DragonWingFlap);
+    PlaySound(Sound::DragonWingFlap);
     if (state == GameState::Gameplay && KV_VibrationManager::instance)
         KV_VibrationManager::instance->HapticFeedback(Haptic::Fly);
     ShowSprite(dragonDownSprite);

@@ -16,15 +16,14 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "powerups/KV_PowerUpManager.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VFXManager.h"
 #include "world/KV_LootParticlesSystem.h"
 #include "world/KV_Royal.h"
 #include "world/KV_RoyalDisplay.h"
 #include "world/KV_Theme.h"
 #include "world/KV_World.h"
 #include "world/KV_WorldManager.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 // Reach of each effect at rift level 0, in world units.
@@ -38,12 +37,6 @@ constexpr float kToxicCloudReach = 7.5f;
 constexpr float kThemeNameDelay = 2.0f;
 constexpr float kHedgehogTint = 0.5f;  // seconds in and out
 
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-void Emit(std::string_view effect, const Vector3& at) {
-    if (KV_VFXManager::instance && !effect.empty()) KV_VFXManager::instance->EmitFromPosition(effect, at);
-}
 }  // namespace
 
 float KV_DragonController::AreaRadius(float reach) {
@@ -75,38 +68,38 @@ int KV_DragonController::DestroyTowersAround(float radius, bool causedByDragonHe
 
 void KV_DragonController::HeartNova() {
     if (powerUpManager) powerUpManager->RemoveDragonHeart();
-    Emit(Effect::HeartNovaExplosion, transform().position());
-    Play(Sound::PowerUpHeartNova);
+    EmitEffect(Effect::HeartNovaExplosion, transform().position());
+    PlaySound(Sound::PowerUpHeartNova);
     DestroyTowersAround(AreaRadius(kHeartNovaReach), true);
     if (cameraShake) cameraShake->CameraOrthoShake(1.0f, 1.0f);
 }
 
 void KV_DragonController::Nova() {
-    Emit(Effect::NovaExplosion, transform().position());
+    EmitEffect(Effect::NovaExplosion, transform().position());
     DestroyTowersAround(AreaRadius(kNovaReach), false);
 }
 
 void KV_DragonController::ThunderCloudExplosion() {
-    Emit(Effect::ThunderCloudExplosion, transform().position());
-    Play(Sound::ThunderCloudExplosion);
+    EmitEffect(Effect::ThunderCloudExplosion, transform().position());
+    PlaySound(Sound::ThunderCloudExplosion);
     DestroyTowersAround(AreaRadius(kNovaReach), false);
 }
 
 void KV_DragonController::XCharge() {
     if (skillManager) skillManager->PlayXChargeParticles();
-    Play(Sound::ThunderCloudExplosion);
+    PlaySound(Sound::ThunderCloudExplosion);
     DestroyTowersAround(AreaRadius(kXChargeReach), false);
 }
 
 void KV_DragonController::Roar() {
     if (skillManager) skillManager->PlayRoarParticles();
-    Play(Sound::DragonBite);
+    PlaySound(Sound::DragonBite);
     DestroyTowersAround(AreaRadius(kRoarReach), false);
 }
 
 void KV_DragonController::Hedgehog() {
     if (skillManager) skillManager->PlayHedgehogParticles();
-    Play(Sound::DragonBite);
+    PlaySound(Sound::DragonBite);
     if (!PowerUpActive() && UIManager && UIManager->UIGameplay && dragon) {
         UIManager->UIGameplay->EnableDramaticBackground(dragon->skillColor, kHedgehogTint);
         // Out once it is fully in: a fade-out asked for now would replace the fade-in.
@@ -122,7 +115,7 @@ void KV_DragonController::MarsupialStomp() { DestroyTowersAround(AreaRadius(kSto
 
 void KV_DragonController::ToxicCloud() {
     if (skillManager) skillManager->PlayToxicCloudParticles();
-    Play(Sound::RonokaMageMagic);
+    PlaySound(Sound::RonokaMageMagic);
     const Vector3 at = transform().position();
     const int found = PhysicsWorld::Get().OverlapCircle({at.x, at.y}, AreaRadius(kToxicCloudReach), results);
     KV_PersistenceManager* persistence = KV_PersistenceManager::instance;
@@ -131,7 +124,7 @@ void KV_DragonController::ToxicCloud() {
         if (!collider || !collider->CompareTag("Royal")) continue;
         KV_RoyalDisplay* display = collider->gameObject().GetComponentInParent<KV_RoyalDisplay>();
         if (!display) break;
-        if (display->royal) Emit(display->royal->deathParticles, display->transform().position());
+        if (display->royal) EmitEffect(display->royal->deathParticles, display->transform().position());
         display->DisableRoyal();
         GiveSkillCrowns(1);
         if (KV_GameMode::instance) KV_GameMode::instance->AddCurrentRoyals(1);

@@ -30,8 +30,6 @@
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_LogTags.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VFXManager.h"
-#include "presentation/KV_VibrationManager.h"
 #include "services/KV_GameServicesManager.h"
 #include "world/KV_ChestDisplay.h"
 #include "world/KV_LootParticlesSystem.h"
@@ -41,20 +39,12 @@
 #include "world/KV_TileManager.h"
 #include "world/KV_World.h"
 #include "world/KV_WorldManager.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr float kReviveDelay = 2.0f;  // game seconds from death to the revive offer
 constexpr float kRiftNameDelay = 2.0f;
 
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-void Vibrate(std::string_view name) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
-}
-void Emit(std::string_view effect, const Vector3& at) {
-    if (KV_VFXManager::instance && !effect.empty()) KV_VFXManager::instance->EmitFromPosition(effect, at);
-}
 void Quest(QuestType type, int amount = 1) {
     if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->UpdateQuestsProgressByType(type, -1, amount);
 }
@@ -97,9 +87,9 @@ void KV_DragonController::BiteRoyal(GameObject& royalObject, const Collision2D& 
     KV_RoyalDisplay* display = royalObject.GetComponentInParent<KV_RoyalDisplay>();
     Shake();
     PlayDeathClips(display ? display->royal : nullptr);
-    if (Random::Range(0, 100) >= 50) Play(Sound::DragonBite);
-    Vibrate(Haptic::MediumImpact);
-    if (display && display->royal) Emit(display->royal->deathParticles, display->transform().position());
+    if (Random::Range(0, 100) >= 50) PlaySound(Sound::DragonBite);
+    PlayHaptic(Haptic::MediumImpact);
+    if (display && display->royal) EmitEffect(display->royal->deathParticles, display->transform().position());
     if (display) display->DisableRoyal();
     PayCrown(lootParticlesSystem.Get());
     Quest(QuestType::GetCrowns);
@@ -118,7 +108,7 @@ void KV_DragonController::TakePowerUp(GameObject& slot) {
     if (!powerUp) return;
     if (powerUp->powerUpPickUpSound && KV_AudioManager::instance)
         KV_AudioManager::instance->PlayAudioClip(*powerUp->powerUpPickUpSound);
-    Emit(powerUp->powerUpPickupParticles, slot.transform.position());
+    EmitEffect(powerUp->powerUpPickupParticles, slot.transform.position());
     display->DisablePowerUp();
     if (powerUpManager) powerUpManager->SetPowerUp(*powerUp, 0.0f);
     Quest(QuestType::GetPowerups);
@@ -155,7 +145,7 @@ void KV_DragonController::HitTower(const Collision2D& collision) {
 }
 
 void KV_DragonController::TakePortal(GameObject& portal) {
-    Play(Sound::DimensionalRift);
+    PlaySound(Sound::DimensionalRift);
     Log(LogTag::PortalTaken, " ");
     const KV_Tile* tile = portal.GetComponentInParent<KV_Tile>();
     const KV_Theme* theme = tile ? tile->portalTheme : nullptr;
@@ -173,7 +163,7 @@ void KV_DragonController::DestroyTower(GameObject& tower, Vector2 position, bool
     Shake();
     KV_Tile* tile = tower.GetComponentInParent<KV_Tile>();
     const Transform* part = tower.transform.parent();
-    Play(Sound::TowerDemolition);
+    PlaySound(Sound::TowerDemolition);
     if (KV_GameMode::instance) KV_GameMode::instance->AddCurrentDestroyedTowers(1);
     Quest(QuestType::DestroyTowers);
     Quest(QuestType::DestroyTowersSingleGame);
@@ -187,7 +177,7 @@ void KV_DragonController::DestroyTower(GameObject& tower, Vector2 position, bool
         const auto breakPart = [&](const Ref<GameObject>& partObject, const Ref<GameObject>& sprite,
                                    const Ref<GameObject>& outline) {
             if (!part || !partObject || &partObject->transform != part) return;
-            if (world) Emit(world->towerDestructionParticles, Vector3(position, 0.0f));
+            if (world) EmitEffect(world->towerDestructionParticles, Vector3(position, 0.0f));
             if (sprite) sprite->SetActive(false);
             if (outline) outline->SetActive(false);
         };
@@ -199,9 +189,9 @@ void KV_DragonController::DestroyTower(GameObject& tower, Vector2 position, bool
 
 void KV_DragonController::EatRoyalOfTower(KV_RoyalDisplay& display) {
     PlayDeathClips(display.royal);
-    Play(Sound::DragonBite);  // always, unlike a direct bite
-    Vibrate(Haptic::MediumImpact);
-    if (display.royal) Emit(display.royal->deathParticles, display.transform().position());
+    PlaySound(Sound::DragonBite);  // always, unlike a direct bite
+    PlayHaptic(Haptic::MediumImpact);
+    if (display.royal) EmitEffect(display.royal->deathParticles, display.transform().position());
     display.DisableRoyal();
     if (lootParticlesSystem) lootParticlesSystem->PlayCrownParticles(1);
     if (KV_GameMode* mode = KV_GameMode::instance) {
@@ -251,8 +241,8 @@ void KV_DragonController::Death() {
     velocity = Vector3(0.0f);
     if (cameraShake) cameraShake->CameraOrthoShake(1.0f, 1.0f);
     if (UIManager && UIManager->UIGameplay) UIManager->UIGameplay->ShowBloodBackground();
-    Play(Sound::DragonDeath);
-    Vibrate(Haptic::Death);
+    PlaySound(Sound::DragonDeath);
+    PlayHaptic(Haptic::Death);
     TweenManager::Get().Complete(transform());
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
     if (tailTrail) tailTrail->SetEnabled(false);

@@ -17,13 +17,13 @@
 #include "powerups/KV_DemonBladeManager.h"
 #include "powerups/KV_PowerUp.h"
 #include "powerups/KV_PowerUpManager.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
 #include "world/KV_LootParticlesSystem.h"
 #include "world/KV_RoyalDisplay.h"
 #include "world/KV_Theme.h"
 #include "world/KV_Tile.h"
 #include "world/KV_World.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 /// The chance test of every skill: `value` against a uniform integer in 0..99.
@@ -300,7 +300,7 @@ void KV_DragonController::CheckSkillsWhenScoring() {
             break;
         }
         case SkillId::Crescendo:
-            if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::ShinyCrack);
+            PlaySound(Sound::ShinyCrack);
             if (KV_GameMode::instance && KV_GameMode::instance->currentScore == 1) ShowSkillName();
             break;
         default:

@@ -20,17 +20,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "powerups/KV_PowerUpManager.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr float kQuarterAlpha = 0.25f;
 
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 }  // namespace
 
 void KV_SkillButton::OnEnable() {
@@ -73,7 +70,7 @@ void KV_SkillButton::Update() {
         TintIcon(fullColor);
         // The pop as the button first appears is silent; later ones tell that the skill is back.
         if (auxCounter != 0) {
-            Play(Sound::CrownPop);
+            PlaySound(Sound::CrownPop);
             ++auxCounter;
         } else {
             auxCounter = 1;
@@ -99,7 +96,7 @@ bool KV_SkillButton::KeyPressed() const {
 
 void KV_SkillButton::ActivateSkill() {
     if (skillButton) KV_ButtonFeedback::Punch(skillButton->transform());
-    Play(ready() ? Sound::Click : Sound::Error);
+    PlaySound(ready() ? Sound::Click : Sound::Error);
     if (!ready() || !dragonController || dragonController->isDead || !skill) return;
     dragonController->ShowSkillName();
     cooldown = skillCooldown;

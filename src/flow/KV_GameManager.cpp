@@ -19,6 +19,7 @@
 #include "services/KV_AdvertisingManager.h"
 #include "services/KV_GameServicesManager.h"
 #include "services/KV_MobileKitManager.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ Routine WaitAndChange(KV_GameManager& gm, GameState state) {
     float duration = KV_TransitionManager::instance ? KV_TransitionManager::instance->duration : 0.25f;
     co_await WaitForSecondsRealtime(duration);
     gm.ChangeState(state);
-}
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void SaveGame() {
-    if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
 }
 
 }  // namespace
@@ -118,14 +113,14 @@ void KV_GameManager::Title() {
 }
 
 void KV_GameManager::DelayedTitle() {
-    SaveGame();
+    SaveCurrentGame();
     ChangeState(GameState::Title);
     CrossFade(GameState::Title, false);
 }
 
 void KV_GameManager::Home(bool isLight) {
-    SaveGame();
-    if (KV_SaveData* save = Save()) {
+    SaveCurrentGame();
+    if (KV_SaveData* save = CurrentSave()) {
         if (!save->dailyBonusCollected) {
             DailyBonus();
             return;
@@ -145,13 +140,13 @@ void KV_GameManager::Settings(bool isLight) {
 }
 
 void KV_GameManager::Nest(bool isLight) {
-    SaveGame();
+    SaveCurrentGame();
     WaitAndChangeState(GameState::Nest);
     CrossFade(GameState::Nest, isLight);
 }
 
 void KV_GameManager::EggOpening() {
-    SaveGame();
+    SaveCurrentGame();
     WaitAndChangeState(GameState::EggOpening);
     CrossFade(GameState::EggOpening, false);
 }
@@ -175,7 +170,7 @@ void KV_GameManager::Revived() {
 }
 
 void KV_GameManager::Postgame() {
-    SaveGame();
+    SaveCurrentGame();
     KV_GameMode* mode = KV_GameMode::instance;
     if (mode && mode->currentScore <= 0 && mode->currentCrowns <= 0) {
         Home(false);
@@ -196,7 +191,7 @@ void KV_GameManager::Quests(bool isLight) {
 }
 
 void KV_GameManager::MisteryEggOpening() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     if (!save || save->misteryEggs == 0) return;
     if (KV_GameMode::instance) KV_GameMode::instance->fromScene = Runtime::Current().ActiveScene().name();
     WaitAndChangeState(GameState::MisteryEggOpening);
@@ -210,7 +205,7 @@ void KV_GameManager::EggObtained(int eggObtainedID) {
     }
     WaitAndChangeState(GameState::EggObtained);
     CrossFade(GameState::EggObtained, true);
-    SaveGame();
+    SaveCurrentGame();
 }
 
 void KV_GameManager::Progression(bool isLight) {
@@ -220,13 +215,13 @@ void KV_GameManager::Progression(bool isLight) {
 
 void KV_GameManager::RateUs(bool fromNest) {
     if (fromNest)
-        if (KV_SaveData* save = Save()) save->hasWatchedRateUsPopup = true;
+        if (KV_SaveData* save = CurrentSave()) save->hasWatchedRateUsPopup = true;
     WaitAndChangeState(GameState::RateUs);
     CrossFade(GameState::RateUs, true);
 }
 
 void KV_GameManager::LeaveEggOpening() {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (save && save->hasWatchedRateUsPopup)
         Nest(false);
     else

@@ -11,6 +11,7 @@
 #include "world/KV_TileManager.h"
 #include "world/KV_WorldManager.h"
 #include "world/KV_World.h"
+#include "presentation/KV_Cues.h"
 
 void KV_GameMode::Awake() {
     if (!RegisterSingleton()) return;
@@ -35,7 +36,7 @@ void KV_GameMode::AddCurrentScore(int scoreToAdd) {
         pm->UpdateQuestsProgressByType(QuestType::GetTowersSingleGame, -1, 1);
     }
     currentScore += scoreToAdd;
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Score);
+    PlaySound(Sound::Score);
     OnCurrentScoreChange.Invoke(currentScore);
 }
 

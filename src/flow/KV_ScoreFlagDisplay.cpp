@@ -7,10 +7,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_VFXManager.h"
-#include "presentation/KV_VibrationManager.h"
+#include "presentation/KV_Cues.h"
 
 void KV_ScoreFlagDisplay::Awake() { UIGameplay = FindObjectOfType<KV_UIGameplay>(true); }
 
@@ -28,6 +27,6 @@ void KV_ScoreFlagDisplay::DisableFlag() {
     if (KV_VFXManager::instance)
         KV_VFXManager::instance->EmitFromPosition(isFlagRed ? Effect::ScoreFlag_Red : Effect::ScoreFlag_Blue,
                                                   transform().position());
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::ChestWoodBreak);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::LightImpact);
+    PlaySound(Sound::ChestWoodBreak);
+    PlayHaptic(Haptic::LightImpact);
 }

@@ -23,11 +23,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_UiMotion.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 
@@ -42,10 +42,6 @@ constexpr float kIconGap = 16.0f;  // canvas pixels between an icon and the digi
 const KV_Skill* CurrentSkill() {
     KV_GameMode* mode = KV_GameMode::instance;
     return mode && mode->currentDragon ? mode->currentDragon->skill : nullptr;
-}
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
 }
 
 /// Fades a graphic's alpha; the tween is tied to the graphic and carries `tag`.
@@ -177,7 +173,7 @@ void KV_UIGameplay::PlaceCrownsCounter() {
 void KV_UIGameplay::UpdateCrownsCounter(int newCrowns) {
     if (crownsTMP) crownsTMP->text = std::to_string(newCrowns);
     PlaceCrownsCounter();
-    Play(Sound::Pickup);
+    PlaySound(Sound::Pickup);
     TweenManager& tweens = TweenManager::Get();
     tweens.Kill(kCrownsCounterTag);
     if (crownsCounter) {
@@ -279,7 +275,7 @@ void KV_UIGameplay::ShowBloodBackground() {
 }
 
 void KV_UIGameplay::ShowHighscore(bool isGlobal) {
-    Play(Sound::ShinyWin);
+    PlaySound(Sound::ShinyWin);
     if (newHighscoreTMP)
         newHighscoreTMP->text =
             Localization::Translate(isGlobal ? "S_HOME.GAMEPLAY.HIGHSCORE" : "S_HOME.GAMEPLAY.DRAGON_SCORE");
@@ -289,7 +285,7 @@ void KV_UIGameplay::ShowHighscore(bool isGlobal) {
 void KV_UIGameplay::ShowSpeedUp() {
     const KV_Skill* skill = CurrentSkill();
     if (skill && skill->id == kScoreSpeedSkill) return;
-    Play(Sound::ShinyWin);
+    PlaySound(Sound::ShinyWin);
     if (newHighscoreTMP) newHighscoreTMP->text = Localization::Translate("S_HOME.GAMEPLAY.DRAGON_SPEED_UP");
     // A second later than the others: the portal's flash and new world come first.
     PlayAnnouncement(1.0f);

@@ -18,6 +18,7 @@
 #include "presentation/KV_RequestedNames.h"
 #include "services/KV_AdvertisingManager.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void KV_UIRevive::Show() {
         if (backButton) KV_RunOverlay::Accent(*backButton, accent);
     }
     if (UIRevive) UIRevive->interactable = true;
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Click);
+    PlaySound(Sound::Click);
     if (reviveTMP) KV_RunOverlay::FadeIn(*reviveTMP, false);
     if (reviveButton) KV_RunOverlay::Grow(*reviveButton, 1.5f, true, false);
     if (fluidTransform) {

@@ -15,8 +15,8 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_Cues.h"
 
 void KV_UITitle::Awake() {
     if (tapToPlayTMP) tapToPlayTMP->text = Localization::Translate("S_HOME.TITLE.TAP_TO_PLAY");
@@ -87,7 +87,7 @@ void KV_UITitle::HideTitleButton() {
         KV_AudioManager::instance->PlayAudioClip(Sound::Click);
         KV_AudioManager::instance->PlayAudioClip(Sound::EggOpened);
     }
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Selection);
+    PlayHaptic(Haptic::Selection);
     if (tapToPlayTMP) {
         TweenManager::Get().Kill(*tapToPlayTMP);
         SetTapAlpha(1);

@@ -15,18 +15,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 
 constexpr float kFoldSeconds = 0.35f;
 constexpr float kFillSeconds = 1.0f;
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 
 void SetActive(const Ref<GameObject>& go, bool active) {
     if (go) go->SetActive(active);
@@ -145,7 +141,7 @@ void KV_ActiveQuestDisplay::SetProgressTexts(int32_t progress, int32_t objective
 }
 
 void KV_ActiveQuestDisplay::Flip() {
-    Play(Sound::Success_1);
+    PlaySound(Sound::Success_1);
     Ref<GameObject> shut = questPanel, open = collectPanel;
     Ref<Button> button = collectButton;
     Fold(shut, [shut] { SetActive(shut, false); });
@@ -165,7 +161,7 @@ void KV_ActiveQuestDisplay::ShowCollected(bool unfold) {
 }
 
 void KV_ActiveQuestDisplay::CollectButtonPressed() {
-    Play(Sound::Win);
+    PlaySound(Sound::Win);
     KV_ButtonFeedback::Play(transform(), false, scalePunch);
     if (collectButtonPressed || !activeQuest) return;
     collectButtonPressed = true;

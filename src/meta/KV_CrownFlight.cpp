@@ -9,8 +9,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_Cues.h"
 
 namespace KV_CrownFlight {
 
@@ -42,7 +42,7 @@ void Fly(Transform& canvas, Vector2 from, Vector2 to, int count) {
         crown.transform().localScale = Vector3(0.0f);
         const float delay = kGapSeconds * float(i);
         TransformTween::Scale(crown.transform(), 1.0f, 0.2f).SetEase(Ease::OutBack).SetDelay(delay).OnStart([] {
-            if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Pickup);
+            PlaySound(Sound::Pickup);
         });
         Tween::Value(Offset(start), Offset(to), kFlightSeconds,
                      [rt](Vector2 p) {

@@ -5,18 +5,13 @@
 #include "meta/KV_CrownsPack.h"
 #include "meta/KV_CurrencyCounters.h"
 #include "meta/KV_StoreManager.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
-
-namespace {
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-}  // namespace
+#include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_Cues.h"
 
 bool* KV_CrownsPackDisplay::PurchasedFlag(KV_SaveData& save, int index) {
     static constexpr std::array<bool KV_SaveData::*, 6> kFlags{
@@ -41,7 +36,7 @@ void KV_CrownsPackDisplay::OnDisable() {
 
 void KV_CrownsPackDisplay::Refresh() {
     if (amountTMP && crownsPackData) amountTMP->text = std::to_string(crownsPackData->amount);
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     const bool* taken = save ? PurchasedFlag(*save, packIndex) : nullptr;
     if (x2Flag) x2Flag->SetActive(taken && !*taken);
 }
@@ -50,7 +45,7 @@ void KV_CrownsPackDisplay::PackButtonPressed() {
     KV_ButtonFeedback::Play(transform(), false, scalePunch);
     if (!store || !crownsPackData) return;
     std::string title = Localization::Translate("S_STORE.GET_CROWNS_POPUP_TITLE");
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     const bool* taken = save ? PurchasedFlag(*save, packIndex) : nullptr;
     const int amount = crownsPackData->amount * (taken && !*taken ? 2 : 1);
     Ref<KV_CrownsPackDisplay> self = this;
@@ -60,17 +55,17 @@ void KV_CrownsPackDisplay::PackButtonPressed() {
 }
 
 void KV_CrownsPackDisplay::Grant() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     bool* taken = save ? PurchasedFlag(*save, packIndex) : nullptr;
     if (!taken || !crownsPackData) return;
     const bool first = !*taken;
     // The flag goes first, so the save AddCrowns writes already holds it.
     *taken = true;
     save->AddCrowns(first ? 2 * crownsPackData->amount : crownsPackData->amount);
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Transaction);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Success);
+    PlaySound(Sound::Transaction);
+    PlayHaptic(Haptic::Success);
     if (store) store->RevealTopGroup();
     if (currencyCounters) currencyCounters->UpdateCurrenciesCountersAfterTransaction();
-    if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
+    SaveCurrentGame();
     Refresh();
 }

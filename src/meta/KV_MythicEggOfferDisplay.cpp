@@ -4,17 +4,12 @@
 #include "content/KV_Database.h"
 #include "flow/KV_GameManager.h"
 #include "meta/KV_StoreManager.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/Localization.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
-
-namespace {
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-}  // namespace
+#include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_Cues.h"
 
 void KV_MythicEggOfferDisplay::Awake() { RefreshBadge(); }
 
@@ -29,7 +24,7 @@ void KV_MythicEggOfferDisplay::OnDisable() {
 }
 
 void KV_MythicEggOfferDisplay::RefreshBadge() {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (x2Flag) x2Flag->SetActive(save && !save->hasPurchasedMythicEgg);
 }
 
@@ -52,15 +47,15 @@ void KV_MythicEggOfferDisplay::BuyButtonPressed() {
 }
 
 void KV_MythicEggOfferDisplay::Grant() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(KV_StoreManager::kMythicEggID) : nullptr;
     if (!save || !egg) return;
     const bool first = !save->hasPurchasedMythicEgg;
     // The flag goes first, so the saves AddEgg writes already hold it.
     save->hasPurchasedMythicEgg = true;
     for (int i = 0; i < (first ? 2 : 1); ++i) save->AddEgg(*egg);
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Transaction);
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(Haptic::Success);
+    PlaySound(Sound::Transaction);
+    PlayHaptic(Haptic::Success);
     RefreshBadge();
     if (store) store->StoreScrollPosition();
     if (KV_GameManager::instance) KV_GameManager::instance->EggObtained(KV_StoreManager::kMythicEggID);

@@ -17,20 +17,16 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "services/KV_GameServicesManager.h"
 #include "dragon/KV_Dragon.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 
 constexpr float kFoldSeconds = 0.35f;
 const std::string kPulseTag = "ProgressionPulse";
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 
 /// Folds `t` flat in its height and opens it again; `opening` runs as it starts to open.
 void FoldAndOpen(Transform& t, std::function<void()> opening) {
@@ -76,11 +72,11 @@ void KV_ProgressionRewardDisplay::CollectButtonPressed() {
         KV_ButtonFeedback::Punch(progressTowerImage->transform(), scalePunch);
     }
     if (!canCollect)
-        Play(Sound::Error);
+        PlaySound(Sound::Error);
     else if (!isCollected)
-        Play(Sound::Success_2);
+        PlaySound(Sound::Success_2);
     else
-        Play(Sound::Click);
+        PlaySound(Sound::Click);
     if (!canCollect || isCollected || collectedButtonPressed) return;
     isCollected = collectedButtonPressed = true;
 

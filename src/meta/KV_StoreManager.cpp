@@ -9,7 +9,6 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "meta/KV_CurrencyCounters.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
@@ -24,24 +23,11 @@
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_Popup.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VibrationManager.h"
 #include "services/KV_AdvertisingManager.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void SaveGame() {
-    if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
-}
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-
-void Vibrate(std::string_view name) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
-}
 
 const KV_Egg* EggOf(int32_t id) { return KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(id) : nullptr; }
 
@@ -177,7 +163,7 @@ void KV_StoreManager::MisteryEggInfoButtonPressed() {
 void KV_StoreManager::MisteryEggChancesYes() { misteryEggInfoButtonPressed = false; }
 
 void KV_StoreManager::HandleMisteryEggTransaction(int price, int count) {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     if (!save || price < 0) return;
     if (!HasEnoughCrowns(price)) {
         if (noCrownsPopup) noCrownsPopup->Show();
@@ -187,12 +173,12 @@ void KV_StoreManager::HandleMisteryEggTransaction(int price, int count) {
     // The price goes first, so the save the eggs write already holds it.
     save->crowns -= price;
     save->AddMisteryEgg(count);
-    Play(Sound::Transaction);
-    Vibrate(Haptic::Success);
+    PlaySound(Sound::Transaction);
+    PlayHaptic(Haptic::Success);
     if (currencyCounters) currencyCounters->UpdateCurrenciesCountersAfterTransaction();
     StoreScrollPosition();
     if (KV_GameManager::instance) KV_GameManager::instance->MisteryEggOpening();
-    SaveGame();
+    SaveCurrentGame();
 }
 
 // ---- daily offers ---------------------------------------------------------------------------------
@@ -257,7 +243,7 @@ void KV_StoreManager::DailyOfferNo() {
 }
 
 void KV_StoreManager::HandleTransaction(const KV_Egg& egg, int price) {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     if (!save) return;
     if (!HasEnoughCrowns(price)) {
         if (noCrownsPopup) noCrownsPopup->Show();
@@ -266,21 +252,21 @@ void KV_StoreManager::HandleTransaction(const KV_Egg& egg, int price) {
     // The price goes first, so the save AddEgg writes already holds it.
     save->crowns -= price;
     save->AddEgg(egg);
-    Play(Sound::Transaction);
-    Vibrate(Haptic::Success);
+    PlaySound(Sound::Transaction);
+    PlayHaptic(Haptic::Success);
     if (currencyCounters) currencyCounters->UpdateCurrenciesCountersAfterTransaction();
     StoreScrollPosition();
     if (KV_GameManager::instance) KV_GameManager::instance->EggObtained(egg.id);
-    SaveGame();
+    SaveCurrentGame();
 }
 
 bool KV_StoreManager::HasEnoughCrowns(int price) const {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     return save && save->crowns >= price;
 }
 
 void KV_StoreManager::GenerateDailyOffers() {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save) return;
     const std::array<int32_t, kOffers> freeIDs{save->freeOfferEgg1ID, save->freeOfferEgg2ID, save->freeOfferEgg3ID};
     const std::array<int32_t, kOffers> dailyIDs{save->dailyOfferEgg1ID, save->dailyOfferEgg2ID, save->dailyOfferEgg3ID};
@@ -298,7 +284,7 @@ void KV_StoreManager::GenerateDailyOffers() {
 // ---- free offers ----------------------------------------------------------------------------------
 
 bool KV_StoreManager::Claimed(int slot) const {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save) return true;
     switch (slot) {
         case 1:
@@ -332,7 +318,7 @@ void KV_StoreManager::FreeOfferButtonPressed(int slot) {
 }
 
 void KV_StoreManager::FreeEggAdWatched() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     if (!save) return;
     switch (selectedEggIndex) {
         case 1:
@@ -349,7 +335,7 @@ void KV_StoreManager::FreeEggAdWatched() {
     }
     if (selectedEggOffer) {
         save->AddEgg(*selectedEggOffer);
-        Vibrate(Haptic::Success);
+        PlayHaptic(Haptic::Success);
         StoreScrollPosition();
         if (KV_GameManager::instance) KV_GameManager::instance->EggObtained(selectedEggOffer->id);
     } else {
@@ -366,7 +352,7 @@ void KV_StoreManager::DragonTVButtonPressed() {
 }
 
 void KV_StoreManager::AdWatched() {
-    KV_SaveData* save = Save();
+    KV_SaveData* save = CurrentSave();
     if (!save) return;
     if (save->adsWatched == 2) {
         StoreScrollPosition();
@@ -377,7 +363,7 @@ void KV_StoreManager::AdWatched() {
 }
 
 void KV_StoreManager::UpdateAdCounterView() {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save) return;
     const int watched = std::clamp(save->adsWatched, 0, 2);
     const Color lit = currencyCounters && currencyCounters->crownsIcon ? currencyCounters->crownsIcon->color
@@ -416,7 +402,7 @@ std::string KV_StoreManager::SecondsToHMS(float seconds) {
 }
 
 void KV_StoreManager::UpdateRefreshCounter() {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save || !refreshTimer) return;
     refreshTimer->text = SecondsToHMS(float(save->dailyRefreshRemainingTime));
     // The daily refresh has just happened: the record holds new offers.

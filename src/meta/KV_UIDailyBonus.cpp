@@ -6,7 +6,6 @@
 #include "collection/KV_Egg.h"
 #include "content/KV_Database.h"
 #include "flow/KV_GameManager.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -21,22 +20,13 @@
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_UiMotion.h"
-#include "presentation/KV_VibrationManager.h"
 #include "services/KV_GameServicesManager.h"
+#include "presentation/KV_Cues.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
 const std::string kTag = "<b><color=orange>DAILY REWARD ► </color></b>";
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
-
-void Vibrate(std::string_view name) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
-}
 
 }  // namespace
 
@@ -90,7 +80,7 @@ void KV_UIDailyBonus::Show() {
             .SetTarget(*group);
     }
     if (Ref<Image> bar = fillBar) {
-        const KV_SaveData* save = Save();
+        const KV_SaveData* save = CurrentSave();
         const float target = save ? float(save->dailyBonusDay) / float(kMythicDay) : 0.0f;
         bar->SetFillAmount(0);
         TweenManager::Get().Kill(*bar);
@@ -105,8 +95,8 @@ void KV_UIDailyBonus::Show() {
 
 void KV_UIDailyBonus::GetRewards() {
     if (canvasGroup) canvasGroup->interactable = true;
-    Play(Sound::CrownPop);
-    KV_SaveData* save = Save();
+    PlaySound(Sound::CrownPop);
+    KV_SaveData* save = CurrentSave();
     if (!save) return;
     const int day = save->dailyBonusDay;
     // The flag goes first so that the save each grant writes already holds it: a game closed now
@@ -173,16 +163,16 @@ void KV_UIDailyBonus::PopReward(const Ref<GameObject>& group, float scale, float
     group->transform.localScale = Vector3(0.0f);
     Tween pop = TransformTween::Scale(group->transform, scale, 1.0f).SetEase(Ease::OutElastic).OnComplete(usable);
     if (delay > 0) pop.SetDelay(delay);
-    if (bounce) pop.OnStart([] { Play(Sound::Bounce); });
+    if (bounce) pop.OnStart([] { PlaySound(Sound::Bounce); });
 }
 
 void KV_UIDailyBonus::Hide() {
     if (canvasGroup) canvasGroup->interactable = false;
     if (KV_AudioManager::instance) KV_AudioManager::instance->TransitionToDefaultSnapshot();
-    Play(Sound::Win);
-    Vibrate(Haptic::Selection);
+    PlaySound(Sound::Win);
+    PlayHaptic(Haptic::Selection);
     if (dailyBonusButton) dailyBonusButton->interactable = false;
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!KV_GameManager::instance) return;
     if (save && save->dailyBonusDay == kMythicDay)
         KV_GameManager::instance->EggObtained(kMythicEggID);
@@ -203,7 +193,7 @@ void KV_UIDailyBonus::UpdateCounterSound() {
     if (shown == counterCrowns || startTimer > 0) return;
     startTimer = kCounterTickSeconds;
     counterCrowns = shown;
-    Play(Sound::ScoreCounter);
+    PlaySound(Sound::ScoreCounter);
 }
 
 void KV_UIDailyBonus::UpdateDayCircles() {
@@ -218,7 +208,7 @@ void KV_UIDailyBonus::UpdateDayCircles() {
         scaledCircles[size_t(i)] = true;
         TweenManager::Get().Kill(circle->transform());
         TransformTween::Scale(circle->transform(), 1.0f, 1.0f).SetEase(Ease::OutElastic);
-        Play(Sound::Score);
-        Vibrate(Haptic::Selection);
+        PlaySound(Sound::Score);
+        PlayHaptic(Haptic::Selection);
     }
 }

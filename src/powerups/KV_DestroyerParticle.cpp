@@ -19,22 +19,15 @@
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
-#include "presentation/KV_VFXManager.h"
-#include "presentation/KV_VibrationManager.h"
 #include "world/KV_ChestDisplay.h"
 #include "world/KV_LootParticlesSystem.h"
 #include "world/KV_Royal.h"
 #include "world/KV_RoyalDisplay.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr int kEventCapacity = 64;
 
-void Vibrate(std::string_view name) {
-    if (KV_VibrationManager::instance) KV_VibrationManager::instance->HapticFeedback(name);
-}
-void Emit(std::string_view effect, const Vector3& at) {
-    if (KV_VFXManager::instance && !effect.empty()) KV_VFXManager::instance->EmitFromPosition(effect, at);
-}
 }  // namespace
 
 void KV_DestroyerParticle::Awake() {
@@ -68,9 +61,9 @@ void KV_DestroyerParticle::OnParticleCollision(GameObject& other, std::span<cons
         if (auto* egg = other.GetComponentInParent<KV_EggDisplay>()) egg->DestroyEgg();
     } else if (other.CompareTag("PowerUp")) {
         if (auto* slot = other.GetComponentInParent<KV_PowerUpDisplay>()) {
-            if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::PowerUpExpired);
-            Vibrate(Haptic::MediumImpact);
-            if (slot->powerUp) Emit(slot->powerUp->powerUpPickupParticles, slot->transform().position());
+            PlaySound(Sound::PowerUpExpired);
+            PlayHaptic(Haptic::MediumImpact);
+            if (slot->powerUp) EmitEffect(slot->powerUp->powerUpPickupParticles, slot->transform().position());
             slot->DisablePowerUp();
         }
     } else if (other.CompareTag("Tower")) {
@@ -83,8 +76,8 @@ void KV_DestroyerParticle::ConsumeRoyal(KV_RoyalDisplay& display) {
     if (display.royal && KV_AudioManager::instance)
         for (const KV_AudioClip* clip : display.royal->deathAudioClips)
             if (clip) KV_AudioManager::instance->PlayAudioClip(*clip);
-    Vibrate(Haptic::MediumImpact);
-    if (display.royal) Emit(display.royal->deathParticles, display.transform().position());
+    PlayHaptic(Haptic::MediumImpact);
+    if (display.royal) EmitEffect(display.royal->deathParticles, display.transform().position());
     display.DisableRoyal();
     KV_DragonController* dragon = dragonController.Get();
     if (dragon && dragon->lootParticlesSystem) dragon->lootParticlesSystem->PlayCrownParticles(1);

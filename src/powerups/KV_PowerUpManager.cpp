@@ -22,6 +22,7 @@
 #include "presentation/KV_RequestedNames.h"
 #include "services/KV_GameServicesManager.h"
 #include "world/KV_World.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr float kDramaticFadeIn = 1.5f;
@@ -31,10 +32,6 @@ constexpr float kStarsRadius = 2.0f;
 constexpr float kStarsRefreshShortening = 2.0f;  // a repeated pickup showers for 2 s less
 constexpr float kFireBreathFactor = 3.0f;
 constexpr std::string_view kLogTag = "<b><color=orange>POWER-UP ► </color></b>";
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 
 const KV_Skill* CurrentSkill(int* shards) {
     const KV_GameMode* mode = KV_GameMode::instance;
@@ -112,7 +109,7 @@ void KV_PowerUpManager::SetPowerUp(int id, float modifiedDuration) {
 }
 
 void KV_PowerUpManager::SetPowerUp(const KV_PowerUp& p, float modifiedDuration) {
-    Play(Sound::PowerUpPickup);
+    PlaySound(Sound::PowerUpPickup);
     MarkUsed(p.id);
     if (p.isPassive) {
         if (hasDragonHeart && dragonController) dragonController->HeartNova();
@@ -156,7 +153,7 @@ void KV_PowerUpManager::ApplyDurationRules() {
 
 void KV_PowerUpManager::RestartRefreshedEffect(const KV_PowerUp& p) {
     if (p.id == KV_PowerUp::DragonChilli) {
-        Play(Sound::BreathFire);
+        PlaySound(Sound::BreathFire);
         if (fireBreathManager) fireBreathManager->PlayFireBreath(float(p.duration) * kFireBreathFactor);
     } else if (p.id == KV_PowerUp::CosmicStars) {
         if (cosmicStarsManager)
@@ -200,7 +197,7 @@ void KV_PowerUpManager::DisableCurrentPowerUp() {
     activeTime = 0.0f;
     if (KV_GameMode::instance) KV_GameMode::instance->currentPowerUp = nullptr;
     if (UIGameplay) UIGameplay->DisableTimer();
-    Play(Sound::PowerUpExpired);
+    PlaySound(Sound::PowerUpExpired);
 }
 
 void KV_PowerUpManager::KillTimeTweens() {

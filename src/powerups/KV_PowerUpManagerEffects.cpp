@@ -18,10 +18,9 @@
 #include "platform/ui/Image.h"
 #include "powerups/KV_CosmicStarsManager.h"
 #include "powerups/KV_PowerUpManager.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_TweenIds.h"
-#include "presentation/KV_VFXManager.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr float kEffectTime = 2.0f;
@@ -62,7 +61,7 @@ void KV_PowerUpManager::ApplyStartEffects(const KV_PowerUp& p) {
             TweenCameraSize(p.newCameraOrthographicSize);
             break;
         case KV_PowerUp::DragonChilli:
-            if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::BreathFire);
+            PlaySound(Sound::BreathFire);
             if (fireBreathManager) fireBreathManager->PlayFireBreath(float(p.duration) * kFireBreathFactor);
             TweenCameraSize(kWideCameraSize);
             break;

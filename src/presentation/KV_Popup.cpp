@@ -14,20 +14,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_UiMotion.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 
 constexpr float kDarkAlpha = 50.0f / 255.0f;
 constexpr float kDimAlpha = 150.0f / 255.0f;
-
-void Play(std::string_view sound) {
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(sound);
-}
 
 void FadeAlpha(Ref<Image> image, float from, float to, float seconds) {
     if (!image) return;
@@ -81,7 +77,7 @@ void KV_Popup::SetButtonsInteractable(bool interactable) {
 
 void KV_Popup::Show() {
     SetUp();
-    Play(isError ? Sound::Error : Sound::Popup);
+    PlaySound(isError ? Sound::Error : Sound::Popup);
     if (isNest && nestCanDrag) nestCanDrag(false);
     if (hasPrice) UpdatePriceCounter();
     if (getUIColor && KV_GameMode::instance && KV_GameMode::instance->currentTheme) {
@@ -133,7 +129,7 @@ void KV_Popup::Hide() {
 }
 
 void KV_Popup::LeftButtonPressed() {
-    Play(Sound::Cancel);
+    PlaySound(Sound::Cancel);
     SetButtonsInteractable(false);
     if (leftOptionButton) ButtonClickAnimation(leftOptionButton->transform(), scalePunch);
     const bool already = leftButtonPressed || rightButtonPressed;
@@ -142,7 +138,7 @@ void KV_Popup::LeftButtonPressed() {
 }
 
 void KV_Popup::RightButtonPressed() {
-    if (!isTransactional) Play(Sound::Success_2);
+    if (!isTransactional) PlaySound(Sound::Success_2);
     SetButtonsInteractable(false);
     if (rightOptionButton) ButtonClickAnimation(rightOptionButton->transform(), scalePunch);
     const bool already = rightButtonPressed;

@@ -17,14 +17,13 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "world/KV_Theme.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
-
 int32_t CurrentDragonID() {
     if (KV_GameMode::instance && KV_GameMode::instance->currentDragon) return KV_GameMode::instance->currentDragon->id;
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     return save ? save->currentDragonID : 1;
 }
 
@@ -112,7 +111,7 @@ void KV_UIHome::CountBadges() {
         PopBadge(eggsNotificationsPanel);
         return;
     }
-    if (const KV_SaveData* save = Save(); save && HasFreeNestForAnEgg(*save)) {
+    if (const KV_SaveData* save = CurrentSave(); save && HasFreeNestForAnEgg(*save)) {
         if (eggsNotificationsTMP) eggsNotificationsTMP->text.assign(1, '!');
         PopBadge(eggsNotificationsPanel);
     }
@@ -146,14 +145,14 @@ void KV_UIHome::ButtonsGrow(float from, float to, float seconds, float delay, bo
 }
 
 int32_t KV_UIHome::CalculateEggNotifications() const {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save) return 0;
     return int32_t(std::count_if(save->eggItems.begin(), save->eggItems.end(),
                                  [](const KV_EggItem& e) { return e.remainingTime == 0; }));
 }
 
 int32_t KV_UIHome::CalculateQuestsNotifications() const {
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     if (!save) return 0;
     return int32_t(std::count_if(save->activeQuests.begin(), save->activeQuests.end(),
                                  [](const KV_ActiveQuest& q) { return q.completed; }));

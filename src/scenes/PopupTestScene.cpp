@@ -12,6 +12,7 @@
 #include "presentation/KV_VibrationManager.h"
 #include "scenes/PopupBuild.h"
 #include "scenes/UiBuild.h"
+#include "presentation/KV_Cues.h"
 
 void PopupTestScreen::Answer(const std::string& words, bool confirmed) {
     ++(confirmed ? confirmations : cancellations);
@@ -72,7 +73,7 @@ void Build(Scene& scene) {
         if (!owner || !owner->counterPopup) return;
         const KV_Popup& p = *owner->counterPopup;
         // The popup leaves the confirmation sound to its owner.
-        if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Transaction);
+        PlaySound(Sound::Transaction);
         owner->Answer(std::to_string(p.eggCounterValue) + " mystery eggs for " + p.price + " crowns", true);
     };
 

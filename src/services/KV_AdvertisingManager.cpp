@@ -1,9 +1,9 @@
 #include "services/KV_AdvertisingManager.h"
 
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/log/Log.h"
 #include "presentation/KV_LogTags.h"
 #include "platform/services/PlatformServices.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void KV_AdvertisingManager::OnVideoFinished(const std::string&, VideoResult resu
     if (result == VideoResult::Finished) {
         Say(WatchedText(currentAdType));
         if (owner.watched) owner.watched();
-        if (KV_PersistenceManager::instance) KV_PersistenceManager::instance->SaveGame();
+        SaveCurrentGame();
         return;
     }
     Say(result == VideoResult::Skipped ? " Advertisement skipped!" : " Advertisement failed!");

@@ -15,11 +15,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "services/KV_Achievements.h"
 #include "services/KV_GameServicesRows.h"
+#include "presentation/KV_Cues.h"
 
 namespace {
 constexpr float kOpenSeconds = 0.25f;
@@ -57,7 +57,7 @@ void KV_GameServicesOverlay::OnDisable() {
 
 void KV_GameServicesOverlay::Update() {
     if (isShown() && Input::GetKeyDown(SDLK_ESCAPE)) {
-        if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Cancel);
+        PlaySound(Sound::Cancel);
         Close();
     }
 }
@@ -72,7 +72,7 @@ void KV_GameServicesOverlay::Open(GameServicesView which, const std::string& lea
     if (view) view->SetActive(true);
     Fill();
     if (wasShown) return;
-    if (KV_AudioManager::instance) KV_AudioManager::instance->PlayAudioClip(Sound::Popup);
+    PlaySound(Sound::Popup);
     // Real time: the views may open over a paused game.
     if (group) {
         Ref<CanvasGroup> g = group;

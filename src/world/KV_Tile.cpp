@@ -7,7 +7,6 @@
 #include "dragon/SkillId.h"
 #include "flow/KV_GameMode.h"
 #include "flow/KV_UIGameplay.h"
-#include "persistence/KV_PersistenceManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Collider2D.h"
@@ -25,6 +24,7 @@
 #include "world/KV_World.h"
 #include "world/KV_WorldArt.h"
 #include "world/KV_WorldManager.h"
+#include "persistence/KV_SaveAccess.h"
 
 namespace {
 
@@ -32,8 +32,6 @@ namespace {
 enum ChanceIndex { kNormal, kPortal, kRoyal, kChest, kEgg, kPowerUp };
 
 const KV_World* CurrentWorld() { return KV_GameMode::instance ? KV_GameMode::instance->currentWorld : nullptr; }
-
-KV_SaveData* Save() { return KV_PersistenceManager::instance ? &KV_PersistenceManager::instance->saveData : nullptr; }
 
 /// What a tile can carry, one entry per roll outcome but the empty one: what the tile then holds,
 /// how the slot is shown and hidden, and for the slots that sit on a tower, where they sit on the
@@ -89,7 +87,7 @@ void KV_Tile::Initialize() {
     RegisterContentBottomTransform();
     UpdateTile();
     const KV_Dragon* dragon = KV_GameMode::instance ? KV_GameMode::instance->currentDragon : nullptr;
-    const KV_SaveData* save = Save();
+    const KV_SaveData* save = CurrentSave();
     int32_t dragonBest = 0;
     if (save && dragon && dragon->id >= 1 && dragon->id <= KV_SaveData::kDragonCount)
         dragonBest = save->dragonPersistence[size_t(dragon->id - 1)].highscore;
@@ -189,7 +187,7 @@ void KV_Tile::GenerateTileContent() {
     const KV_Dragon* dragon = mode ? mode->currentDragon : nullptr;
     if (dragon && dragon->skill) {
         const KV_Skill& skill = *dragon->skill;
-        const KV_SaveData* save = Save();
+        const KV_SaveData* save = CurrentSave();
         const int shards = save ? save->GetDragonShards(dragon->id) : 0;
         const int b = Random::RoundToInt(skill.GetSkillPrimaryValue(shards));
         if (skill.increasePortalAppearenceChance) allChances[kPortal] += b;
