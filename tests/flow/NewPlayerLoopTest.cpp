@@ -8,7 +8,6 @@
 #include "dragon/KV_DragonController.h"
 #include "flow/KV_UIRevive.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/Preferences.h"
 #include "platform/services/DesktopRewardedVideos.h"
 #include "platform/services/PlatformServices.h"
 #include "support/FingerPress.h"
@@ -38,61 +37,64 @@ void FlyAndFall(FlowWorld& w, int score) {
     ASSERT_TRUE(WaitFor(w, 20, [&] { return dragon->isDead; })) << "the dragon never fell";
 }
 
-TEST(NewPlayer, GoesRoundTheWholeLoopWithTheFinger) {
-    for (const bool watchesTheVideo : {true, false}) {
-        SCOPED_TRACE(watchesTheVideo ? "revived by a video" : "the offer let go");
-        FlowWorld w(true);                            // drawn, so that touches find what is on screen
-        Preferences::Get().SetInt("RenderScale", 0);  // the smallest picture: the test looks at no pixel
-        w.Start();
-        ASSERT_TRUE(WaitFor(w, 6, [&] { return w.State() == GameState::Title; }));
-        const int32_t crowns = w.Save().crowns;
-        EXPECT_FALSE(w.Save().dailyBonusCollected) << "a fresh save has today's bonus waiting";
+// Revived by a video, or the offer let go (two cases, so that they run side by side).
+class NewPlayer : public testing::TestWithParam<bool> {};
 
-        // The title's tap leads to the daily bonus, which pays day 1 as it fades in.
+TEST_P(NewPlayer, GoesRoundTheWholeLoopWithTheFinger) {
+    const bool watchesTheVideo = GetParam();
+    FlowWorld w(true);  // drawn, so that touches find what is on screen
+    w.Start();
+    ASSERT_TRUE(WaitFor(w, 6, [&] { return w.State() == GameState::Title; }));
+    const int32_t crowns = w.Save().crowns;
+    EXPECT_FALSE(w.Save().dailyBonusCollected) << "a fresh save has today's bonus waiting";
+
+    // The title's tap leads to the daily bonus, which pays day 1 as it fades in.
+    w.Seconds(1);
+    w.Tap({540, 960});
+    ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::DailyBonus; }));
+    w.Seconds(1.2);
+    EXPECT_TRUE(w.Save().dailyBonusCollected);
+    EXPECT_EQ(w.Save().crowns, crowns + 10);
+    w.Seconds(1.5);
+    FingerPress(w.rt, "UIDailyBonus/ContinueButton");
+    ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::Home && w.ContentScene() == "S_Home"; }));
+    w.Seconds(1.5);
+
+    // A run, its death and the one revive offer.
+    FlyAndFall(w, 7);
+    ASSERT_TRUE(WaitFor(w, 6, ReviveOffered)) << "no revive offer after the death";
+    EXPECT_EQ(w.Save().gamesPlayed, 0);
+    if (watchesTheVideo) {
+        auto& videos = dynamic_cast<DesktopRewardedVideos&>(PlatformServices::Get().rewardedVideos());
+        FingerPress(w.rt, "UIRevive/ReviveButton");
+        ASSERT_TRUE(WaitFor(w, 1, [&] { return videos.IsShowing(); })) << "the video did not start";
+        EXPECT_TRUE(w.Mode().isPaused) << "the run waits for the video";
+        ASSERT_TRUE(WaitFor(w, 10, [&] { return w.State() == GameState::Revived; }));
         w.Seconds(1);
-        w.Tap({540, 960});
-        ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::DailyBonus; }));
-        w.Seconds(1.2);
-        EXPECT_TRUE(w.Save().dailyBonusCollected);
-        EXPECT_EQ(w.Save().crowns, crowns + 10);
-        w.Seconds(1.5);
-        FingerPress(w.rt, "UIDailyBonus/ContinueButton");
-        ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::Home && w.ContentScene() == "S_Home"; }));
-        w.Seconds(1.5);
-
-        // A run, its death and the one revive offer.
-        FlyAndFall(w, 7);
-        ASSERT_TRUE(WaitFor(w, 6, ReviveOffered)) << "no revive offer after the death";
-        EXPECT_EQ(w.Save().gamesPlayed, 0);
-        if (watchesTheVideo) {
-            auto& videos = dynamic_cast<DesktopRewardedVideos&>(PlatformServices::Get().rewardedVideos());
-            FingerPress(w.rt, "UIRevive/ReviveButton");
-            ASSERT_TRUE(WaitFor(w, 1, [&] { return videos.IsShowing(); })) << "the video did not start";
-            EXPECT_TRUE(w.Mode().isPaused) << "the run waits for the video";
-            ASSERT_TRUE(WaitFor(w, 10, [&] { return w.State() == GameState::Revived; }));
-            w.Seconds(1);
-            EXPECT_EQ(w.Mode().currentScore, 7) << "the revived run keeps its score";
-            EXPECT_FALSE(w.Mode().adReviveAvailable);
-            EXPECT_FALSE(w.Mode().isPaused);
-            FlyAndFall(w, 9);
-            EXPECT_FALSE(WaitFor(w, 3, ReviveOffered)) << "a second revive was offered";
-        } else {
-            FingerPress(w.rt, "UIRevive/BackButton");
-        }
-
-        // The post-game screen records the run; its Home button leads home again.
-        ASSERT_TRUE(
-            WaitFor(w, 6, [&] { return w.State() == GameState::Postgame && w.ContentScene() == "S_Postgame"; }));
-        const int score = watchesTheVideo ? 9 : 7;
-        EXPECT_EQ(w.Save().gamesPlayed, 1);
-        EXPECT_EQ(w.Save().dragonPersistence[0].highscore, score);
-        EXPECT_EQ(w.Save().dragonPersistence[0].score, score);
-        w.Seconds(2.5);
-        FingerPress(w.rt, "UIPostgame/HomeButton");
-        ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::Home && w.ContentScene() == "S_Home"; }));
-        w.Seconds(3);
-        EXPECT_EQ(w.State(), GameState::Home) << "home stays home: nothing sends the player on";
+        EXPECT_EQ(w.Mode().currentScore, 7) << "the revived run keeps its score";
+        EXPECT_FALSE(w.Mode().adReviveAvailable);
+        EXPECT_FALSE(w.Mode().isPaused);
+        FlyAndFall(w, 9);
+        EXPECT_FALSE(WaitFor(w, 3, ReviveOffered)) << "a second revive was offered";
+    } else {
+        FingerPress(w.rt, "UIRevive/BackButton");
     }
+
+    // The post-game screen records the run; its Home button leads home again.
+    ASSERT_TRUE(WaitFor(w, 6, [&] { return w.State() == GameState::Postgame && w.ContentScene() == "S_Postgame"; }));
+    const int score = watchesTheVideo ? 9 : 7;
+    EXPECT_EQ(w.Save().gamesPlayed, 1);
+    EXPECT_EQ(w.Save().dragonPersistence[0].highscore, score);
+    EXPECT_EQ(w.Save().dragonPersistence[0].score, score);
+    w.Seconds(2.5);
+    FingerPress(w.rt, "UIPostgame/HomeButton");
+    ASSERT_TRUE(WaitFor(w, 3, [&] { return w.State() == GameState::Home && w.ContentScene() == "S_Home"; }));
+    w.Seconds(3);
+    EXPECT_EQ(w.State(), GameState::Home) << "home stays home: nothing sends the player on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Revive, NewPlayer, testing::Values(true, false), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "VideoWatched" : "OfferLetGo";
+});
 
 }  // namespace

@@ -23,12 +23,14 @@
 
 class FlowWorld {
 public:
-    /// With `draws` the frames are drawn headless (touch routing follows what is drawn).
+    /// With `draws` the frames are drawn headless (touch routing follows what is drawn), at the
+    /// smallest render scale unless the test sets another: these tests look at no pixel.
     explicit FlowWorld(bool draws = false) {
         WallClock::Reset();
         WallClock::Freeze();  // the clock moves with the frames, 1/60 s each
         Preferences::Reset();
         Preferences::Get().Open(folder / "preferences.json");
+        if (draws) Preferences::Get().SetInt("RenderScale", 0);
         if (!KV_Database::IsLoaded()) KV_Database::Load(KV_Database::DefaultContentDir());
         if (Localization::Get().Languages().empty())
             Localization::Get().LoadFolder(KV_Database::DefaultContentDir() / "localization");
