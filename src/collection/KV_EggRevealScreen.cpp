@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 
 namespace {
-Color At(const std::vector<Color>& list, size_t index) {
+Color ColorAtOrBlack(const std::vector<Color>& list, size_t index) {
     if (list.empty()) return Color(0, 0, 0, 1);
     return list[std::min(index, list.size() - 1)];
 }
@@ -43,14 +43,14 @@ void KV_EggRevealScreen::SetButtonUsable(bool usable) {
 
 void KV_EggRevealScreen::ChangeColors() {
     const size_t k = LookIndex();
-    if (virtualCamera) virtualCamera->backgroundColor = At(cameraBackgroundColors, k);
+    if (virtualCamera) virtualCamera->backgroundColor = ColorAtOrBlack(cameraBackgroundColors, k);
     if (outerBackgroundMaterial) {
-        outerBackgroundMaterial->SetColor("_OuterColor", At(outerBackgroundColors, k));
-        outerBackgroundMaterial->SetColor("_RaysColor", At(particleColors, k));
+        outerBackgroundMaterial->SetColor("_OuterColor", ColorAtOrBlack(outerBackgroundColors, k));
+        outerBackgroundMaterial->SetColor("_RaysColor", ColorAtOrBlack(particleColors, k));
     }
     for (const Ref<ParticleSystem>& p : particles) {
         if (!p) continue;
-        p->startColor = ColorRange(At(particleColors, k));
+        p->startColor = ColorRange(ColorAtOrBlack(particleColors, k));
         p->gameObject().SetActive(true);
         p->Clear();
         p->Play();

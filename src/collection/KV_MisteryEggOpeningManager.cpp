@@ -29,7 +29,7 @@
 
 namespace {
 
-Color At(const std::vector<Color>& list, size_t index) {
+Color ColorAtOrWhite(const std::vector<Color>& list, size_t index) {
     if (list.empty()) return Color(1.0f);
     return list[std::min(index, list.size() - 1)];
 }
@@ -81,7 +81,7 @@ void KV_MisteryEggOpeningManager::Start() {
     ChangeColorsDefault();
     if (whiteEggMaterial) {
         whiteEggMaterial->SetFloat("_Dissolve", 0.0f);
-        whiteEggMaterial->SetColor("_EggColor", At(dissolveColors, size_t(eggInside->id)));
+        whiteEggMaterial->SetColor("_EggColor", ColorAtOrWhite(dissolveColors, size_t(eggInside->id)));
     }
     PlayRayShinesParticles();
 
@@ -110,16 +110,17 @@ void KV_MisteryEggOpeningManager::Update() {
 }
 
 void KV_MisteryEggOpeningManager::ChangeColorsDefault() {
-    if (virtualCamera) virtualCamera->backgroundColor = At(cameraBackgroundColors, 0);
-    if (outerBackgroundMaterial) outerBackgroundMaterial->SetColor("_OuterColor", At(outerBackgroundColors, 0));
+    if (virtualCamera) virtualCamera->backgroundColor = ColorAtOrWhite(cameraBackgroundColors, 0);
+    if (outerBackgroundMaterial)
+        outerBackgroundMaterial->SetColor("_OuterColor", ColorAtOrWhite(outerBackgroundColors, 0));
     for (const Ref<ParticleSystem>& p : particles)
-        if (p) p->startColor = ColorRange(At(particleColors, 0));
+        if (p) p->startColor = ColorRange(ColorAtOrWhite(particleColors, 0));
 }
 
 void KV_MisteryEggOpeningManager::PlayRayShinesParticles() {
     // A hint of what is inside: the shine behind the mystery egg takes the drawn egg's colour.
     if (!outerBackgroundMaterial || !eggInside) return;
-    outerBackgroundMaterial->SetColor("_RaysColor", At(raysGradients, size_t(eggInside->id)));
+    outerBackgroundMaterial->SetColor("_RaysColor", ColorAtOrWhite(raysGradients, size_t(eggInside->id)));
     outerBackgroundMaterial->SetFloat("_RaysAlpha", 0.45f);
 }
 

@@ -9,10 +9,12 @@
 #include "content/KV_ContentLoader.h"
 
 namespace {
-std::string Label(const char* what, int32_t id) { return std::string(what) + " " + std::to_string(id); }
-
 bool Flaps(ControllerType type) { return type == ControllerType::Tap || type == ControllerType::RTap; }
 }  // namespace
+
+std::string KV_ContentValidator::Label(const char* what, int32_t id) {
+    return std::string(what) + " " + std::to_string(id);
+}
 
 KV_ContentValidator::KV_ContentValidator(const KV_Database& db, std::filesystem::path contentDir,
                                          KV_ValidationOptions options)

@@ -51,6 +51,8 @@ private:
     void CheckSprites();
 
     void Fail(const std::string& file, const std::string& record, const std::string& rule);
+    /// "<what> <id>", how a record is named in a report.
+    static std::string Label(const char* what, int32_t id);
     /// True when some dragon flies with a skill of this id.
     bool SkillInUse(int32_t skillId) const;
 

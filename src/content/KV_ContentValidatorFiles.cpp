@@ -16,8 +16,6 @@
 #include "presentation/KV_RequestedNames.h"
 
 namespace {
-std::string Label(const char* what, int32_t id) { return std::string(what) + " " + std::to_string(id); }
-
 struct Use {
     std::string file;
     std::string record;

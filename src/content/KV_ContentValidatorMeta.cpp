@@ -6,8 +6,6 @@
 #include "presentation/KV_RequestedNames.h"
 
 namespace {
-std::string Label(const char* what, int32_t id) { return std::string(what) + " " + std::to_string(id); }
-
 bool Reported(QuestType type) {
     return type != QuestType::PlayGamesWithCertainDragonType && type != QuestType::PlayGamesWithCertainDragonRarity &&
            type != QuestType::PlayGamesWithCertainWorld;

@@ -8,8 +8,6 @@
 #include "content/KV_ContentValidator.h"
 
 namespace {
-std::string Label(const char* what, int32_t id) { return std::string(what) + " " + std::to_string(id); }
-
 constexpr std::array<std::string_view, 9> EaseNames{"Linear",   "InQuad", "OutQuad", "InOutQuad", "InCubic",
                                                     "OutCubic", "InBack", "OutBack", "OutElastic"};
 

@@ -29,18 +29,18 @@ constexpr KV_SkillRule Flap(int32_t id, int32_t g0 = 0, int32_t g1 = 0) {
 constexpr KV_SkillRule Forces(int32_t id, int32_t powerUp) {
     return {id, Choice, false, false, {0, 0}, false, powerUp};
 }
-constexpr KV_SkillRule Button(int32_t id, int32_t powerUp = 0) {
+constexpr KV_SkillRule FromButton(int32_t id, int32_t powerUp = 0) {
     return {id, Any, true, false, {powerUp, 0}, false, 0};
 }
 
 constexpr std::array Rules{
     Passive(SkillId::Heartbreaker, Towers, 1),
-    Button(SkillId::BatteringDash),
-    Button(SkillId::TimeWarp),
-    Button(SkillId::StormCaller, 6),
+    FromButton(SkillId::BatteringDash),
+    FromButton(SkillId::TimeWarp),
+    FromButton(SkillId::StormCaller, 6),
     Passive(SkillId::RubbleMiner, Towers),
     Passive(SkillId::GreedyGlow, Crown),
-    Button(SkillId::FrostBreath, 11),
+    FromButton(SkillId::FrostBreath, 11),
     Passive(SkillId::TreasureNose, Treasure),
     Passive(SkillId::RoyalGlutton, EatingRoyal),
     Passive(SkillId::LingeringMagic, PowerUp),
@@ -58,18 +58,18 @@ constexpr std::array Rules{
     Flap(SkillId::PhantomFlap, 12),
     Passive(SkillId::SpoonSnack, EatingRoyal, 10),
     Passive(SkillId::SpicySnack, EatingRoyal, 5),
-    Button(SkillId::GapOpener, 10),
+    FromButton(SkillId::GapOpener, 10),
     Passive(SkillId::GroundForager, EatingRoyal),
     Passive(SkillId::ThunderRoar, Scoring),  // both of its hooks need the scoring condition
     Passive(SkillId::StartleRoar, PickingUp),
     Passive(SkillId::TreasureHeart, Treasure, 1),
-    Button(SkillId::Tailwind),
+    FromButton(SkillId::Tailwind),
     Passive(SkillId::LowFeeder, EatingRoyal, 1),
     Forces(SkillId::GhostSeeker, 12),
     Passive(SkillId::RoyalMagnet, Any),
     Passive(SkillId::FeastExtender, EatingRoyal),
-    Button(SkillId::FarSight, 4),
-    Button(SkillId::MushroomFeast, 2),
+    FromButton(SkillId::FarSight, 4),
+    FromButton(SkillId::MushroomFeast, 2),
     Passive(SkillId::Rampage, Towers),
     Forces(SkillId::FrostSeeker, 11),
     Forces(SkillId::HourglassSeeker, 7),
@@ -86,11 +86,11 @@ constexpr std::array Rules{
     Forces(SkillId::StormSeeker, 6),
     Passive(SkillId::Unbreakable, Dying),
     Passive(SkillId::GiantAppetite, EatingRoyal, 2),
-    Button(SkillId::FireBreather, 5),
+    FromButton(SkillId::FireBreather, 5),
     Passive(SkillId::ChillBite, EatingRoyal, 11),
     Forces(SkillId::MushroomSeeker, 2),
     Passive(SkillId::NovaRift, PickingUp),
-    Button(SkillId::PixieDust, 3),
+    FromButton(SkillId::PixieDust, 3),
     KV_SkillRule{
         SkillId::ToxicCloud, Flapping, true, true, {0, 0}, false, 0},  // button toxic cloud, flaps shorten its cooldown
     Forces(SkillId::DustSeeker, 3),
@@ -98,8 +98,8 @@ constexpr std::array Rules{
     KV_SkillRule{SkillId::WildMagic, Any, true, false, {0, 0}, true, 0},
     KV_SkillRule{SkillId::Crescendo, Scoring, false, true, {0, 0}, false, 0},  // flap speed grows with the score
     Forces(SkillId::StarSeeker, 8),
-    Button(SkillId::PhaseShift, 12),
-    Button(SkillId::RiftWalk),
+    FromButton(SkillId::PhaseShift, 12),
+    FromButton(SkillId::RiftWalk),
 };
 }  // namespace
 

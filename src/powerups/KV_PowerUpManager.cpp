@@ -27,10 +27,7 @@
 namespace {
 constexpr float kDramaticFadeIn = 1.5f;
 constexpr float kDramaticFadeOut = 1.5f;
-constexpr float kStarsEmission = 3.0f;
-constexpr float kStarsRadius = 2.0f;
 constexpr float kStarsRefreshShortening = 2.0f;  // a repeated pickup showers for 2 s less
-constexpr float kFireBreathFactor = 3.0f;
 constexpr std::string_view kLogTag = "<b><color=orange>POWER-UP ► </color></b>";
 
 const KV_Skill* CurrentSkill(int* shards) {

@@ -30,6 +30,10 @@ class KV_PowerUpManager : public Component {
 public:
     /// The tags of the tweens a power-up runs, finished together when it ends.
     static constexpr std::string_view kPowerUpTag = "PowerUp";
+    /// The cosmic stars' emission and reach, and the chilli's breath length per second of the power-up.
+    static constexpr float kStarsEmission = 3.0f;
+    static constexpr float kStarsRadius = 2.0f;
+    static constexpr float kFireBreathFactor = 3.0f;
     static constexpr float kDragonScale = 0.2f;  ///< the dragon's normal scale
     static constexpr float kCameraSize = 5.0f;   ///< the camera's normal orthographic size
     static constexpr float kWideCameraSize = 6.0f;

@@ -28,9 +28,6 @@ constexpr float kThunderDashTime = 5.0f;
 constexpr float kSandstormAlpha = 0.4f;
 constexpr float kSandstormFade = 0.35f;
 constexpr int kGhostOrderRise = 2;  // the ghost draws over what the dragon normally covers
-constexpr float kStarsEmission = 3.0f;
-constexpr float kStarsRadius = 2.0f;
-constexpr float kFireBreathFactor = 3.0f;
 
 const Gradient& PlainWhite() {
     static const Gradient white = Gradient::TwoColor(Color(1.0f), Color(1.0f), 1.0f, 1.0f);

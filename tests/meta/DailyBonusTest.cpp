@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "presentation/KV_AudioManager.h"
 #include "support/FlowWorld.h"
+#include "support/Achievements.h"
 
 namespace {
 
@@ -29,12 +30,6 @@ KV_UIDailyBonus& ToDailyBonus(FlowWorld& w, int day) {
 
 bool Logged(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool Unlocked(const std::string& id) {
-    for (const AchievementState& a : PlatformServices::Get().gameServices().Achievements())
-        if (a.id == id) return a.unlocked;
-    return false;
 }
 
 std::string MixTarget() { return KV_AudioManager::instance->audioMixer->targetName(); }
@@ -85,7 +80,7 @@ TEST(DailyBonus, EachDayGivesItsRewardAsTheScreenFadesInAndContinueLeadsOn) {
         if (c.mythicEgg) {
             EXPECT_EQ(w.Save().eggItems.back().eggID, 6);
         }
-        EXPECT_EQ(Unlocked("Relentless"), c.mythicEgg);
+        EXPECT_EQ(AchievementUnlocked("Relentless"), c.mythicEgg);
         auto log = Logger::TakeRecent();
         if (c.logLine) {
             EXPECT_TRUE(Logged(log, c.logLine));

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/FlowWorld.h"
+#include "support/Achievements.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ KV_ProgressionManager& OpenTrack(FlowWorld& w) {
 }
 
 void Collect(KV_ProgressionManager& screen, int index) { screen.rewardDisplays[size_t(index)]->collectButton->Click(); }
-
-bool Unlocked(const std::string& id) {
-    for (const AchievementState& a : PlatformServices::Get().gameServices().Achievements())
-        if (a.id == id) return a.unlocked;
-    return false;
-}
 
 TEST(ProgressionScreen, ReachedRewardsAreCollectedOncePerDragonAndTheBadgeFollows) {
     FlowWorld w;
@@ -105,7 +100,7 @@ TEST(ProgressionScreen, EggCardsGiveTheirEggAndRankCardsTheirAchievement) {
         }
         for (int rank = 1; rank <= 6; ++rank) {
             const std::string id = "Dragon Mastery Rank " + std::to_string(rank);
-            EXPECT_EQ(Unlocked(id), id == c.achievement) << id;
+            EXPECT_EQ(AchievementUnlocked(id), id == c.achievement) << id;
         }
         EXPECT_TRUE(w.Mode().shouldUseLatestScrollValue) << "the track reopens where it was";
         w.Seconds(2.0);

@@ -12,8 +12,6 @@
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
 // True when another fixture pair of the same two colliders already touches: a collider made of
 // several shapes begins one contact, not one per shape.
 bool AlreadyTouching(b2Contact* contact, const Collider2D* a, const Collider2D* b) {

@@ -282,8 +282,6 @@ void PhysicsWorld::DispatchContacts() {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
 // Gathers each accepted collider once into a caller-owned buffer; stops the query when it is full.
 template <typename Test>
 class Gatherer : public b2QueryCallback {

@@ -9,7 +9,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-const char* kTag = "<b><color=cyan>NOTIFICATION ► </color></b>";
+const char* kNotificationTag = "<b><color=cyan>NOTIFICATION ► </color></b>";
 }
 
 DesktopNotifications::DesktopNotifications(bool useDesktop, fs::path iconFolder)
@@ -55,7 +55,8 @@ bool DesktopNotifications::ShowOnDesktop(const LocalNotification& n, const Notif
     GError* error = nullptr;
     bool ok = notify_notification_show(shown, &error);
     if (error) {
-        Log(std::string(kTag) + "the desktop refused the notification: " + error->message, LogLevel::Warning);
+        Log(std::string(kNotificationTag) + "the desktop refused the notification: " + error->message,
+            LogLevel::Warning);
         g_error_free(error);
         ok = false;
     }
@@ -69,11 +70,13 @@ void DesktopNotifications::Send(const LocalNotification& n) {
     for (auto& c : channels_)
         if (c.id == n.channelId) channel = &c;
     if (!channel) {
-        Log(std::string(kTag) + "no channel \"" + n.channelId + "\" is registered; \"" + n.title + "\" is dropped",
+        Log(std::string(kNotificationTag) + "no channel \"" + n.channelId + "\" is registered; \"" + n.title +
+                "\" is dropped",
             LogLevel::Warning);
         return;
     }
     sent_.push_back(n);
     if (backend_ == Backend::Desktop && ShowOnDesktop(n, *channel)) return;
-    Log(std::string(kTag) + "[" + channel->name + "] " + n.title + " — " + n.text + " (icon " + n.largeIcon + ")");
+    Log(std::string(kNotificationTag) + "[" + channel->name + "] " + n.title + " — " + n.text + " (icon " +
+        n.largeIcon + ")");
 }

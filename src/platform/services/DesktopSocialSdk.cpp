@@ -3,7 +3,7 @@
 #include "platform/log/Log.h"
 
 namespace {
-const char* kTag = "<b><color=blue>SOCIAL SDK ► </color></b>";
+const char* kSocialTag = "<b><color=blue>SOCIAL SDK ► </color></b>";
 }
 
 DesktopSocialSdk::DesktopSocialSdk(AnswerQueue& answers, int answerFrames)
@@ -16,13 +16,14 @@ void DesktopSocialSdk::Init(std::function<void()> answer) {
     answers_.Post(answerFrames_, [this, alive, answer = std::move(answer)] {
         if (auto a = alive.lock(); !a || !*a) return;
         initialized_ = true;
-        Log(std::string(kTag) + "initialised (desktop: nothing is sent)");
+        Log(std::string(kSocialTag) + "initialised (desktop: nothing is sent)");
         if (answer) answer();
     });
 }
 
-void DesktopSocialSdk::ActivateApp() { Log(std::string(kTag) + "app activation (desktop: nothing is sent)"); }
+void DesktopSocialSdk::ActivateApp() { Log(std::string(kSocialTag) + "app activation (desktop: nothing is sent)"); }
 
 void DesktopSocialSdk::SetAdvertiserTrackingEnabled(bool enabled) {
-    Log(std::string(kTag) + "advertiser tracking " + (enabled ? "allowed" : "refused") + " (desktop: nothing is sent)");
+    Log(std::string(kSocialTag) + "advertiser tracking " + (enabled ? "allowed" : "refused") +
+        " (desktop: nothing is sent)");
 }

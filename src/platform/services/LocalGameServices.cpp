@@ -13,7 +13,7 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
-const char* kTag = "<b><color=lime>LOCAL GAME SERVICES ► </color></b>";
+const char* kServicesTag = "<b><color=lime>LOCAL GAME SERVICES ► </color></b>";
 
 std::string Now() { return WallClock::Format("%Y-%m-%d %H:%M:%S"); }
 }  // namespace
@@ -33,7 +33,7 @@ void LocalGameServices::Initialize() {
         if (alive.expired() || !*alive.lock()) return;
         signingIn_ = false;
         if (signInFails) {
-            Log(std::string(kTag) + "sign-in refused (signed-out mode)");
+            Log(std::string(kServicesTag) + "sign-in refused (signed-out mode)");
             signInFailed.Invoke();
             return;
         }
@@ -52,7 +52,8 @@ void LocalGameServices::DefineIds(const std::vector<std::string>& achievementIds
 
 bool LocalGameServices::Known(const std::vector<std::string>& ids, const std::string& id, const char* kind) const {
     if (ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
-    Log(std::string(kTag) + "no " + kind + " with the id \"" + id + "\"; the report is dropped", LogLevel::Warning);
+    Log(std::string(kServicesTag) + "no " + kind + " with the id \"" + id + "\"; the report is dropped",
+        LogLevel::Warning);
     return false;
 }
 
@@ -144,8 +145,8 @@ void LocalGameServices::Load() {
         aside += ".corrupt-" + WallClock::Format("%Y%m%d-%H%M%S");
         std::error_code ec;
         fs::rename(file_, aside, ec);
-        Log(std::string(kTag) + "the store " + file_.string() + " cannot be read (" + e.what() + "); it was moved to " +
-                aside.string() + " and the services start empty",
+        Log(std::string(kServicesTag) + "the store " + file_.string() + " cannot be read (" + e.what() +
+                "); it was moved to " + aside.string() + " and the services start empty",
             LogLevel::Error);
     }
 }
@@ -160,5 +161,5 @@ void LocalGameServices::Store() const {
         doc["leaderboards"][id] = list;
     }
     if (Result stored = AtomicFile::Write(file_, doc.dump(2)); !stored.ok())
-        Log(std::string(kTag) + "cannot store the game services: " + stored.error, LogLevel::Error);
+        Log(std::string(kServicesTag) + "cannot store the game services: " + stored.error, LogLevel::Error);
 }

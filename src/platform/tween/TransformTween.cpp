@@ -3,14 +3,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenDef.h"
+#include "platform/tween/TweenValue.h"
 
 // The accessors below hold a plain Transform* and nothing else: the tween is tied to the
 // transform's GameObject and the manager never calls them once that object is being destroyed, and
 // a capture that small fits inside std::function, so making a transform tween never allocates.
 
 namespace {
-Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
-Quaternion AsQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
+using TweenValue::Pack;
+using TweenValue::Unpack;
 
 Tween Tied(Tween tween, Transform& t) { return tween.SetTarget(t); }
 
@@ -71,7 +72,7 @@ Tween Motion(Transform& t, Property property, TweenDef def) {
         case Property::Rotation:
             def.rotation = true;
             def.get = [p] { return Pack(p->localRotation); };
-            def.set = [p](const Vector4& v) { p->localRotation = AsQuat(v); };
+            def.set = [p](const Vector4& v) { p->localRotation = Unpack<Quaternion>(v); };
             break;
     }
     return Tied(Tween::Make(std::move(def)), t);
@@ -130,7 +131,7 @@ Tween TransformTween::Rotate(Transform& t, Quaternion end, float duration) {
     TweenDef def;
     def.kind = TweenDef::Kind::Slerp;
     def.get = [p] { return Pack(p->rotation()); };
-    def.set = [p](const Vector4& v) { p->SetRotation(AsQuat(v)); };
+    def.set = [p](const Vector4& v) { p->SetRotation(Unpack<Quaternion>(v)); };
     return Make(t, std::move(def), Pack(end), duration);
 }
 Tween TransformTween::LocalRotate(Transform& t, Vector3 endEulerDeg, float duration) {
@@ -141,7 +142,7 @@ Tween TransformTween::LocalRotate(Transform& t, Quaternion end, float duration) 
     TweenDef def;
     def.kind = TweenDef::Kind::Slerp;
     def.get = [p] { return Pack(p->localRotation); };
-    def.set = [p](const Vector4& v) { p->localRotation = AsQuat(v); };
+    def.set = [p](const Vector4& v) { p->localRotation = Unpack<Quaternion>(v); };
     return Make(t, std::move(def), Pack(end), duration);
 }
 

@@ -7,38 +7,13 @@
 #include "platform/core/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenValue.h"
 
 namespace {
 TweenManager* CurrentManager() { return Runtime::Exists() ? Runtime::Current().FindModule<TweenManager>() : nullptr; }
 
-// Every value type packed into and out of the pool's Vector4.
-Vector4 Pack(float v) { return Vector4(v, 0.0f, 0.0f, 0.0f); }
-Vector4 Pack(const Vector2& v) { return Vector4(v, 0.0f, 0.0f); }
-Vector4 Pack(const Vector3& v) { return Vector4(v, 0.0f); }
-Vector4 Pack(const Vector4& v) { return v; }
-Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
-template <typename T>
-T Unpack(const Vector4& v);
-template <>
-float Unpack<float>(const Vector4& v) {
-    return v.x;
-}
-template <>
-Vector2 Unpack<Vector2>(const Vector4& v) {
-    return Vector2(v);
-}
-template <>
-Vector3 Unpack<Vector3>(const Vector4& v) {
-    return Vector3(v);
-}
-template <>
-Vector4 Unpack<Vector4>(const Vector4& v) {
-    return v;
-}
-template <>
-Quaternion Unpack<Quaternion>(const Vector4& v) {
-    return Quaternion(v.w, v.x, v.y, v.z);
-}
+using TweenValue::Pack;
+using TweenValue::Unpack;
 
 template <typename T>
 void SetAccessors(TweenDef& def, std::function<T()> get, std::function<void(T)> set) {

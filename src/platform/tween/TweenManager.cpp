@@ -6,8 +6,12 @@
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/PunchMotion.h"
+#include "platform/tween/TweenValue.h"
 
 namespace {
+using TweenValue::Pack;
+using TweenValue::Unpack;
+
 // Float sums of frame times land a hair short of round numbers; this much counts as arrived.
 constexpr double kSlack = 1e-6;
 
@@ -15,9 +19,6 @@ uint64_t NextTweenId() {
     static uint64_t next = 0;
     return ++next;
 }
-
-Quaternion AsQuat(const Vector4& v) { return Quaternion(v.w, v.x, v.y, v.z); }
-Vector4 Pack(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
 
 // Calls a stored callback through a local copy of its state, so the callback may safely
 // replace or clear itself (or end its tween) while it runs.
@@ -105,7 +106,7 @@ void TweenManager::Apply(Slot& s, double t, int loop) {
             if (def.set) def.set(glm::mix(def.from, def.to, e));  // exact at both ends
             break;
         case TweenDef::Kind::Slerp:
-            if (def.set) def.set(Pack(glm::slerp(AsQuat(def.from), AsQuat(def.to), e)));
+            if (def.set) def.set(Pack(glm::slerp(Unpack<Quaternion>(def.from), Unpack<Quaternion>(def.to), e)));
             break;
         case TweenDef::Kind::Counter: {
             int value = Random::RoundToInt(double(def.from.x) + double(def.to.x - def.from.x) * double(e));
@@ -127,7 +128,7 @@ void TweenManager::Apply(Slot& s, double t, int loop) {
                 offset = Vector3(def.to) * PunchMotion::Factor(e, def.vibrato, def.elasticity);
             if (!def.set) break;
             if (def.rotation)
-                def.set(Pack(AsQuat(def.from) * Math::Euler(offset)));
+                def.set(Pack(Unpack<Quaternion>(def.from) * Math::Euler(offset)));
             else
                 def.set(def.from + Vector4(offset, 0.0f));
             break;

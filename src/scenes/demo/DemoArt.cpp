@@ -5,7 +5,7 @@
 namespace {
 
 // A round little dragon facing right, tail root at the left edge; key colours for body and belly.
-std::string Dragon(bool wingsUp) {
+std::string DragonSvg(bool wingsUp) {
     const std::string wing =
         wingsUp ? R"svg(<path d="M112 118 C100 60 130 28 176 20 C160 52 166 80 150 120 Z" fill="#ff00ff"/>
              <path d="M112 118 C104 78 122 50 150 38 C140 70 146 92 138 120 Z" fill="#000000" fill-opacity="0.25"/>)svg"
@@ -68,8 +68,8 @@ namespace DemoArt {
 
 void Register() {
     if (Sprites::Exists("demo/dragon_up.svg")) return;
-    Sprites::RegisterText("demo/dragon_up.svg", Dragon(true));
-    Sprites::RegisterText("demo/dragon_down.svg", Dragon(false));
+    Sprites::RegisterText("demo/dragon_up.svg", DragonSvg(true));
+    Sprites::RegisterText("demo/dragon_down.svg", DragonSvg(false));
     Sprites::RegisterText("demo/egg_texture.svg", kEggTexture);
     Sprites::RegisterText("demo/star.svg", kStar);
     Sprites::RegisterText("demo/nest.svg", kNest);

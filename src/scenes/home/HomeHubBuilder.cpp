@@ -19,7 +19,6 @@ namespace HomeOverlays {
 
 namespace {
 
-const Color kWhite{1, 1, 1, 1};
 const Color kShade{0.11f, 0.09f, 0.19f, 0.45f};  ///< behind light words on a light sky
 constexpr float kButtonSize = 170, kBadgeSize = 84;
 

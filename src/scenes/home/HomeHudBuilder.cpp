@@ -21,7 +21,7 @@ namespace HomeOverlays {
 
 namespace {
 
-const Color kShade{0.106f, 0.086f, 0.188f, 1.0f};  // the game's ink colour (#1b1630)
+const Color kInk{0.106f, 0.086f, 0.188f, 1.0f};  // the game's ink colour (#1b1630)
 
 /// A picture that lets touches through.
 Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
@@ -51,7 +51,7 @@ Text& Bold(Transform& parent, const std::string& name, int fontSize, Vector2 anc
         Text& under = UiBuild::Label(parent, name + "Outline", "", fontSize, anchor, offset, size);
         KV_TextShadow& shadow = under.gameObject().AddComponent<KV_TextShadow>();
         shadow.offset = c.at;
-        shadow.color = Color(kShade.r, kShade.g, kShade.b, c.alpha);
+        shadow.color = Color(kInk.r, kInk.g, kInk.b, c.alpha);
         shadows.push_back(&shadow);
     }
     Text& label = UiBuild::Label(parent, name, "", fontSize, anchor, offset, size);
@@ -96,7 +96,7 @@ KV_UIGameplay& BuildHud(Scene& scene) {
     hud.crownsCounter = &counter.gameObject();
     hud.crownsCounterCanvasGroup = &counter.gameObject().AddComponent<CanvasGroup>();
     Picture(counter.transform(), "Back", "ui/pill.svg", {0.5f, 0.5f}, {0, 0}, {240, 92},
-            Color(kShade.r, kShade.g, kShade.b, 0.55f));
+            Color(kInk.r, kInk.g, kInk.b, 0.55f));
     hud.crownsCounterImage =
         &Picture(counter.transform(), "CrownIcon", "ui/crown.svg", {0.5f, 0.5f}, {-66, 2}, {78, 78}, Color(1.0f));
     Text& crowns = Bold(counter.transform(), "Crowns", 60, {0.5f, 0.5f}, {40, 0}, {150, 92});
@@ -110,7 +110,7 @@ KV_UIGameplay& BuildHud(Scene& scene) {
     timer.sizeDelta = {150, 150};
     hud.timerCanvas = &timer.gameObject();
     Picture(timer.transform(), "Back", "ui/disc.svg", {0.5f, 0.5f}, {0, 0}, {150, 150},
-            Color(kShade.r, kShade.g, kShade.b, 0.45f));
+            Color(kInk.r, kInk.g, kInk.b, 0.45f));
     Image& fill =
         Picture(timer.transform(), "Fill", "ui/disc.svg", {0.5f, 0.5f}, {0, 0}, {108, 108}, Color(1, 1, 1, 0.85f));
     fill.type = ImageType::Filled;
@@ -121,7 +121,7 @@ KV_UIGameplay& BuildHud(Scene& scene) {
 
     // Pause, top left: the one control of the HUD.
     Button& pause = UiBuild::IconButton(root, "PauseButton", "ui/disc.svg", {0, 1}, {120, -120}, 130, nullptr);
-    if (auto* disc = pause.gameObject().GetComponent<Image>()) disc->color = Color(kShade.r, kShade.g, kShade.b, 0.4f);
+    if (auto* disc = pause.gameObject().GetComponent<Image>()) disc->color = Color(kInk.r, kInk.g, kInk.b, 0.4f);
     hud.pauseButton = &pause;
     hud.pauseButtonIcon =
         &Picture(pause.transform(), "Icon", "ui/pause.svg", {0.5f, 0.5f}, {0, 0}, {96, 96}, Color(1.0f));

@@ -14,6 +14,7 @@ class KV_UIPause;
 class KV_UIFlash;
 
 namespace HomeOverlays {
+inline const Color kWhite{1, 1, 1, 1};
 /// The dim behind the run's revive and pause screens: the run stays visible under them.
 inline const Color kRunOverlayBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
 

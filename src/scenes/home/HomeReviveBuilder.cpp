@@ -21,7 +21,7 @@ namespace {
 const Color kLiquid{0.84f, 0.20f, 0.33f, 1.0f};
 const Color kLiquidCrest{1.0f, 0.50f, 0.60f, 1.0f};
 
-constexpr float kButtonSize = 700;
+constexpr float kReviveSize = 700;
 // The ring's window is this share of the button (revive_ring.svg: a radius of 42 of 64).
 constexpr float kWindowShare = 84.0f / 128.0f;
 // The liquid is laid out in a window of this many units, so its travel from full (360) to
@@ -46,10 +46,10 @@ KV_UIRevive& BuildRevive(Scene& scene) {
     // The button's own picture is the empty glass; the liquid drains inside the ring's window,
     // clipped to the window's square, whose corners the ring covers.
     Button& revive = UiBuild::IconButton(canvas.transform, "ReviveButton", "ui/revive_glass.svg", {0.5f, 0.5f},
-                                         {0, 120}, kButtonSize, {});
+                                         {0, 120}, kReviveSize, {});
     RectTransform& window = RectTransform::Create("Window", &revive.transform());
     window.sizeDelta = {kWindowUnits, kWindowUnits};
-    window.transform().localScale = Vector3(kButtonSize * kWindowShare / kWindowUnits);
+    window.transform().localScale = Vector3(kReviveSize * kWindowShare / kWindowUnits);
     window.gameObject().AddComponent<RectMask>();
     Image& fluid = UiBuild::Panel(window.transform(), "Fluid", {0.5f, 0.5f}, {0, KV_UIRevive::kFluidFull},
                                   {kWindowUnits + 80, kWindowUnits + 40}, kLiquid);
@@ -67,7 +67,7 @@ KV_UIRevive& BuildRevive(Scene& scene) {
     }
     screen.fluidTransform = &fluidRect;
 
-    Image& ring = Decoration(revive.transform(), "Ring", "ui/revive_ring.svg", {kButtonSize, kButtonSize});
+    Image& ring = Decoration(revive.transform(), "Ring", "ui/revive_ring.svg", {kReviveSize, kReviveSize});
     revive.targetGraphic = &ring;
     // A button that is off keeps the ring opaque, so the liquid's square never shows.
     revive.colors.disabled.a = 1.0f;

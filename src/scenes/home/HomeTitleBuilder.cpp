@@ -13,10 +13,6 @@
 
 namespace HomeOverlays {
 
-namespace {
-const Color kWhite{1, 1, 1, 1};
-}  // namespace
-
 KV_UITitle& BuildTitle(Scene& scene) {
     GameObject& canvas = UiBuild::Canvas(scene, "UITitle", 30);
     canvas.SetActive(false);  // wakes, wired, when the manager shows it

@@ -18,7 +18,7 @@
 namespace {
 
 // 100 x 100 art (one unit): a key-coloured square; the half one is key colour on the left only.
-const char* const kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+const char* const kSquareSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
   <rect width="100" height="100" fill="#ff00ff"/></svg>)";
 const char* const kHalves = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
   <rect width="50" height="100" fill="#ff00ff"/><rect x="50" width="50" height="100" fill="#00ffff"/></svg>)";
@@ -70,7 +70,7 @@ SpriteRenderer& AddSprite(const char* art, Vector2 at, const Color& key, int ord
 class RenderScreenshotTest : public ::testing::TestWithParam<float> {
 protected:
     void SetUp() override {
-        Sprites::RegisterText("test/square.svg", kSquare);
+        Sprites::RegisterText("test/square.svg", kSquareSvg);
         Sprites::RegisterText("test/halves.svg", kHalves);
         renderer.SetRenderScale(GetParam());
         ASSERT_TRUE(renderer.Open(true));
