@@ -75,7 +75,7 @@ int App::Run() {
 }
 
 int App::PrepareReplay() {
-    ResultOf<Replay> read = ReplayFile::Read(options_.replay);
+    ResultOf<Replay> read = ReplayFile::Read(options_.replay, options_.replayPartial);
     if (!read.ok()) {
         std::cerr << "korvalen: cannot replay " << read.error << "\n";
         return kReplayUnreadable;
@@ -348,6 +348,12 @@ int App::FinishRecordOrReplay(int code) {
     if (size_t(Time::frameCount()) < replay.frames.size()) {
         out << "korvalen: the replay stopped at frame " << frames << " of " << replay.frames.size() << "; " << summary
             << " (not compared)" << std::endl;
+        return code;
+    }
+    if (!replay.ended) {
+        Log("Replayed " + frames + " frames of a recording cut short: " + summary);
+        out << "korvalen: replayed " << frames << " frames of a recording cut short; " << summary
+            << " (it has no hash to compare)" << std::endl;
         return code;
     }
     if (hash == replay.hash) {

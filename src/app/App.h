@@ -33,6 +33,8 @@ struct AppOptions {
     std::filesystem::path record;
     /// Set: play this recording back instead of taking input.
     std::filesystem::path replay;
+    /// A recording cut short is played as far as it goes (else it is refused).
+    bool replayPartial = false;
 };
 
 class Driver;

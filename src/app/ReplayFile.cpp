@@ -166,15 +166,15 @@ ReplayFrame FrameOf(const Json& j) {
 
 }  // namespace
 
-ResultOf<Replay> ReplayFile::Read(const std::filesystem::path& file) {
+ResultOf<Replay> ReplayFile::Read(const std::filesystem::path& file, bool partial) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Result::Failure(file.string() + ": cannot be opened");
-    ResultOf<Replay> read = Parse(in);
+    ResultOf<Replay> read = Parse(in, partial);
     if (!read.ok()) read.error = file.string() + ": " + read.error;
     return read;
 }
 
-ResultOf<Replay> ReplayFile::Parse(std::istream& in) {
+ResultOf<Replay> ReplayFile::Parse(std::istream& in, bool partial) {
     Replay replay;
     std::vector<ReplayAction> pending;
     bool headerRead = false, ended = false;
@@ -189,6 +189,8 @@ ResultOf<Replay> ReplayFile::Parse(std::istream& in) {
             try {
                 j = JsonText::Parse(line);
             } catch (const Json::exception&) {
+                // A game stopped mid-write leaves half a line, and only as the very last one.
+                if (partial && headerRead && in.peek() == std::char_traits<char>::eof()) break;
                 throw BadLine(headerRead ? "malformed JSON (cut short?)"
                                          : "this is not a recording (its first line is no header)");
             }
@@ -223,9 +225,11 @@ ResultOf<Replay> ReplayFile::Parse(std::istream& in) {
         return Result::Failure("line " + std::to_string(lineNumber) + ": " + e.what());
     }
     if (!headerRead) return Result::Failure("empty: this is not a recording");
-    if (!ended)
+    if (!ended && !partial)
         return Result::Failure("the recording stops after frame " + std::to_string(replay.frames.size()) +
-                               " without its end line (cut short?)");
+                               " without its end line (cut short? --partial plays it as far as it goes)");
+    if (!ended) replay.after = std::move(pending);
+    replay.ended = ended;
     return replay;
 }
 

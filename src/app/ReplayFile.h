@@ -69,14 +69,18 @@ struct Replay {
     std::vector<ReplayAction> after;
     /// The state hash the recording ended with.
     std::string hash;
+    /// False for a recording cut short (read as partial): it has no end line and no hash.
+    bool ended = false;
 };
 
 class ReplayFile {
 public:
     /// Reads and checks a whole recording; the error names the file's line and what is wrong
-    /// (not a recording, another format, a malformed or missing line, a truncated end).
-    static ResultOf<Replay> Read(const std::filesystem::path& file);
-    static ResultOf<Replay> Parse(std::istream& in);
+    /// (not a recording, another format, a malformed or missing line, a truncated end). With
+    /// `partial`, a recording cut short (a game that stopped on a fault) is read up to its last
+    /// whole line instead.
+    static ResultOf<Replay> Read(const std::filesystem::path& file, bool partial = false);
+    static ResultOf<Replay> Parse(std::istream& in, bool partial = false);
 
     // Lines as written (without the newline).
     static std::string HeaderLine(const ReplayHeader& header);

@@ -23,7 +23,12 @@ Result ReplayRecorder::Start(const std::filesystem::path& file, const ReplayHead
     clockMs_ = header.clockMs;
     WallClock::FreezeAt(WallClock::TimePoint(std::chrono::milliseconds(clockMs_)));
     Write(ReplayFile::HeaderLine(header));
-    Input::SetFrameEventsHook([this](std::vector<Input::Event>& events) { frame_.input = events; });
+    // The frame's line is written as soon as its input is known, before the frame runs: a game
+    // that stops on a fault in a frame leaves that frame's input in the recording.
+    Input::SetFrameEventsHook([this](std::vector<Input::Event>& events) {
+        frame_.input = events;
+        WriteFrame();
+    });
     Log("Recording to " + file.string());
     return Result::Success();
 }
@@ -43,9 +48,17 @@ void ReplayRecorder::BeforeFrame(double realSeconds) {
     WallClock::FreezeAt(WallClock::TimePoint(std::chrono::milliseconds(clockMs_)));
     if (!fixedStep_) frame_.dt = realSeconds;
     frame_.input.clear();
+    frameWritten_ = false;
 }
 
-void ReplayRecorder::AfterFrame() { Write(ReplayFile::FrameLine(Time::frameCount(), frame_)); }
+void ReplayRecorder::AfterFrame() {
+    if (!frameWritten_) WriteFrame();
+}
+
+void ReplayRecorder::WriteFrame() {
+    Write(ReplayFile::FrameLine(Time::frameCount(), frame_));
+    frameWritten_ = true;
+}
 
 Result ReplayRecorder::Finish(const std::string& hash) {
     if (!out_.is_open()) return Result::Failure("no recording is open");

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
                    "play a recording back from its own starting save and settings (in a scratch data folder "
                    "unless --data-dir names a new one) and check it comes out the same")
         ->check(CLI::ExistingFile);
+    cli.add_flag("--partial", o.replayPartial,
+                 "with --replay: play a recording cut short (a game stopped on a fault) as far as it goes");
     CLI11_PARSE(cli, argc, argv);
     o.record = record;
     o.replay = replay;

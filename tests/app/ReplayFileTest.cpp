@@ -111,7 +111,7 @@ TEST(ReplayFile, BrokenFilesAreRefusedSayingWhere) {
         {header, "stops after frame 0 without its end line"},
         {header + frame1 + "{\"f\":2,\"inp", "line 3: malformed JSON"},
         {header + frame1 + "{\"f\":3}\n" + end1, "line 3: frame 3 where frame 2 comes next"},
-        {header + frame1, "stops after frame 1 without its end line (cut short?)"},
+        {header + frame1, "stops after frame 1 without its end line (cut short?"},
         {header + frame1 + "{\"end\":5,\"hash\":\"ab\"}\n", "line 3: the end names frame 5 but the last frame is 1"},
         {header + frame1 + end1 + frame1, "line 4: a line after the recording's end"},
         {header + "{\"f\":1,\"input\":[[\"jump\",1]]}\n" + end1, "line 2: unknown input event \"jump\""},
@@ -133,6 +133,21 @@ TEST(ReplayFile, BrokenFilesAreRefusedSayingWhere) {
         EXPECT_FALSE(read.ok()) << c.text;
         EXPECT_NE(read.error.find(c.expected), std::string::npos) << read.error << "\nexpected: " << c.expected;
     }
+}
+
+TEST(ReplayFile, ACutRecordingReadsAsPartialUpToItsLastWholeLine) {
+    const std::string cut = HeaderText() + "\n{\"f\":1}\n{\"f\":2,\"drive\":\"{}\"}\n{\"f\":2}\n{\"f\":3,\"inp";
+    ResultOf<Replay> read = ParseText(cut);
+    EXPECT_FALSE(read.ok()) << "refused unless asked for";
+    std::istringstream in(cut);
+    read = ReplayFile::Parse(in, true);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_FALSE(read.value.ended);
+    EXPECT_EQ(read.value.frames.size(), 2u);
+    EXPECT_EQ(read.value.frames[1].before.size(), 1u);
+    // Only the very last line may be half written.
+    std::istringstream broken(HeaderText() + "\n{\"f\":1\n{\"f\":2}\n");
+    EXPECT_FALSE(ReplayFile::Parse(broken, true).ok());
 }
 
 TEST(ReplayFile, BlankLinesAndAFinalNewlineDoNotMatter) {

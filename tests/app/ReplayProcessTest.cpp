@@ -143,6 +143,7 @@ TEST_F(ReplayProcess, BrokenRecordingsAreRefusedWithTheirReason) {
         std::string name, text;
         int exitCode;
         std::string message;
+        std::string args = "";
     } cases[] = {
         {"empty", "", 3, "not a recording"},
         {"driver script", ReadAll(fs::path(KORVALEN_TEST_FIXTURES) / "driver" / "quit_first.jsonl"), 3,
@@ -155,11 +156,13 @@ TEST_F(ReplayProcess, BrokenRecordingsAreRefusedWithTheirReason) {
         {"frame lost", text.substr(0, secondLine) + text.substr(text.find('\n', secondLine) + 1), 3,
          "line 2: frame 2 where frame 1 comes next"},
         {"came out differently", otherHash, 4, "the replay came out differently"},
+        {"cut short, played as partial", text.substr(0, lastLine), 0, "replayed 300 frames of a recording cut short",
+         " --partial"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir_ / "broken.jsonl";
         std::ofstream(file, std::ios::binary) << c.text;
-        ProgramRun run = Run("--replay " + file.string());
+        ProgramRun run = Run("--replay " + file.string() + c.args);
         EXPECT_TRUE(run.exited) << c.name << " crashed: " << run.err;
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;
