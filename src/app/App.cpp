@@ -148,7 +148,11 @@ int App::RunGame() {
         recordHeader.autoplay = options_.autoplay;
         recordHeader.ads = std::string(EnumToString(options_.ads, kDesktopVideoModeNames));
         recordHeader.signedOut = options_.signedOut;
+        recordHeader.window = !options_.headless;
         options_.seed = recordHeader.seed;  // seeded the same way as its replay will be
+        if (!options_.cloudDir.empty())
+            std::cerr << "korvalen: note: the recording holds the data folder's files, not those of --cloud-dir "
+                      << options_.cloudDir.string() << "\n";
     }
     if (player_ || !options_.record.empty()) {
         const int64_t clock = player_ ? player_->replay().header.clockMs : recordHeader.clockMs;

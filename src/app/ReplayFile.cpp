@@ -123,6 +123,7 @@ ReplayHeader HeaderOf(const Json& j) {
     h.autoplay = Bool(j, "autoplay");
     h.ads = String(j, "ads");
     h.signedOut = Bool(j, "signedOut");
+    h.window = Bool(j, "window");
     h.clockMs = Whole(j, "clock");
     const Json& files = Field(j, "files");
     if (!files.is_object()) throw BadLine("\"files\" is not an object");
@@ -236,9 +237,16 @@ ResultOf<Replay> ReplayFile::Parse(std::istream& in, bool partial) {
 std::string ReplayFile::HeaderLine(const ReplayHeader& h) {
     Json files = Json::object();
     for (auto& [path, bytes] : h.files) files[path] = Base64::Encode(bytes);
-    nlohmann::ordered_json j{{"replay", ReplayHeader::kFormat}, {"game", h.gameVersion},  {"seed", h.seed},
-                             {"fixedStep", h.fixedStep},        {"autoplay", h.autoplay}, {"ads", h.ads},
-                             {"signedOut", h.signedOut},        {"clock", h.clockMs},     {"files", files}};
+    nlohmann::ordered_json j{{"replay", ReplayHeader::kFormat},
+                             {"game", h.gameVersion},
+                             {"seed", h.seed},
+                             {"fixedStep", h.fixedStep},
+                             {"autoplay", h.autoplay},
+                             {"ads", h.ads},
+                             {"signedOut", h.signedOut},
+                             {"window", h.window},
+                             {"clock", h.clockMs},
+                             {"files", files}};
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

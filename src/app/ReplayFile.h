@@ -3,7 +3,7 @@
 // frame, so that it can be played again and come out the same.
 //
 //   {"replay":1,"game":"1.2.0","seed":7,"fixedStep":true,"autoplay":true,"ads":"ready",
-//    "signedOut":false,"clock":1766620800000,"files":{"preferences.json":"<base64>",...}}
+//    "signedOut":false,"window":false,"clock":1766620800000,"files":{"preferences.json":"<base64>"}}
 //   {"f":1,"drive":"{\"cmd\":\"pref\",...}"}      a driver line run before frame 1
 //   {"f":1,"background":true}                    the window lost focus before frame 1
 //   {"f":1,"clock":16,"dt":0.0166,"input":[["down",540,960],["keydown",32],...]}   frame 1
@@ -36,6 +36,8 @@ struct ReplayHeader {
     bool autoplay = false;
     std::string ads = "ready";
     bool signedOut = false;
+    /// Played in a window, where the player's own input came in besides the game's.
+    bool window = false;
     /// The wall clock when the game started, milliseconds since 1970.
     int64_t clockMs = 0;
     /// The data folder's files at start: path inside the folder ('/'-separated) to their bytes.

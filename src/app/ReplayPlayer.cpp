@@ -16,7 +16,8 @@ void ReplayPlayer::Start() {
         // The frame being taken is the one BeforeFrame last handed out.
         if (next_ == 0 || next_ > replay_.frames.size()) return;
         const std::vector<Input::Event>& recorded = replay_.frames[next_ - 1].input;
-        if (divergedAt_ == 0 && events != recorded) divergedAt_ = Time::frameCount();
+        // A player's input from a window comes only from the recording: nothing to compare it with.
+        if (divergedAt_ == 0 && !replay_.header.window && events != recorded) divergedAt_ = Time::frameCount();
         events = recorded;
     });
 }

@@ -30,7 +30,8 @@ public:
     /// After the last frame: runs what came after it.
     void Finish(Driver& driver);
 
-    /// The first frame whose input the running game queued differently from the recording (0: none).
+    /// The first frame whose input the running game queued differently from the recording (0: none,
+    /// or a recording made in a window, whose player's input is not there to compare).
     int divergedAt() const { return divergedAt_; }
 
 private:

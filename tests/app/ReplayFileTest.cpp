@@ -43,6 +43,7 @@ TEST(ReplayFile, WrittenLinesReadBack) {
     h.autoplay = true;
     h.ads = "fail";
     h.signedOut = true;
+    h.window = true;
     h.clockMs = 1766620800123;
     h.files["preferences.json"] = "{}";
     h.files["cloud/My_Saved_Game"] = std::string("\x01\x00\xfe", 3);
@@ -77,6 +78,7 @@ TEST(ReplayFile, WrittenLinesReadBack) {
     EXPECT_TRUE(r.header.autoplay);
     EXPECT_EQ(r.header.ads, "fail");
     EXPECT_TRUE(r.header.signedOut);
+    EXPECT_TRUE(r.header.window);
     EXPECT_EQ(r.header.clockMs, h.clockMs);
     EXPECT_EQ(r.header.files, h.files);
     ASSERT_EQ(r.frames.size(), 2u);
@@ -122,10 +124,10 @@ TEST(ReplayFile, BrokenFilesAreRefusedSayingWhere) {
         {header + "{\"f\":1,\"drive\":\"\"}\n" + frame1 + end1, "\"drive\" is empty"},
         {header + "[1,2]\n" + end1, "line 2: a line of a recording is a JSON object"},
         {"{\"replay\":1,\"game\":\"1\",\"seed\":1,\"fixedStep\":true,\"autoplay\":false,\"ads\":\"ready\","
-         "\"signedOut\":false,\"clock\":0,\"files\":{\"../escape\":\"\"}}\n",
+         "\"signedOut\":false,\"window\":false,\"clock\":0,\"files\":{\"../escape\":\"\"}}\n",
          "\"../escape\" is not inside the data folder"},
         {"{\"replay\":1,\"game\":\"1\",\"seed\":1,\"fixedStep\":true,\"autoplay\":false,\"ads\":\"ready\","
-         "\"signedOut\":false,\"clock\":0,\"files\":{\"save\":\"***\"}}\n",
+         "\"signedOut\":false,\"window\":false,\"clock\":0,\"files\":{\"save\":\"***\"}}\n",
          "the file \"save\" is not base64 text"},
     };
     for (const Case& c : cases) {
