@@ -1,11 +1,20 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
+#include <chrono>
 #include <iostream>
 #include <optional>
+#include <set>
 
 #include <SDL.h>
 
+#include "BuildSettings.h"
+#include "app/DataFolderSnapshot.h"
 #include "app/Gallery.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayState.h"
 #include "app/WindowPlacement.h"
 #include "dragon/KV_Autopilot.h"
 #include "collection/KV_CollectionDriverCommands.h"
@@ -16,8 +25,10 @@
 #include "content/KV_Database.h"
 #include "meta/KV_MetaDriverCommands.h"
 #include "persistence/KV_PersistenceDriverCommands.h"
+#include "persistence/KV_SaveWriter.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/GameFiles.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Runtime.h"
 #include "platform/driver/Driver.h"
 #include "platform/input/Input.h"
@@ -28,6 +39,7 @@
 #include "platform/services/PlatformServices.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
+#include "platform/time/WallClock.h"
 #include "platform/ui/UiDriverCommands.h"
 #include "presentation/KV_PresentationDriverCommands.h"
 #include "scenes/SceneRegistry.h"
@@ -36,8 +48,71 @@
 #include "world/KV_WorldDriverCommands.h"
 
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+App::~App() = default;
 
 int App::Run() {
+    if (!options_.record.empty() && !options_.replay.empty()) {
+        std::cerr << "korvalen: --record and --replay do not go together\n";
+        return 2;
+    }
+    if (!options_.replay.empty() && options_.drive) {
+        std::cerr << "korvalen: --replay plays the recording by itself; it does not take --drive\n";
+        return 2;
+    }
+    if (!options_.replay.empty())
+        if (int code = PrepareReplay()) return code;
+    const int code = RunGame();
+    if (!scratchFolder_.empty()) {
+        KV_SaveWriter::Get().Flush();
+        Logger::CloseFile();
+        std::error_code ec;
+        fs::remove_all(scratchFolder_, ec);
+    }
+    return code;
+}
+
+int App::PrepareReplay() {
+    ResultOf<Replay> read = ReplayFile::Read(options_.replay, options_.replayPartial);
+    if (!read.ok()) {
+        std::cerr << "korvalen: cannot replay " << read.error << "\n";
+        return kReplayUnreadable;
+    }
+    const ReplayHeader& header = read.value.header;
+    const std::optional<DesktopVideoMode> ads = EnumFromString(header.ads, kDesktopVideoModeNames);
+    if (!ads) {
+        std::cerr << "korvalen: cannot replay " << options_.replay.string() << ": the videos' mode \"" << header.ads
+                  << "\" is unknown\n";
+        return kReplayUnreadable;
+    }
+    // The recording's own settings, whatever the command line says: they are what it was played with.
+    options_.seed = header.seed;
+    options_.fixedStep = header.fixedStep;
+    options_.autoplay = header.autoplay;
+    options_.ads = *ads;
+    options_.signedOut = header.signedOut;
+    std::error_code ec;
+    if (options_.dataDir.empty()) {
+        scratchFolder_ = fs::temp_directory_path(ec) / ("korvalen-replay-" + std::to_string(::getpid()));
+        fs::remove_all(scratchFolder_, ec);
+        options_.dataDir = scratchFolder_;
+    } else if (fs::exists(options_.dataDir, ec) && !fs::is_empty(options_.dataDir, ec)) {
+        std::cerr << "korvalen: --replay lays the recorded starting files into the data folder, and "
+                  << options_.dataDir.string()
+                  << " is not empty; give a new or empty folder, or none for a scratch folder\n";
+        return 2;
+    }
+    if (Result laid = DataFolderSnapshot::Lay(options_.dataDir, header.files); !laid.ok()) {
+        std::cerr << "korvalen: cannot replay: " << laid.error << "\n";
+        return 1;
+    }
+    player_ = std::make_unique<ReplayPlayer>(std::move(read.value));
+    return 0;
+}
+
+int App::RunGame() {
     if (options_.validateContent) {
         std::filesystem::path dir =
             options_.validateContent->empty() ? KV_Database::DefaultContentDir() : *options_.validateContent;
@@ -56,7 +131,42 @@ int App::Run() {
         std::cerr << "korvalen: cannot use the data folder " << options_.dataDir << "\n";
         return 1;
     }
+    // A recording starts from the folder as it is now, and the wall clock is held at the recorded
+    // reading before anything reads it.
+    ReplayHeader recordHeader;
+    if (!options_.record.empty()) {
+        ResultOf<DataFolderSnapshot::Files> files = DataFolderSnapshot::Take(DataFolder::Root(), options_.record);
+        if (!files.ok()) {
+            std::cerr << "korvalen: cannot record: " << files.error << "\n";
+            return 1;
+        }
+        recordHeader.files = std::move(files.value);
+        recordHeader.clockMs = ReplayRecorder::ClockNowMs();
+        recordHeader.gameVersion = BuildSettings::version;
+        recordHeader.seed = options_.seed.value_or(Random::kDefaultSeed);
+        recordHeader.fixedStep = options_.fixedStep;
+        recordHeader.autoplay = options_.autoplay;
+        recordHeader.ads = std::string(EnumToString(options_.ads, kDesktopVideoModeNames));
+        recordHeader.signedOut = options_.signedOut;
+        recordHeader.window = !options_.headless;
+        options_.seed = recordHeader.seed;  // seeded the same way as its replay will be
+        if (!options_.cloudDir.empty())
+            std::cerr << "korvalen: note: the recording holds the data folder's files, not those of --cloud-dir "
+                      << options_.cloudDir.string() << "\n";
+    }
+    if (player_ || !options_.record.empty()) {
+        const int64_t clock = player_ ? player_->replay().header.clockMs : recordHeader.clockMs;
+        WallClock::FreezeAt(WallClock::TimePoint(std::chrono::milliseconds(clock)));
+    }
     Logger::OpenFile(DataFolder::Path("korvalen.log"));
+    if (player_) {
+        Log("Replaying " + options_.replay.string() + " (" + std::to_string(player_->replay().frames.size()) +
+            " frames) in " + DataFolder::Root().string());
+        if (player_->replay().header.gameVersion != BuildSettings::version)
+            Log("The recording was made by version " + player_->replay().header.gameVersion + " and this is " +
+                    BuildSettings::version + ": it may come out differently",
+                LogLevel::Warning);
+    }
     Log("game files: " + GameFiles::Root().string() + " (" + GameFiles::Origin() + ")");
     if (std::error_code ec; !std::filesystem::is_directory(GameFiles::Content(), ec)) {
         std::cerr << "korvalen: the game's files are not in " << GameFiles::Root().string() << " ("
@@ -82,6 +192,19 @@ int App::Run() {
     Time::SetFixedStep(options_.fixedStep);
     if (options_.seed) Random::InitState(*options_.seed);
     KV_Autopilot::autoplay = options_.autoplay;
+    if (!options_.record.empty()) {
+        recorder_ = std::make_unique<ReplayRecorder>();
+        if (Result started = recorder_->Start(options_.record, recordHeader); !started.ok()) {
+            std::cerr << "korvalen: " << started.error << "\n";
+            return 1;
+        }
+    }
+    if (player_) {
+        replayDriver_ = std::make_unique<Driver>();
+        RegisterCommands(*replayDriver_);
+        player_->Start();
+    }
+    if (recorder_ || player_) state_ = std::make_unique<ReplayState>();
 
     ServicesOptions services;
     services.cloudFolder = options_.cloudDir;
@@ -115,6 +238,7 @@ int App::Run() {
     }
 
     int code = options_.drive ? RunDriven() : RunWindowOrHeadless();
+    code = FinishRecordOrReplay(code);
     WindowPlacement::Remember(renderer.window());
     if (!options_.screenshot.empty() && !renderer.SaveScreenshot(options_.screenshot)) code = code ? code : 1;
     return code;
@@ -157,7 +281,11 @@ bool App::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) renderer.ToggleFullscreen();
-        if (auto paused = ApplicationPauseOf(e)) Runtime::Current().SetApplicationPaused(*paused);
+        if (player_) continue;  // a replay takes its input and focus changes from the recording alone
+        if (auto paused = ApplicationPauseOf(e)) {
+            if (recorder_ && *paused != Runtime::Current().applicationPaused()) recorder_->NoteBackground(*paused);
+            Runtime::Current().SetApplicationPaused(*paused);
+        }
         gamepads_.HandleEvent(e);
         Input::HandleEvent(e, toCanvas);
     }
@@ -186,7 +314,65 @@ void App::Frame() {
     uint64_t now = SDL_GetPerformanceCounter();
     double real = lastTicks_ ? double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()) : Time::kFixedStep;
     lastTicks_ = now;
+    if (player_) {
+        std::optional<double> recorded = player_->BeforeFrame(*replayDriver_);
+        if (!recorded) {
+            quit_ = true;
+            return;
+        }
+        real = *recorded;
+    } else if (recorder_) {
+        recorder_->BeforeFrame(real);
+    }
     Runtime::Current().Frame(real);
+    if (recorder_) recorder_->AfterFrame();
+    if (state_) state_->AfterFrame();
+}
+
+int App::FinishRecordOrReplay(int code) {
+    if (!state_) return code;
+    if (player_) player_->Finish(*replayDriver_);
+    const std::string hash = state_->Hash();
+    const std::string summary = state_->Line();
+    // The driven program's stdout carries its answers.
+    std::ostream& out = options_.drive ? std::cerr : std::cout;
+    const std::string frames = std::to_string(Time::frameCount());
+    if (recorder_) {
+        Result finished = recorder_->Finish(hash);
+        Log("Recorded " + frames + " frames into " + options_.record.string() + ": " + summary);
+        out << "korvalen: recorded " << frames << " frames into " << options_.record.string() << "; " << summary
+            << std::endl;
+        if (!finished.ok()) {
+            std::cerr << "korvalen: " << finished.error << "\n";
+            return code ? code : 1;
+        }
+        return code;
+    }
+    const Replay& replay = player_->replay();
+    if (size_t(Time::frameCount()) < replay.frames.size()) {
+        out << "korvalen: the replay stopped at frame " << frames << " of " << replay.frames.size() << "; " << summary
+            << " (not compared)" << std::endl;
+        return code;
+    }
+    if (!replay.ended) {
+        Log("Replayed " + frames + " frames of a recording cut short: " + summary);
+        out << "korvalen: replayed " << frames << " frames of a recording cut short; " << summary
+            << " (it has no hash to compare)" << std::endl;
+        return code;
+    }
+    if (hash == replay.hash) {
+        Log("Replayed " + frames + " frames, the same as recorded: " + summary);
+        out << "korvalen: replayed " << frames << " frames, the same as recorded; " << summary << std::endl;
+        return code;
+    }
+    std::string differs = "the replay came out differently: " + summary + ", where the recording ended with " +
+                          (replay.hash.empty() ? std::string("no hash") : "state hash " + replay.hash);
+    if (player_->divergedAt() > 0)
+        differs += "; the game's own input first differed from the recording at frame " +
+                   std::to_string(player_->divergedAt());
+    Log(differs, LogLevel::Error);
+    out << "korvalen: " << differs << std::endl;
+    return code ? code : kReplayDiffered;
 }
 
 int App::RunWindowOrHeadless() {
@@ -194,13 +380,38 @@ int App::RunWindowOrHeadless() {
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (!PumpEvents()) break;
         Frame();
+        if (quit_) break;
         renderer.LimitFrameRate();
     }
     return 0;
 }
 
+namespace {
+// Driver lines that only run frames (their input is recorded as the frames take it) or only
+// answer or write outside the game; every other line is recorded to be run again.
+bool RecordedDriverLine(const std::string& line) {
+    static const std::set<std::string, std::less<>> kNotRecorded = {"step", "tap", "screenshot", "quit", "help", "log"};
+    const Json command = JsonText::TryParse(line);
+    if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string()) return false;
+    return !kNotRecorded.contains(command["cmd"].get<std::string>());
+}
+}  // namespace
+
 int App::RunDriven() {
     Driver driver;
+    RegisterCommands(driver);
+    std::string line;
+    int framesLeft = options_.frames;
+    while (!driver.quitRequested && !quit_ && std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (recorder_ && RecordedDriverLine(line)) recorder_->NoteDriverLine(line);
+        std::cout << driver.Execute(line) << std::endl;
+        if (framesLeft >= 0 && Time::frameCount() >= framesLeft) break;
+    }
+    return 0;
+}
+
+void App::RegisterCommands(Driver& driver) {
     driver.RegisterEngineCommands();
     RegisterPersistenceDriverCommands(
         [&driver](std::string name, Driver::Handler handler) { driver.Register(name, std::move(handler)); });
@@ -230,10 +441,14 @@ int App::RunDriven() {
         "runs frames (default 1)");
     driver.Register(
         "tap",
-        [step](const Json& c) {
+        [this, step](const Json& c) {
             Vector2 p{float(DriverNumber(c, "x")), float(DriverNumber(c, "y"))};
+            // Recorded as the finger's two halves, which a replay runs again between the frames.
+            const std::string at = "\"x\":" + Json(p.x).dump() + ",\"y\":" + Json(p.y).dump() + "}";
+            if (recorder_) recorder_->NoteDriverLine("{\"cmd\":\"down\"," + at);
             Input::QueuePointerDown(p);
             step(1);
+            if (recorder_) recorder_->NoteDriverLine("{\"cmd\":\"up\"," + at);
             Input::QueuePointerUp(p);
             step(1);
             return Json{{"frame", Time::frameCount()}};
@@ -247,13 +462,4 @@ int App::RunDriven() {
             return Json{{"file", file}};
         },
         "writes the last frame as PNG to \"file\"");
-
-    std::string line;
-    int framesLeft = options_.frames;
-    while (!driver.quitRequested && !quit_ && std::getline(std::cin, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::cout << driver.Execute(line) << std::endl;
-        if (framesLeft >= 0 && Time::frameCount() >= framesLeft) break;
-    }
-    return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,15 +29,38 @@ struct AppOptions {
     std::string scene;
     /// Set: only check the content folder (empty = the game's own) and exit.
     std::optional<std::filesystem::path> validateContent;
+    /// Set: record the game into this file (ReplayFile).
+    std::filesystem::path record;
+    /// Set: play this recording back instead of taking input.
+    std::filesystem::path replay;
+    /// A recording cut short is played as far as it goes (else it is refused).
+    bool replayPartial = false;
 };
+
+class Driver;
+class ReplayPlayer;
+class ReplayRecorder;
+class ReplayState;
 
 class App {
 public:
-    explicit App(AppOptions options) : options_(std::move(options)) {}
+    explicit App(AppOptions options);
+    ~App();
     /// Runs until quit; returns the process exit code.
     int Run();
 
+    // Exit codes of a replay besides 0 (came out the same) and 1 (the game could not start).
+    static constexpr int kReplayUnreadable = 3;  ///< not a recording, another format, malformed or cut short
+    static constexpr int kReplayDiffered = 4;    ///< played to its end to another state than recorded
+
 private:
+    int RunGame();
+    /// Reads the recording and lays its starting files into the data folder; 0 or an exit code.
+    int PrepareReplay();
+    /// Every driver command: the driven loop's, and a replay's for the driver lines it recorded.
+    void RegisterCommands(Driver& driver);
+    /// The hash and what the recording or replay came to; returns the exit code.
+    int FinishRecordOrReplay(int code);
     int RunWindowOrHeadless();
     int RunDriven();
     void Frame();
@@ -47,6 +71,11 @@ private:
 
     AppOptions options_;
     Gamepads gamepads_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<Driver> replayDriver_;
+    std::unique_ptr<ReplayState> state_;
+    std::filesystem::path scratchFolder_;  // a replay's own data folder, removed at the end
     bool quit_ = false;
     uint64_t lastTicks_ = 0;
 };

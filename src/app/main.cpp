@@ -27,7 +27,17 @@ int main(int argc, char** argv) {
     auto* validateOpt =
         cli.add_option("--validate-content", validateDir, "check the content folder (default: the game's own) and exit")
             ->expected(0, 1);
+    std::string record, replay;
+    cli.add_option("--record", record, "record the seed, the settings, the starting save and every input into FILE");
+    cli.add_option("--replay", replay,
+                   "play a recording back from its own starting save and settings (in a scratch data folder "
+                   "unless --data-dir names a new one) and check it comes out the same")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--partial", o.replayPartial,
+                 "with --replay: play a recording cut short (a game stopped on a fault) as far as it goes");
     CLI11_PARSE(cli, argc, argv);
+    o.record = record;
+    o.replay = replay;
     if (*validateOpt) o.validateContent = std::filesystem::path(validateDir);
     if (*seedOpt) o.seed = seed;
     o.dataDir = dataDir;

@@ -5,5 +5,5 @@
 const std::string& KV_AudioClip::GetClip() const {
     static const std::string none;
     if (clips.empty()) return none;
-    return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<size_t>(Random::SoundRange(0, static_cast<int>(clips.size())))];
 }

@@ -3,12 +3,8 @@
 #include <algorithm>
 
 namespace {
-enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel, PadDown };
-struct Pending {
-    Kind kind;
-    Vector2 position;
-    SDL_Keycode key;
-};
+using Kind = Input::EventKind;
+using Pending = Input::Event;
 struct State {
     bool down = false, held = false, up = false;
     Vector2 position{540.0f, 960.0f};
@@ -137,6 +133,7 @@ void Input::BeginFrame() {
     s_.padDown.clear();
     s_.taken.swap(s_.queue);
     s_.queue.clear();
+    if (frameEventsHook_) frameEventsHook_(s_.taken);
     for (const Pending& p : s_.taken) {
         switch (p.kind) {
             case Kind::Down:
@@ -190,6 +187,7 @@ void Input::BeginFrame() {
 void Input::Reset() {
     s_ = State{};
     overUiHook_ = nullptr;
+    frameEventsHook_ = nullptr;
     multiTouch_ = false;
     keyboardBlocked_ = false;
 }

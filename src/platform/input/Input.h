@@ -50,6 +50,21 @@ public:
     static void QueueKeyUp(SDL_Keycode key);
     static void QueueGamepadButtonDown(SDL_GameControllerButton button);
 
+    /// One queued event as the frame takes it: the pointer's canvas position (the wheel's steps in
+    /// x), or the key or gamepad button.
+    enum class EventKind { Down, Move, Up, KeyDown, KeyUp, Wheel, PadDown };
+    struct Event {
+        EventKind kind;
+        Vector2 position;
+        SDL_Keycode key;
+        bool operator==(const Event&) const = default;
+    };
+    /// Sees the events a frame is about to take, and may change them, before they become its
+    /// state: a recording copies them, a replay puts the recorded ones in their place.
+    static void SetFrameEventsHook(std::function<void(std::vector<Event>&)> hook) {
+        frameEventsHook_ = std::move(hook);
+    }
+
     /// Translates an SDL event; `toCanvas` maps window pixels to canvas coordinates.
     static void HandleEvent(const SDL_Event& e, const std::function<Vector2(float, float)>& toCanvas);
 
@@ -59,6 +74,7 @@ public:
 
 private:
     static inline std::function<bool()> overUiHook_;
+    static inline std::function<void(std::vector<Event>&)> frameEventsHook_;
     static inline bool multiTouch_ = false;
     static inline bool keyboardBlocked_ = false;
 };

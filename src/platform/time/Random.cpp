@@ -3,11 +3,30 @@
 #include <cmath>
 
 std::mt19937_64& Random::Engine() {
-    static std::mt19937_64 engine{0x6b6f7276616c656eULL};
+    static std::mt19937_64 engine{kDefaultSeed};
     return engine;
 }
 
-void Random::InitState(uint64_t seed) { Engine().seed(seed); }
+namespace {
+// Keeps the sound stream apart from the game's under one seed.
+constexpr uint64_t kSoundStream = 0x736f756e64ULL;
+}  // namespace
+
+std::mt19937_64& Random::SoundEngine() {
+    static std::mt19937_64 engine{kDefaultSeed ^ kSoundStream};
+    return engine;
+}
+
+void Random::InitState(uint64_t seed) {
+    Engine().seed(seed);
+    SoundEngine().seed(seed ^ kSoundStream);
+}
+
+int Random::SoundRange(int a, int b) {
+    if (b <= a) return a;
+    std::uniform_int_distribution<int64_t> d(a, int64_t(b) - 1);
+    return int(d(SoundEngine()));
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

@@ -7,6 +7,9 @@
 
 class Random {
 public:
+    /// The seed the source starts from when no --seed is given.
+    static constexpr uint64_t kDefaultSeed = 0x6b6f7276616c656eULL;
+
     static void InitState(uint64_t seed);
     /// Uniform integer in [a, b): never yields b. When b <= a, yields a.
     static int Range(int a, int b);
@@ -37,5 +40,14 @@ public:
     /// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
     static int RoundToInt(double v);
 
+    /// Uniform integer in [a, b) from a stream of its own, for the variant of a sound. Whether a
+    /// sound is played can hang on the sound device's clock (a sound still playing is not started
+    /// again), so its draws must never move the game's stream, or a run would not come out the
+    /// same twice. InitState seeds it too.
+    static int SoundRange(int a, int b);
+
     static std::mt19937_64& Engine();
+
+private:
+    static std::mt19937_64& SoundEngine();
 };

@@ -23,8 +23,11 @@ public:
     /// Stops the clock at the start of the current second (it still moves with Advance), so a
     /// test that compares timers or dates stored to the second is not flaky across a second
     /// boundary. Reset starts it again.
-    static void Freeze() {
-        frozenAt_ = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    static void Freeze() { FreezeAt(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())); }
+    /// Stops the clock at `at` (it still moves with Advance): a recording holds the clock still
+    /// through each frame at the reading taken before it, and a replay sets the recorded readings.
+    static void FreezeAt(TimePoint at) {
+        frozenAt_ = at;
         frozen_ = true;
     }
     static void Reset() {

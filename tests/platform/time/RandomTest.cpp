@@ -75,3 +75,26 @@ TEST(Random, ChanceAndRounding) {
     for (Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{0.49, 0}, Case{1.51, 2}})
         EXPECT_EQ(Random::RoundToInt(c.v), c.r) << c.v;
 }
+
+// Whether a sound plays can hang on the sound device's clock; its variant draws must leave the
+// game's stream where it was, and still follow the seed.
+TEST(Random, SoundDrawsLeaveTheGameStreamAlone) {
+    auto gameDraws = [](int soundDrawsBetween) {
+        Random::InitState(9);
+        std::array<int, 8> out{};
+        for (int& v : out) {
+            for (int i = 0; i < soundDrawsBetween; ++i) Random::SoundRange(0, 4);
+            v = Random::Range(0, 1000000);
+        }
+        return out;
+    };
+    EXPECT_EQ(gameDraws(0), gameDraws(3));
+    auto soundDraws = [] {
+        Random::InitState(9);
+        std::array<int, 8> out{};
+        for (int& v : out) v = Random::SoundRange(0, 1000000);
+        return out;
+    };
+    EXPECT_EQ(soundDraws(), soundDraws());
+    EXPECT_EQ(Random::SoundRange(3, 3), 3);
+}
