@@ -16,6 +16,7 @@ namespace DeveloperOverlayBuilder {
 namespace {
 constexpr int kOverTheWipe = 2000;  // above every screen and the scene transition
 const Color kReadout{0.0f, 0.0f, 0.5f, 1.0f};
+const Color kReadoutBacking{0.92f, 0.94f, 1.0f, 0.85f};
 }  // namespace
 
 void Build(Scene& base) {
@@ -40,10 +41,16 @@ void Build(Scene& base) {
     last.color = kReadout;
     canvas.AddComponent<GUILog>().label = &last;
 
-    Text& fps = UiBuild::Label(canvas.transform, "FPSDisplay", "", 1920 / 50, {0.5f, 0.0f}, {0, 40}, {1080, 60});
+    // The readout keeps its deep blue, on a pale pill so it reads over night skies and dark screens.
+    Image& backing = UiBuild::Panel(canvas.transform, "FPSBacking", {0.5f, 0.0f}, {0, 44}, {480, 64}, kReadoutBacking);
+    backing.sprite = "ui/pill.svg";
+    backing.raycastTarget = false;
+    Text& fps = UiBuild::Label(backing.transform(), "FPSDisplay", "", 1920 / 50, {0.5f, 0.5f}, {0, 0}, {480, 64});
     fps.color = kReadout;
     fps.bold = true;
-    canvas.AddComponent<FPSDisplay>().label = &fps;
+    FPSDisplay& readout = canvas.AddComponent<FPSDisplay>();
+    readout.label = &fps;
+    readout.panel = &backing.gameObject();
 
     canvas.SetActive(true);
 }
