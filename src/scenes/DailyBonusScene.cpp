@@ -151,12 +151,13 @@ void Build(Scene& scene) {
         Vector2 at, size;
         float speed;
     };
-    const Drift drifts[] = {{"misc/cloud_1.svg", {-120, 860}, {300, 150}, -26},
-                            {"misc/cloud_2.svg", {380, 640}, {240, 120}, -18},
-                            {"misc/cloud_3.svg", {40, -520}, {340, 170}, -34}};
+    // Faint night clouds in the strips the screen leaves free, above the ribbon and below the button.
+    const Drift drifts[] = {{"misc/cloud_1.svg", {-160, 900}, {420, 210}, -22},
+                            {"misc/cloud_2.svg", {300, -870}, {360, 180}, -16},
+                            {"misc/cloud_3.svg", {-420, -900}, {300, 150}, -28}};
     for (const Drift& d : drifts) {
         const std::string name = "Cloud" + std::to_string(&d - drifts + 1);
-        Image& cloud = Picture(backdrop.transform, name, d.sprite, d.at, d.size, Color(1, 1, 1, 0.7f));
+        Image& cloud = Picture(backdrop.transform, name, d.sprite, d.at, d.size, Color(1, 1, 1, 0.2f));
         KV_AutoMoveX& drift = cloud.gameObject().AddComponent<KV_AutoMoveX>();
         drift.speed = d.speed;
         drift.resetLimit = -(540 + d.size.x * 0.5f);

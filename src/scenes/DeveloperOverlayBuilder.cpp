@@ -27,6 +27,7 @@ void Build(Scene& base) {
 
     Image& shade = UiBuild::Panel(canvas.transform, "DebugConsole", {0.5f, 1.0f}, {0, -520}, {1040, 760},
                                   Math::Rgba(0, 0, 0, 170));
+    shade.sprite.clear();  // a plain dark sheet: the lines read edge to edge
     shade.raycastTarget = false;
     Text& console = UiBuild::Label(shade.transform(), "Lines", "", 26, {0.5f, 0.5f}, {0, 0}, {1000, 720});
     console.alignment = HorizontalAlignment::Left;

@@ -56,8 +56,8 @@ KV_UIHome& BuildHome(Scene& scene) {
     home.eggsBrokenSprite = "ui/cracked_eggs.svg";
 
     // Neither the hint nor its backdrop catches touches: a tap on them is a tap in the world, which
-    // starts the run.
-    Image& hintBack = UiBuild::Panel(canvas.transform, "HintBack", {0.5f, 0.5f}, {0, -160}, {520, 110}, kShade);
+    // starts the run. The backdrop is wide enough for the hint in every language.
+    Image& hintBack = UiBuild::Panel(canvas.transform, "HintBack", {0.5f, 0.5f}, {0, -160}, {680, 110}, kShade);
     hintBack.sprite = "ui/pill.svg";
     hintBack.raycastTarget = false;
     Text& hint = UiBuild::Label(canvas.transform, "Hint", "", 56, {0.5f, 0.5f}, {0, -160}, {1000, 100});
