@@ -31,6 +31,7 @@
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_AlphaTween.h"
 #include "presentation/KV_Wobble.h"
 
 namespace StoreScene {
@@ -110,6 +111,13 @@ GameObject& X2Badge(Transform& parent, Ref<Text>& label) {
     return badge.gameObject();
 }
 
+/// The glow behind an egg for sale fades to half and back, without end.
+void Breathe(Image& glow) {
+    KV_AlphaTween& breathe = glow.gameObject().AddComponent<KV_AlphaTween>();
+    breathe.alphaTarget = glow.color.a * 0.45f;
+    breathe.duration = 1.6f;
+}
+
 /// A card that is one big button.
 Button& CardButton(Image& card) {
     Button& button = card.gameObject().AddComponent<Button>();
@@ -141,7 +149,7 @@ float BuildMysteryEgg(Transform& page, KV_StoreManager& store, float top) {
     Image& card = Card(page, "MysteryEggCard", top, {kCardWidth, 660});
     store.misteryEggButton = &CardButton(card);
     Transform& c = card.transform();
-    Picture(c, "Rays", "ui/rays.svg", kCentre, {0, 30}, {560, 560}, Math::Rgba(255, 200, 70, 90));
+    Breathe(Picture(c, "Rays", "ui/rays.svg", kCentre, {0, 30}, {560, 560}, Math::Rgba(255, 200, 70, 90)));
     store.misteryEggTMP = &Caption(c, "Title", "", 66, {0, -70}, {700, 90}, kWhite, kTop);
     Picture(c, "Egg", "eggs/egg_mystery_icon.svg", kCentre, {0, 20}, {250, 312});
     PricePill(c, std::to_string(KV_StoreManager::kMysteryEggPrice), {0, -250});
@@ -218,7 +226,7 @@ float BuildMythicOffer(Scene& scene, Transform& page, KV_StoreManager& store, fl
     Transform& c = card.transform();
     KV_MythicEggOfferDisplay& offer = card.gameObject().AddComponent<KV_MythicEggOfferDisplay>();
     offer.store = &store;
-    Picture(c, "Rays", "ui/rays.svg", kCentre, {-200, 0}, {520, 520}, Math::Rgba(255, 90, 90, 80));
+    Breathe(Picture(c, "Rays", "ui/rays.svg", kCentre, {-200, 0}, {520, 520}, Math::Rgba(255, 90, 90, 80)));
     const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(KV_StoreManager::kMythicEggID) : nullptr;
     Egg3D(scene, c, "MythicEgg", egg, {-200, 0}, {300, 420});
     Caption(c, "Name", egg ? egg->name : std::string("Mythic Egg"), 56, {230, 90}, {440, 80});
