@@ -47,6 +47,9 @@ void KV_LocalizedText::Refresh() {
         label_->text = Localization::Translate(key_);
 }
 
+// A label torn down without being switched off (a runtime ending) must not stay subscribed.
+KV_LocalizedText::~KV_LocalizedText() { Localization::Get().OnLanguageChange.Unsubscribe(token_); }
+
 void KV_LocalizedText::OnEnable() {
     token_ = Localization::Get().OnLanguageChange.Subscribe([this](const std::string&) { Refresh(); });
     // Hidden while the language changed: catch up before the label is seen.

@@ -33,6 +33,7 @@ public:
     /// Writes the label's text in the current language.
     void Refresh();
 
+    ~KV_LocalizedText() override;
     void OnEnable() override;
     void OnDisable() override;
 

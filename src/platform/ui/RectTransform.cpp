@@ -72,7 +72,9 @@ namespace {
 // whole canvas and each element below is placed in its parent.
 RectLayout LayoutBelow(const Transform& t, const GameObject& root) {
     if (&t.gameObject() == &root || !t.parent()) {
-        const RectTransform* own = &t.gameObject() == &root ? RectTransform::Of(t.gameObject()) : nullptr;
+        // A canvas's own rect narrows its screen (the safe area); any other top object covers it all.
+        const bool canvas = &t.gameObject() == &root && t.gameObject().GetComponent<Canvas>();
+        const RectTransform* own = canvas ? RectTransform::Of(t.gameObject()) : nullptr;
         return own ? RectTransform::PlaceRoot(*own) : RectLayout::FullCanvas();
     }
     RectLayout parent = LayoutBelow(*t.parent(), root);
