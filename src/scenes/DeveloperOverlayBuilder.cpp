@@ -36,11 +36,18 @@ void Build(Scene& base) {
     debugConsole.logTMP = &console;
     debugConsole.panel = &shade.gameObject();
 
-    Text& last = UiBuild::Label(canvas.transform, "GUILog", "", 42, {0.0f, 1.0f}, {530, -40}, {1040, 60});
+    // The last line too keeps its deep blue on a pale strip along the top.
+    Image& strip =
+        UiBuild::Panel(canvas.transform, "GUILogBacking", {0.5f, 1.0f}, {0, -38}, {1080, 76}, kReadoutBacking);
+    strip.sprite.clear();
+    strip.raycastTarget = false;
+    Text& last = UiBuild::Label(strip.transform(), "GUILog", "", 42, {0.0f, 1.0f}, {530, -38}, {1040, 60});
     last.alignment = HorizontalAlignment::Left;
     last.verticalAlignment = VerticalAlignment::Top;
     last.color = kReadout;
-    canvas.AddComponent<GUILog>().label = &last;
+    GUILog& log = canvas.AddComponent<GUILog>();
+    log.label = &last;
+    log.panel = &strip.gameObject();
 
     // The readout keeps its deep blue, on a pale pill so it reads over night skies and dark screens.
     Image& backing = UiBuild::Panel(canvas.transform, "FPSBacking", {0.5f, 0.0f}, {0, 44}, {480, 64}, kReadoutBacking);

@@ -101,6 +101,22 @@ TEST_F(BehavioursTest, TheConsoleShowsTheLatestLinesOnlyWhileSwitchedOn) {
     EXPECT_FALSE(text.gameObject().activeSelf()) << "a switch-off is seen without a new line";
 }
 
+// The frame-time readout and its pale backing come and go together with the console switch.
+TEST_F(BehavioursTest, TheFrameTimeReadoutShowsOnItsBackingOnlyWhileTheConsoleIsOn) {
+    GameObject& backing = GameObject::Create("Backing");
+    Text& text = GameObject::Create("Readout", &backing.transform).AddComponent<Text>();
+    auto& readout = GameObject::Create("FPS").AddComponent<FPSDisplay>();
+    readout.label = &text;
+    readout.panel = &backing;
+    Frames(1);
+    EXPECT_FALSE(backing.activeSelf());
+    Preferences::Get().SetInt("DebugConsoleEnabled", 1);
+    Frames(2);
+    EXPECT_TRUE(backing.activeSelf());
+    EXPECT_TRUE(text.gameObject().activeInHierarchy());
+    EXPECT_NE(text.text.find(" ms ("), std::string::npos) << text.text;
+}
+
 TEST_F(BehavioursTest, SmallRules) {
     char text[48];
     FPSDisplay::Format(1.0f / 60.0f, text, sizeof text);
