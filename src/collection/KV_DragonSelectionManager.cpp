@@ -27,6 +27,7 @@
 #include "world/KV_Theme.h"
 #include "presentation/KV_Cues.h"
 #include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -190,9 +191,11 @@ void KV_DragonSelectionManager::SetupCollection() {
             ++all;
             if (d && KV_DragonManager::IsUnlocked(*d)) ++owned;
         }
+    const std::string counts = std::to_string(owned) + "/" + std::to_string(all);
     if (dragonCollectionTMP)
-        dragonCollectionTMP->text = Localization::Translate("S_DRAGON_SELECTION.COLLECTION") + "\n" +
-                                    std::to_string(owned) + "/" + std::to_string(all);
+        KV_LocalizedText::Set(*dragonCollectionTMP, [counts] {
+            return Localization::Translate("S_DRAGON_SELECTION.COLLECTION") + "\n" + counts;
+        });
 }
 
 // ---- type filter and the ring ------------------------------------------------------------------------
@@ -206,7 +209,7 @@ void KV_DragonSelectionManager::FilterButton(DragonType type) {
     if (chosen < filterButtons.size() && filterButtons[chosen])
         ButtonClickAnimation(filterButtons[chosen]->transform(), false);
     if (Ref<Text> label = dragonTypeTMP) {
-        label->text = Localization::Translate(TypeKey(type));
+        KV_LocalizedText::Set(*label, TypeKey(type));
         TweenManager::Get().Kill(*label);
         label->color.a = 0;
         Tween::Value(0.0f, 1.0f, 1.0f, [label](float a) {
@@ -405,8 +408,11 @@ void KV_DragonSelectionManager::UpdateSkillInfo() {
     const int L = dragon && save ? save->GetDragonShards(dragon->id) : 0;
     if (dragon && dragon->skill) {
         const KV_Skill& skill = *dragon->skill;
-        if (skillNameTMP) skillNameTMP->text = KV_DragonInfoText::SkillTitle(skill, L);
-        if (skillDescriptionTMP) skillDescriptionTMP->text = KV_DragonInfoText::SkillDescription(skill, L);
+        if (skillNameTMP)
+            KV_LocalizedText::Set(*skillNameTMP, [&skill, L] { return KV_DragonInfoText::SkillTitle(skill, L); });
+        if (skillDescriptionTMP)
+            KV_LocalizedText::Set(*skillDescriptionTMP,
+                                  [&skill, L] { return KV_DragonInfoText::SkillDescription(skill, L); });
         if (skillIconImage) skillIconImage->sprite = skill.icon.path;
         SetShown(cooldownIndicator, skill.isActive);
         if (cooldownTMP) cooldownTMP->text = std::to_string(Random::RoundToInt(skill.GetSkillCooldownValue(L))) + "s";
@@ -448,14 +454,13 @@ void KV_DragonSelectionManager::FillBar(const Ref<Image>& bar, float fill) {
 void KV_DragonSelectionManager::UpdateStatsInfo() {
     const KV_Dragon* dragon = centreDragon();
     if (!dragon) return;
-    if (rarityTMP) rarityTMP->text = Localization::Translate(RarityKey(int(dragon->rarity)));
-    if (controlTypeTMP) controlTypeTMP->text = Localization::Translate(ControlKey(int(dragon->controlType)));
-    if (rarityTitleTMP) rarityTitleTMP->text = Localization::Translate("S_DRAGON_SELECTION.DRAGON_STATS_RARITY");
-    if (controlTypeTitleTMP)
-        controlTypeTitleTMP->text = Localization::Translate("S_DRAGON_SELECTION.DRAGON_STATS_CONTROL");
-    if (speedTMP) speedTMP->text = Localization::Translate("S_DRAGON_SELECTION.DRAGON_STATS_BARS_SPEED");
-    if (forceTMP) forceTMP->text = Localization::Translate("S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE");
-    if (weightTMP) weightTMP->text = Localization::Translate("S_DRAGON_SELECTION.DRAGON_STATS_BARS_WEIGHT");
+    if (rarityTMP) KV_LocalizedText::Set(*rarityTMP, RarityKey(int(dragon->rarity)));
+    if (controlTypeTMP) KV_LocalizedText::Set(*controlTypeTMP, ControlKey(int(dragon->controlType)));
+    if (rarityTitleTMP) KV_LocalizedText::Set(*rarityTitleTMP, "S_DRAGON_SELECTION.DRAGON_STATS_RARITY");
+    if (controlTypeTitleTMP) KV_LocalizedText::Set(*controlTypeTitleTMP, "S_DRAGON_SELECTION.DRAGON_STATS_CONTROL");
+    if (speedTMP) KV_LocalizedText::Set(*speedTMP, "S_DRAGON_SELECTION.DRAGON_STATS_BARS_SPEED");
+    if (forceTMP) KV_LocalizedText::Set(*forceTMP, "S_DRAGON_SELECTION.DRAGON_STATS_BARS_FORCE");
+    if (weightTMP) KV_LocalizedText::Set(*weightTMP, "S_DRAGON_SELECTION.DRAGON_STATS_BARS_WEIGHT");
     FillBar(speedBar, SpeedFill(*dragon));
     FillBar(forceBar, ForceFill(*dragon));
     FillBar(weightBar, WeightFill(*dragon));
@@ -464,9 +469,12 @@ void KV_DragonSelectionManager::UpdateStatsInfo() {
 void KV_DragonSelectionManager::UpdateDescriptionInfo() {
     const KV_Dragon* dragon = centreDragon();
     if (!dragon || !descriptionTMP) return;
-    descriptionTMP->text = dragon->localizedDescription.empty()
-                               ? dragon->description
-                               : Localization::Translate(dragon->localizedDescription.term);
+    if (dragon->localizedDescription.empty()) {
+        KV_LocalizedText::Release(*descriptionTMP);
+        descriptionTMP->text = dragon->description;
+    } else {
+        KV_LocalizedText::Set(*descriptionTMP, dragon->localizedDescription.term);
+    }
 }
 
 // ---- buttons ---------------------------------------------------------------------------------------

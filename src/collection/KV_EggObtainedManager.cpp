@@ -68,7 +68,11 @@ void KV_EggObtainedManager::Start() {
 
 void KV_EggObtainedManager::InitialCameraZoomIn() { ZoomCamera(0.1f, 5.0f, 2.0f, Ease::OutCubic); }
 
-void KV_EggObtainedManager::ShowObtainedEgg() { ShowName(EggName(obtainedEggID)); }
+void KV_EggObtainedManager::ShowObtainedEgg() {
+    Ref<KV_EggObtainedManager> self = this;
+    const int id = obtainedEggID;
+    ShowName([self, id] { return self ? self->EggName(id) : std::string(); });
+}
 
 void KV_EggObtainedManager::EnableSkipButton() { SetButtonUsable(true); }
 

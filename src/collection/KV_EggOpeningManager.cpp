@@ -41,6 +41,7 @@
 #include "services/KV_GameServicesManager.h"
 #include "presentation/KV_Cues.h"
 #include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ int KV_EggOpeningManager::level() const {
 }
 
 void KV_EggOpeningManager::Awake() {
-    if (tapToOpenTMP) tapToOpenTMP->text = Localization::Translate("S_EGG_OPENING.TAP_TO_OPEN");
+    if (tapToOpenTMP) KV_LocalizedText::Set(*tapToOpenTMP, "S_EGG_OPENING.TAP_TO_OPEN");
 }
 
 void KV_EggOpeningManager::OnEnable() {
@@ -330,8 +331,9 @@ void KV_EggOpeningManager::UpdateSkillInfo() {
     if (!dragonInside || !dragonInside->skill) return;
     const KV_Skill& skill = *dragonInside->skill;
     const int L = level();
-    if (skillName) skillName->text = KV_DragonInfoText::SkillTitle(skill, L);
-    if (skillDescription) skillDescription->text = KV_DragonInfoText::SkillDescription(skill, L);
+    if (skillName) KV_LocalizedText::Set(*skillName, [&skill, L] { return KV_DragonInfoText::SkillTitle(skill, L); });
+    if (skillDescription)
+        KV_LocalizedText::Set(*skillDescription, [&skill, L] { return KV_DragonInfoText::SkillDescription(skill, L); });
     if (skillImage) skillImage->sprite = skill.icon.path;
 }
 
@@ -387,9 +389,11 @@ void KV_EggOpeningManager::DelayStarsAnimation() {
     for (int j = 0; j < kMaxLevel; ++j) AnimateStar(j, false);
     const int32_t crowns = DuplicatedCrowns(dragonInside ? dragonInside->rarity : DragonRarity::Common);
     if (KV_SaveData* save = CurrentSave()) save->AddCrowns(crowns);
-    Localization& texts = Localization::Get();
-    texts.SetParameter("DUPLICATED_CROWNS", "<b>+" + std::to_string(crowns) + "</b>");
-    ShowPulsingLabel(texts.Get("S_EGG_OPENING.DUPLICATED") + "\n" + texts.Get("S_EGG_OPENING.YOU_GET_CROWNS"));
+    ShowPulsingLabel([crowns] {
+        Localization& texts = Localization::Get();
+        texts.SetParameter("DUPLICATED_CROWNS", "<b>+" + std::to_string(crowns) + "</b>");
+        return texts.Get("S_EGG_OPENING.DUPLICATED") + "\n" + texts.Get("S_EGG_OPENING.YOU_GET_CROWNS");
+    });
     Invoke("SetBackButtonUsable", 1.0f, [this] { SetBackButtonUsable(); });
 }
 
@@ -398,13 +402,14 @@ void KV_EggOpeningManager::LevelUp() {
     Invoke("SetBackButtonUsable", 1.5f, [this] { SetBackButtonUsable(); });
     // A first hatch welcomes the dragon; a repeat tells of the level it reached.
     const int L = level();
-    ShowPulsingLabel(Localization::Translate(L <= 1 ? "S_EGG_OPENING.NEW_DRAGON" : "S_EGG_OPENING.LEVEL_UP"));
+    const char* key = L <= 1 ? "S_EGG_OPENING.NEW_DRAGON" : "S_EGG_OPENING.LEVEL_UP";
+    ShowPulsingLabel([key] { return Localization::Translate(key); });
 }
 
-void KV_EggOpeningManager::ShowPulsingLabel(const std::string& text) {
+void KV_EggOpeningManager::ShowPulsingLabel(KV_LocalizedText::Composer words) {
     Ref<Text> label = levelUpTMP;
     if (!label) return;
-    label->text = text;
+    KV_LocalizedText::Set(*label, std::move(words));
     label->gameObject().SetActive(true);
     label->transform().localScale = Vector3(0.0f);
     TransformTween::Scale(label->transform(), 1.0f, 1.5f).SetEase(Ease::OutElastic).SetDelay(0.35f);

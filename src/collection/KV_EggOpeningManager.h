@@ -15,6 +15,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "presentation/KV_LocalizedText.h"
 
 class Camera;
 class CanvasGroup;
@@ -104,7 +105,7 @@ public:
 private:
     void FindEggItem();
     void AnimateStar(int j, bool last);
-    void ShowPulsingLabel(const std::string& text);
+    void ShowPulsingLabel(KV_LocalizedText::Composer words);
     void SetBackButtonUsable();
     Button::Token backToken_ = 0;
 };

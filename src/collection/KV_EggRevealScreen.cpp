@@ -15,6 +15,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 Color ColorAtOrBlack(const std::vector<Color>& list, size_t index) {
@@ -101,13 +102,13 @@ void KV_EggRevealScreen::PlayJumpyAnimationLooped() {
     Invoke("PlayJumpyAnimationLooped", Random::Range(2.0f, 4.0f), [this] { PlayJumpyAnimationLooped(); });
 }
 
-void KV_EggRevealScreen::ShowName(const std::string& name) {
+void KV_EggRevealScreen::ShowName(KV_LocalizedText::Composer name) {
     Ref<Text> label = eggNameTMP;
     if (!label) {
         SetButtonUsable(true);
         return;
     }
-    label->text = name;
+    KV_LocalizedText::Set(*label, std::move(name));
     TweenManager::Get().Kill(*label);
     Tween::Value(label->color.a, 1.0f, 0.75f,
                  [label](float a) {

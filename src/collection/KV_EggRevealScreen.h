@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Button.h"
+#include "presentation/KV_LocalizedText.h"
 
 class Camera;
 class Image;
@@ -47,7 +48,7 @@ public:
     void PlayRainbowRaysParticles();
     void PlayJumpyAnimationLooped();
     /// The name label fades in after 0.5 s; then the button is usable.
-    void ShowName(const std::string& name);
+    void ShowName(KV_LocalizedText::Composer name);
     /// Orthographic size from `from` to `to` over `seconds`.
     void ZoomCamera(float from, float to, float seconds, Ease ease);
     /// The revealed egg takes this kind's surface at `scale`.

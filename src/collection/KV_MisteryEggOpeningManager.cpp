@@ -191,7 +191,7 @@ void KV_MisteryEggOpeningManager::ShowObtainedEgg() {
     if (whiteEgg) whiteEgg->SetActive(false);
     if (misteryEggQuestionMark) misteryEggQuestionMark->SetActive(false);
     if (obtainedEgg) obtainedEgg->SetActive(true);
-    if (eggInside) ShowName(EggName(*eggInside));
+    if (const KV_Egg* egg = eggInside) ShowName([egg] { return EggName(*egg); });
 }
 
 void KV_MisteryEggOpeningManager::CameraPan() { ZoomCamera(0.1f, 5.0f, 0.5f, Ease::OutCubic); }

@@ -8,14 +8,16 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
+#include "presentation/LockCameraY.h"
 
 void KV_CameraFollow::Start() {
     vCam = GetComponent<Camera>();
     vCamTransposer = vCam;
+    heightLock = GetComponent<LockCameraY>();
     if (!dragonController) dragonController = FindObjectOfType<KV_DragonController>();
     if (Camera* camera = vCam.Get(); camera && dragonController) {
         camera->follow = &dragonController->gameObject();
-        camera->lockY = true;
+        if (!heightLock) camera->lockY = true;
     }
 }
 
@@ -42,7 +44,7 @@ void KV_CameraFollow::Update() {
     }
     if (KV_DragonController* dragon = dragonController.Get()) {
         const float y = dragon->transform().position().y;
-        camera->lockedY = std::clamp(std::clamp(camera->lockedY, y - kHeightDeadBand, y + kHeightDeadBand),
-                                     -kMaxViewHeight, kMaxViewHeight);
+        float& held = heightLock ? heightLock->m_YPosition : camera->lockedY;
+        held = std::clamp(std::clamp(held, y - kHeightDeadBand, y + kHeightDeadBand), -kMaxViewHeight, kMaxViewHeight);
     }
 }

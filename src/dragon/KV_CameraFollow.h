@@ -1,13 +1,15 @@
 #pragma once
 // The run's camera framing. When the home screen opens the view slides onto the dragon over 2 s;
 // only then may a touch start the run. When the run starts the view moves a little ahead of the
-// dragon. Throughout, the view rises and sinks with the dragon only as far as it must.
+// dragon. Throughout, the view rises and sinks with the dragon only as far as it must: the rig's
+// height lock holds the height this sets.
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 class Camera;
 class KV_DragonController;
+class LockCameraY;
 
 class KV_CameraFollow : public Component {
 public:
@@ -24,6 +26,7 @@ public:
     Ref<Camera> vCam;                           ///< found on the same object on the first frame
     Ref<Camera> vCamTransposer;                 ///< the camera's follow offset (the same component here)
     Ref<KV_DragonController> dragonController;  ///< found in the scene on the first frame
+    Ref<LockCameraY> heightLock;                ///< holds the view's height; found on the same object
     bool initialized = false;                   ///< the intro has started
     bool offsetted = false;                     ///< the run framing has been applied
 

@@ -19,6 +19,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/render/TrailRenderer.h"
 #include "world/KV_LootParticlesSystem.h"
+#include "presentation/LockCameraY.h"
 
 namespace {
 // Drawing orders: towers draw at 0..10, water and mist above 40.
@@ -123,6 +124,9 @@ SDL_Texture* Wing(SDL_Renderer* r) { return Art<64, 64>(r, "misc/wing.svg"); }
 void BuildCamera(Scene& scene) {
     GameObject& go = scene.CreateGameObject("Main Camera");
     go.transform.localPosition = {KV_CameraFollow::kIntroOffset, 0.0f, -10.0f};
+    // The rig follows the dragon sideways; the height it holds is the follow's to move. The lock
+    // comes before the camera so the camera reads this frame's height.
+    go.AddComponent<LockCameraY>();
     auto& camera = go.AddComponent<Camera>();
     camera.orthographicSize = Camera::kDefaultSize;
     camera.followOffset = {KV_CameraFollow::kIntroOffset, 0.0f, 0.0f};

@@ -12,9 +12,10 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_TweenIds.h"
+#include "presentation/KV_LocalizedText.h"
 
 void KV_LoadingManager::Awake() {
-    if (loadingTMP) loadingTMP->text = Localization::Translate("S_LOADING.LOADING");
+    if (loadingTMP) KV_LocalizedText::Set(*loadingTMP, "S_LOADING.LOADING");
 }
 
 void KV_LoadingManager::Start() {

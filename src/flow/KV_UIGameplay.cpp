@@ -28,6 +28,7 @@
 #include "presentation/KV_UiMotion.h"
 #include "world/KV_Theme.h"
 #include "presentation/KV_Cues.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -277,8 +278,8 @@ void KV_UIGameplay::ShowBloodBackground() {
 void KV_UIGameplay::ShowHighscore(bool isGlobal) {
     PlaySound(Sound::ShinyWin);
     if (newHighscoreTMP)
-        newHighscoreTMP->text =
-            Localization::Translate(isGlobal ? "S_HOME.GAMEPLAY.HIGHSCORE" : "S_HOME.GAMEPLAY.DRAGON_SCORE");
+        KV_LocalizedText::Set(*newHighscoreTMP,
+                              isGlobal ? "S_HOME.GAMEPLAY.HIGHSCORE" : "S_HOME.GAMEPLAY.DRAGON_SCORE");
     PlayAnnouncement(0.0f);
 }
 
@@ -286,14 +287,14 @@ void KV_UIGameplay::ShowSpeedUp() {
     const KV_Skill* skill = CurrentSkill();
     if (skill && skill->id == kScoreSpeedSkill) return;
     PlaySound(Sound::ShinyWin);
-    if (newHighscoreTMP) newHighscoreTMP->text = Localization::Translate("S_HOME.GAMEPLAY.DRAGON_SPEED_UP");
+    if (newHighscoreTMP) KV_LocalizedText::Set(*newHighscoreTMP, "S_HOME.GAMEPLAY.DRAGON_SPEED_UP");
     // A second later than the others: the portal's flash and new world come first.
     PlayAnnouncement(1.0f);
 }
 
 void KV_UIGameplay::ShowSkillName() {
     const KV_Skill* skill = CurrentSkill();
-    if (newHighscoreTMP && skill) newHighscoreTMP->text = Localization::Translate(skill->localizedName.term);
+    if (newHighscoreTMP && skill) KV_LocalizedText::Set(*newHighscoreTMP, skill->localizedName.term);
     PlayAnnouncement(0.0f);
     if (!skillImage) return;
     if (skill) skillImage->sprite = skill->icon.path;

@@ -16,9 +16,10 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_LocalizedText.h"
 
 void KV_UIPause::Awake() {
-    if (gamePausedTMP) gamePausedTMP->text = Localization::Translate("S_HOME.PAUSE.GAME_PAUSED");
+    if (gamePausedTMP) KV_LocalizedText::Set(*gamePausedTMP, "S_HOME.PAUSE.GAME_PAUSED");
     if (!UIManager) UIManager = FindObjectOfType<KV_UIManager>();
 }
 

@@ -26,6 +26,7 @@
 #include "services/KV_GameServicesManager.h"
 #include "world/KV_Theme.h"
 #include "world/KV_World.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void KV_UIPostgame::Awake() {
         {duplicatedCrownsTMP, "S_POSTGAME.DUPLICATED_CROWNS"},
     };
     for (const auto& [label, key] : texts)
-        if (label) label->text = Localization::Translate(key);
+        if (label) KV_LocalizedText::Set(*label, key);
 }
 
 void KV_UIPostgame::OnEnable() {

@@ -19,6 +19,7 @@
 #include "services/KV_AdvertisingManager.h"
 #include "world/KV_Theme.h"
 #include "presentation/KV_Cues.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void GoToPostgame() {
 }  // namespace
 
 void KV_UIRevive::Awake() {
-    if (reviveTMP) reviveTMP->text = Localization::Translate("S_HOME.REVIVE.REVIVE");
+    if (reviveTMP) KV_LocalizedText::Set(*reviveTMP, "S_HOME.REVIVE.REVIVE");
     if (!UIManager) UIManager = FindObjectOfType<KV_UIManager>();
 }
 

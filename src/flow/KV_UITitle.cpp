@@ -17,9 +17,10 @@
 #include "presentation/KV_RequestedNames.h"
 #include "world/KV_Theme.h"
 #include "presentation/KV_Cues.h"
+#include "presentation/KV_LocalizedText.h"
 
 void KV_UITitle::Awake() {
-    if (tapToPlayTMP) tapToPlayTMP->text = Localization::Translate("S_HOME.TITLE.TAP_TO_PLAY");
+    if (tapToPlayTMP) KV_LocalizedText::Set(*tapToPlayTMP, "S_HOME.TITLE.TAP_TO_PLAY");
 }
 
 void KV_UITitle::OnEnable() {

@@ -18,6 +18,7 @@
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
 #include "presentation/KV_Cues.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
         collectButton->RemoveAllListeners();
         collectButton->AddListener([this] { CollectButtonPressed(); });
     }
-    if (collectRewardsTMP) collectRewardsTMP->text = Localization::Translate("S_QUESTS.COLLECT_REWARDS");
-    if (questCompletedTMP) questCompletedTMP->text = Localization::Translate("S_QUESTS.QUEST_COMPLETED");
+    if (collectRewardsTMP) KV_LocalizedText::Set(*collectRewardsTMP, "S_QUESTS.COLLECT_REWARDS");
+    if (questCompletedTMP) KV_LocalizedText::Set(*questCompletedTMP, "S_QUESTS.QUEST_COMPLETED");
     for (const Ref<GameObject>* p : {&questPanel, &collectPanel, &collectedPanel})
         if (*p) (*p)->transform.localScale = Vector3(1.0f);
 
@@ -84,10 +85,11 @@ void KV_ActiveQuestDisplay::Show(std::optional<KV_ActiveQuest> shown) {
 
     const int32_t objective = quest->Objective(activeQuest->difficulty);
     if (questImage) questImage->sprite = quest->icon.path;
-    Localization::Get().SetParameter("QUESTS_AUX", std::to_string(objective));
     if (descriptionTMP)
-        descriptionTMP->text =
-            Localization::Get().ApplyParameters(Localization::Translate(quest->localizedDescription.term));
+        KV_LocalizedText::Set(*descriptionTMP, [term = quest->localizedDescription.term, objective] {
+            Localization::Get().SetParameter("QUESTS_AUX", std::to_string(objective));
+            return Localization::Get().ApplyParameters(Localization::Translate(term));
+        });
     if (collectButton) collectButton->interactable = false;
     SetProgressTexts(activeQuest->progress, objective);
     const std::string crowns = std::to_string(KV_Quest::GetRewardAmount(activeQuest->difficulty));

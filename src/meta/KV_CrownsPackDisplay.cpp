@@ -44,12 +44,14 @@ void KV_CrownsPackDisplay::Refresh() {
 void KV_CrownsPackDisplay::PackButtonPressed() {
     KV_ButtonFeedback::Play(transform(), false, scalePunch);
     if (!store || !crownsPackData) return;
-    std::string title = Localization::Translate("S_STORE.GET_CROWNS_POPUP_TITLE");
     KV_SaveData* save = CurrentSave();
     const bool* taken = save ? PurchasedFlag(*save, packIndex) : nullptr;
     const int amount = crownsPackData->amount * (taken && !*taken ? 2 : 1);
     Ref<KV_CrownsPackDisplay> self = this;
-    store->ConfirmGrant(title + "\n" + std::to_string(amount), crownsPackData->shopIcon.path, [self] {
+    auto title = [amount] {
+        return Localization::Translate("S_STORE.GET_CROWNS_POPUP_TITLE") + "\n" + std::to_string(amount);
+    };
+    store->ConfirmGrant(title, crownsPackData->shopIcon.path, [self] {
         if (self) self->Grant();
     });
 }

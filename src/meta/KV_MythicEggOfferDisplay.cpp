@@ -35,15 +35,15 @@ void KV_MythicEggOfferDisplay::BuyButtonPressed() {
     if (!store) return;
     const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(KV_StoreManager::kMythicEggID) : nullptr;
     Ref<KV_MythicEggOfferDisplay> self = this;
-    store->ConfirmGrant(
-        Localization::Translate("S_STORE.GET_MYTHIC_POPUP_TITLE"), egg ? egg->shopIcon.path : std::string(),
-        [self] {
-            if (self) self->Grant();
-        },
-        // A cancelled confirmation lets the button ask again.
-        [self] {
-            if (self) self->buyEggButtonPressed = false;
-        });
+    store->ConfirmGrant([] { return Localization::Translate("S_STORE.GET_MYTHIC_POPUP_TITLE"); },
+                        egg ? egg->shopIcon.path : std::string(),
+                        [self] {
+                            if (self) self->Grant();
+                        },
+                        // A cancelled confirmation lets the button ask again.
+                        [self] {
+                            if (self) self->buyEggButtonPressed = false;
+                        });
 }
 
 void KV_MythicEggOfferDisplay::Grant() {

@@ -30,6 +30,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_ButtonFeedback.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ Color Lerp(const Color& a, const Color& b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 void KV_ProgressionManager::Awake() {
-    if (playAndEarnTMP) playAndEarnTMP->text = Localization::Translate("S_PROGRESSION.PLAY_AND_EARN");
+    if (playAndEarnTMP) KV_LocalizedText::Set(*playAndEarnTMP, "S_PROGRESSION.PLAY_AND_EARN");
     for (const Ref<KV_ProgressionRewardDisplay>& card : rewardDisplays)
         if (card) card->progressionManager = this;
 }
@@ -112,7 +113,7 @@ void KV_ProgressionManager::Start() {
         dragonPortrait->sprite = currentDragon->dragonUp.path;
         dragonPortrait->keys = KeyColours::Of(currentDragon->primaryColor, currentDragon->secondaryColor);
     }
-    if (rankTMP) rankTMP->text = Localization::Translate(RankKey(CalculateMasteryLevel()));
+    if (rankTMP) KV_LocalizedText::Set(*rankTMP, RankKey(CalculateMasteryLevel()));
     PlaceCards();
 
     if (mode && mode->shouldUseLatestScrollValue) {

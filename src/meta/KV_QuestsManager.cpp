@@ -27,6 +27,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_ButtonFeedback.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ KV_PersistenceManager* Persistence() { return KV_PersistenceManager::instance; }
 }  // namespace
 
 void KV_QuestsManager::Awake() {
-    if (completeQuestsTMP) completeQuestsTMP->text = Localization::Translate("S_QUESTS.COMPLETE_ALL_QUESTS");
+    if (completeQuestsTMP) KV_LocalizedText::Set(*completeQuestsTMP, "S_QUESTS.COMPLETE_ALL_QUESTS");
     for (const Ref<KV_ActiveQuestDisplay>& card : cards)
         if (card) card->questsManager = this;
 }

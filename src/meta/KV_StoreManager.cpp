@@ -26,6 +26,7 @@
 #include "services/KV_AdvertisingManager.h"
 #include "presentation/KV_Cues.h"
 #include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -53,13 +54,13 @@ constexpr float kRestingSpeed = 5.0f;
 }  // namespace
 
 void KV_StoreManager::Awake() {
-    if (misteryEggTMP) misteryEggTMP->text = Localization::Translate("S_STORE.MYSTERY_EGG");
+    if (misteryEggTMP) KV_LocalizedText::Set(*misteryEggTMP, "S_STORE.MYSTERY_EGG");
     for (FreeOfferView& offer : freeOffers) {
-        if (offer.freeTMP) offer.freeTMP->text = Localization::Translate("S_STORE.FREE");
-        if (offer.claimedTMP) offer.claimedTMP->text = Localization::Translate("S_STORE.CLAIMED");
+        if (offer.freeTMP) KV_LocalizedText::Set(*offer.freeTMP, "S_STORE.FREE");
+        if (offer.claimedTMP) KV_LocalizedText::Set(*offer.claimedTMP, "S_STORE.CLAIMED");
     }
     for (const Ref<Text>* label : {&x2TMP, &mythicX2TMP})
-        if (*label) (*label)->text = Localization::Translate("S_STORE.X2");
+        if (*label) KV_LocalizedText::Set(**label, "S_STORE.X2");
 }
 
 void KV_StoreManager::OnEnable() {
@@ -221,8 +222,7 @@ void KV_StoreManager::DailyOfferButtonPressed(int slot) {
     if (view.pressed || !dailyEggPopup) return;
     view.pressed = true;
     const KV_Egg* egg = dailyOfferEggs[size_t(slot - 1)];
-    if (dailyEggPopup->titleTMP)
-        dailyEggPopup->titleTMP->text = Localization::Translate(BuyTitleKey(egg ? egg->id : 1));
+    if (dailyEggPopup->titleTMP) KV_LocalizedText::Set(*dailyEggPopup->titleTMP, BuyTitleKey(egg ? egg->id : 1));
     if (egg && !egg->shopIcon.empty()) dailyEggPopup->detailsSprite = egg->shopIcon.path;
     dailyEggPopup->price = std::to_string(kDailyOfferPrices[size_t(slot - 1)]);
     dailyEggPopup->Show();
@@ -438,15 +438,15 @@ void KV_StoreManager::RevealTopGroup() {
                          .SetTarget(*group);
 }
 
-void KV_StoreManager::ConfirmGrant(const std::string& title, const std::string& picture, std::function<void()> grant,
-                                   std::function<void()> cancelled) {
+void KV_StoreManager::ConfirmGrant(KV_LocalizedText::Composer title, const std::string& picture,
+                                   std::function<void()> grant, std::function<void()> cancelled) {
     if (!grantPopup || grantPopup->isShown()) {
         if (cancelled) cancelled();
         return;
     }
     pendingGrant_ = std::move(grant);
     pendingCancel_ = std::move(cancelled);
-    if (grantPopup->titleTMP) grantPopup->titleTMP->text = title;
+    if (grantPopup->titleTMP) KV_LocalizedText::Set(*grantPopup->titleTMP, std::move(title));
     grantPopup->detailsSprite = picture;
     grantPopup->Show();
 }

@@ -15,6 +15,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
+#include "presentation/KV_LocalizedText.h"
 
 class Button;
 class CanvasGroup;
@@ -121,9 +122,9 @@ public:
     void StoreScrollPosition();
     /// Shows the top group fully, then lets it follow the page again after 2 s (over 1 s).
     void RevealTopGroup();
-    /// Asks for confirmation of a grant (crowns pack, mythic egg): `grant` runs on confirm,
-    /// `cancelled` (may be empty) on cancel.
-    void ConfirmGrant(const std::string& title, const std::string& picture, std::function<void()> grant,
+    /// Asks for confirmation of a grant (crowns pack, mythic egg) titled by `title` (in the current
+    /// language): `grant` runs on confirm, `cancelled` (may be empty) on cancel.
+    void ConfirmGrant(KV_LocalizedText::Composer title, const std::string& picture, std::function<void()> grant,
                       std::function<void()> cancelled = {});
     /// The grant popup's answers.
     void GrantYes();

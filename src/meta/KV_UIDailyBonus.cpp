@@ -23,6 +23,7 @@
 #include "services/KV_GameServicesManager.h"
 #include "presentation/KV_Cues.h"
 #include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ float KV_UIDailyBonus::CircleThreshold(int day) { return float(day) / 7.0f + flo
 int KV_UIDailyBonus::CrownsOfDay(int day) { return day * 10 + 10; }
 
 void KV_UIDailyBonus::Awake() {
-    if (dailyBonusTMP) dailyBonusTMP->text = Localization::Translate("S_DAILY_BONUS.DAILY_BONUS");
+    if (dailyBonusTMP) KV_LocalizedText::Set(*dailyBonusTMP, "S_DAILY_BONUS.DAILY_BONUS");
     for (size_t i = 0; i < dayCircles.size(); ++i) {
         if (!dayCircles[i]) continue;
         unlitColors_[i] = dayCircles[i]->color;

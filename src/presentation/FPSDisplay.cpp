@@ -15,7 +15,8 @@ void FPSDisplay::Update() {
     deltaTime += (Time::unscaledDeltaTime() - deltaTime) * 0.1f;
     if (!label) return;
     const bool shown = Preferences::Get().GetInt("DebugConsoleEnabled", 0) != 0;
-    if (label->gameObject().activeSelf() != shown) label->gameObject().SetActive(shown);
+    GameObject& shownPart = panel ? *panel : label->gameObject();
+    if (shownPart.activeSelf() != shown) shownPart.SetActive(shown);
     if (!shown) return;
     char text[48];
     Format(deltaTime, text, sizeof text);

@@ -5,12 +5,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class GameObject;
 class Text;
 
 class FPSDisplay : public Component {
 public:
     float deltaTime = 0.0f;
     Ref<Text> label;
+    Ref<GameObject> panel;  ///< shown and hidden with the readout (the label's backing); the label when unset
 
     void Update() override;
     /// "16.7 ms (60 fps)" for the current smoothed time.

@@ -17,6 +17,7 @@ void GUILog::OnDestroy() { Logger::RemoveListener(listener_); }
 void GUILog::Update() {
     if (!label) return;
     const bool shown = Preferences::Get().GetInt("DebugConsoleEnabled", 0) != 0;
-    if (label->gameObject().activeSelf() != shown) label->gameObject().SetActive(shown);
+    GameObject& shownPart = panel ? *panel : label->gameObject();
+    if (shownPart.activeSelf() != shown) shownPart.SetActive(shown);
     if (shown && label->text != output) label->text = output;
 }

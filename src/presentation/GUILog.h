@@ -6,12 +6,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class GameObject;
 class Text;
 
 class GUILog : public Component {
 public:
     std::string output, stack;
     Ref<Text> label;
+    Ref<GameObject> panel;  ///< shown and hidden with the line (the label's backing); the label when unset
 
     void Awake() override;
     void OnDestroy() override;

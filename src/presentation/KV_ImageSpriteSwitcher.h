@@ -1,5 +1,6 @@
 #pragma once
-// A blink: shows `spriteB` for 0.15 s, then `spriteA` for a random 0.15 to 1 s, over and over.
+// A blink: shows `spriteB` for 0.15 s, then `spriteA` for a random 0.15 to 1 s, over and over,
+// from its first frame. Switched off it stops on `spriteA`; switched on again it blinks again.
 
 #include <string>
 
@@ -15,8 +16,11 @@ public:
     Ref<Image> image;  ///< its own picture when unset
     std::string spriteA, spriteB;
 
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
 private:
     Routine Blink();
+    bool started_ = false;
 };

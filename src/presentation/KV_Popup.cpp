@@ -19,6 +19,7 @@
 #include "presentation/KV_UiMotion.h"
 #include "world/KV_Theme.h"
 #include "presentation/KV_Cues.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -161,7 +162,9 @@ void KV_Popup::OnEggCounterValueChanged() {
     UpdatePriceCounter();
     const std::string count = std::to_string(eggCounterValue);
     if (rightOptionTMP)
-        rightOptionTMP->text = Localization::Translate("S_STORE.BUY_MYSTERY_EGG_POPUP_BUY") + " " + count;
+        KV_LocalizedText::Set(*rightOptionTMP, [count] {
+            return Localization::Translate("S_STORE.BUY_MYSTERY_EGG_POPUP_BUY") + " " + count;
+        });
     if (shinyCounter) shinyCounter->text = count;
 }
 

@@ -18,6 +18,8 @@
 #include "presentation/KV_ButtonFeedback.h"
 #include "world/KV_Theme.h"
 #include "persistence/KV_SaveAccess.h"
+#include "presentation/KV_LocalizedText.h"
+#include "presentation/KV_ImageSpriteSwitcher.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void PopBadge(const Ref<GameObject>& badge) {
 }  // namespace
 
 void KV_UIHome::Awake() {
-    if (tapToFlyTMP) tapToFlyTMP->text = Localization::Translate("S_HOME.HOME.TAP_TO_FLY");
+    if (tapToFlyTMP) KV_LocalizedText::Set(*tapToFlyTMP, "S_HOME.HOME.TAP_TO_FLY");
 }
 
 void KV_UIHome::OnEnable() {
@@ -106,6 +108,7 @@ void KV_UIHome::CountBadges() {
     if (masteryNotifications > 0) PopBadge(masteryNotificationsPanel);
     if (storeNotification) PopBadge(storeNotificationsPanel);
 
+    if (eggsBlink) eggsBlink->SetEnabled(eggsNotifications > 0);
     if (eggsNotifications > 0) {
         if (eggsImage) eggsImage->sprite = eggsBrokenSprite;
         PopBadge(eggsNotificationsPanel);

@@ -16,6 +16,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class KV_CurrencyCounters;
+class KV_ImageSpriteSwitcher;
 class Text;
 class Transform;
 struct KV_SaveData;
@@ -25,8 +26,9 @@ public:
     Ref<CanvasGroup> UIHome;
     Ref<Button> settings, eggs, dragons, quests, store, mastery;
     Ref<Image> settingsImage, eggsImage;
-    std::string eggsSprite;        ///< the eggs button while no egg is ready
-    std::string eggsBrokenSprite;  ///< the eggs button while an egg is ready to hatch
+    Ref<KV_ImageSpriteSwitcher> eggsBlink;  ///< twitches the eggs button while an egg is ready
+    std::string eggsSprite;                 ///< the eggs button while no egg is ready
+    std::string eggsBrokenSprite;           ///< the eggs button while an egg is ready to hatch
     Ref<Image> dragonsImage, questsImage, storeImage, masteryImage;
     bool settingsPressed = false, eggsPressed = false, dragonsPressed = false, questsPressed = false,
          storePressed = false, masteryPressed = false;

@@ -1,6 +1,8 @@
 #pragma once
 // Rocks its element about z between -intensity and +intensity degrees, back and forth without end,
-// from its first frame; switching it off stops the rocking.
+// from its first frame; switching it off stops the rocking, switching it on again resumes it.
+// The rocking belongs to this behaviour, not to the element's transform, so a screen that stops
+// its element's own animations (a badge popping in) leaves it rocking.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -15,9 +17,13 @@ public:
     float duration = 1.0f;
     Ease ease = Ease::InOutQuad;
 
+    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
 private:
+    void Rock();
+
     Tween wobble_;
+    bool started_ = false;
 };

@@ -14,6 +14,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiBuild.h"
+#include "presentation/KV_LocalizedText.h"
+#include "presentation/KV_AlphaTween.h"
+#include "presentation/KV_AutoRotateZ.h"
+#include "presentation/KV_AutoMoveX.h"
 
 namespace DailyBonusScene {
 
@@ -85,7 +89,6 @@ void BuildBar(Transform& root, KV_UIDailyBonus& screen, const std::string& mythi
     fill.SetFillAmount(0);
     screen.fillBar = &fill;
 
-    const std::string dayWord = Localization::Translate("S_DAILY_BONUS.DAY");
     for (int i = 0; i < KV_UIDailyBonus::kDays; ++i) {
         const float x = -kBarWidth / 2 + kBarWidth * float(i) / float(KV_UIDailyBonus::kMythicDay);
         const DayReward reward = RewardOf(i);
@@ -108,8 +111,9 @@ void BuildBar(Transform& root, KV_UIDailyBonus& screen, const std::string& mythi
                 Picture(circle.transform(), "Icon", mythicIcon, {0, 2}, {64, 80});
                 break;
         }
-        Caption(root, "DayLabel" + std::to_string(i + 1), dayWord + " " + std::to_string(i + 1), 34, {x, kBarY - 118},
-                {150, 50}, kInk);
+        Text& day = Caption(root, "DayLabel" + std::to_string(i + 1), "", 34, {x, kBarY - 118}, {150, 50}, kInk);
+        const std::string number = std::to_string(i + 1);
+        KV_LocalizedText::Set(day, [number] { return Localization::Translate("S_DAILY_BONUS.DAY") + " " + number; });
     }
 }
 
@@ -118,20 +122,20 @@ void BuildRewards(Transform& root, KV_UIDailyBonus& screen, const std::string& m
     Picture(crowns.transform, "Pile", "ui/crown_pile.svg", {0, 40}, {480, 375});
     Text& count = Caption(crowns.transform, "Count", "0", 120, {0, -210}, {600, 140}, kGold);
     screen.crownsTMP = &count;
-    Caption(crowns.transform, "Caption", Localization::Translate("S_DAILY_BONUS.CROWNS"), 48, {0, -295}, {700, 64},
-            kPale);
+    UiBuild::Localize(Caption(crowns.transform, "Caption", "", 48, {0, -295}, {700, 64}, kPale),
+                      "S_DAILY_BONUS.CROWNS");
     screen.crownsReward = &crowns;
 
     GameObject& egg = RewardGroup(root, "EggReward");
     Picture(egg.transform, "Egg", "eggs/egg_mystery_icon.svg", {0, 40}, {360, 450});
-    Caption(egg.transform, "Caption", Localization::Translate("S_DAILY_BONUS.MYSTERY_EGG"), 60, {0, -250}, {800, 80},
-            kWhite);
+    UiBuild::Localize(Caption(egg.transform, "Caption", "", 60, {0, -250}, {800, 80}, kWhite),
+                      "S_DAILY_BONUS.MYSTERY_EGG");
     screen.eggReward = &egg;
 
     GameObject& mythic = RewardGroup(root, "MythicEggReward");
     Picture(mythic.transform, "Egg", mythicIcon, {0, 40}, {360, 450});
-    Caption(mythic.transform, "Caption", Localization::Translate("S_DAILY_BONUS.MYTHIC_EGG"), 60, {0, -250}, {800, 80},
-            kWhite);
+    UiBuild::Localize(Caption(mythic.transform, "Caption", "", 60, {0, -250}, {800, 80}, kWhite),
+                      "S_DAILY_BONUS.MYTHIC_EGG");
     screen.mythicEggReward = &mythic;
 }
 
@@ -141,6 +145,23 @@ void Build(Scene& scene) {
     // The backdrop stays put while the screen fades in over it.
     GameObject& backdrop = UiBuild::Canvas(scene, "Backdrop", 9);
     UiBuild::Fill(backdrop.transform, "Sky", kWhite).sprite = "ui/daily_backdrop.svg";
+    // A few clouds drift across the sky, each wrapping round once it is off the left edge.
+    struct Drift {
+        const char* sprite;
+        Vector2 at, size;
+        float speed;
+    };
+    // Faint night clouds in the strips the screen leaves free, above the ribbon and below the button.
+    const Drift drifts[] = {{"misc/cloud_1.svg", {-160, 900}, {420, 210}, -22},
+                            {"misc/cloud_2.svg", {300, -870}, {360, 180}, -16},
+                            {"misc/cloud_3.svg", {-420, -900}, {300, 150}, -28}};
+    for (const Drift& d : drifts) {
+        const std::string name = "Cloud" + std::to_string(&d - drifts + 1);
+        Image& cloud = Picture(backdrop.transform, name, d.sprite, d.at, d.size, Color(1, 1, 1, 0.2f));
+        KV_AutoMoveX& drift = cloud.gameObject().AddComponent<KV_AutoMoveX>();
+        drift.speed = d.speed;
+        drift.resetLimit = -(540 + d.size.x * 0.5f);
+    }
 
     GameObject& canvas = UiBuild::Canvas(scene, "UIDailyBonus", 10);
     canvas.SetActive(false);  // shown once wired
@@ -150,18 +171,26 @@ void Build(Scene& scene) {
 
     Picture(root, "Ribbon", "ui/ribbon.svg", {0, 730}, {1000, 312}, kRibbon);
     screen.dailyBonusTMP = &Caption(root, "Title", "", 80, {0, 750}, {760, 110}, kWhite);
-    Caption(root, "Subtitle", Localization::Translate("S_DAILY_BONUS.COME_BACK"), 36, {0, 560}, {960, 60}, kPale);
+    UiBuild::Localize(Caption(root, "Subtitle", "", 36, {0, 560}, {960, 60}, kPale), "S_DAILY_BONUS.COME_BACK");
 
     // The glow behind the reward lies under the bar's card.
     Image& rays = Picture(root, "Rays", "ui/rays.svg", {0, kRewardY + 40}, {1000, 1000}, kGold);
     rays.color.a = 0.55f;
+    // The glow breathes, and sweeps a half turn as the screen opens before it settles.
+    KV_AlphaTween& glow = rays.gameObject().AddComponent<KV_AlphaTween>();
+    glow.alphaTarget = 0.3f;
+    glow.duration = 1.4f;
+    KV_AutoRotateZ& sweep = rays.gameObject().AddComponent<KV_AutoRotateZ>();
+    sweep.speed = 14.0f;
+    sweep.limit = 180.0f;
     const std::string mythicIcon = MythicEggIcon();
     BuildBar(root, screen, mythicIcon);
     BuildRewards(root, screen, mythicIcon);
 
     screen.dailyBonusButton =
-        &UiBuild::LabelButton(root, "ContinueButton", Localization::Translate("S_DAILY_BONUS.CONTINUE"), {0.5f, 0.5f},
-                              {0, -700}, {580, 170}, kContinue, [] {});  // the screen listens while shown
+        &UiBuild::Localize(UiBuild::LabelButton(root, "ContinueButton", "", {0.5f, 0.5f}, {0, -700}, {580, 170},
+                                                kContinue, [] {}),  // the screen listens while shown
+                           "S_DAILY_BONUS.CONTINUE");
     canvas.SetActive(true);
 }
 

@@ -16,6 +16,7 @@ namespace DeveloperOverlayBuilder {
 namespace {
 constexpr int kOverTheWipe = 2000;  // above every screen and the scene transition
 const Color kReadout{0.0f, 0.0f, 0.5f, 1.0f};
+const Color kReadoutBacking{0.92f, 0.94f, 1.0f, 0.85f};
 }  // namespace
 
 void Build(Scene& base) {
@@ -26,6 +27,7 @@ void Build(Scene& base) {
 
     Image& shade = UiBuild::Panel(canvas.transform, "DebugConsole", {0.5f, 1.0f}, {0, -520}, {1040, 760},
                                   Math::Rgba(0, 0, 0, 170));
+    shade.sprite.clear();  // a plain dark sheet: the lines read edge to edge
     shade.raycastTarget = false;
     Text& console = UiBuild::Label(shade.transform(), "Lines", "", 26, {0.5f, 0.5f}, {0, 0}, {1000, 720});
     console.alignment = HorizontalAlignment::Left;
@@ -34,16 +36,29 @@ void Build(Scene& base) {
     debugConsole.logTMP = &console;
     debugConsole.panel = &shade.gameObject();
 
-    Text& last = UiBuild::Label(canvas.transform, "GUILog", "", 42, {0.0f, 1.0f}, {530, -40}, {1040, 60});
+    // The last line too keeps its deep blue on a pale strip along the top.
+    Image& strip =
+        UiBuild::Panel(canvas.transform, "GUILogBacking", {0.5f, 1.0f}, {0, -38}, {1080, 76}, kReadoutBacking);
+    strip.sprite.clear();
+    strip.raycastTarget = false;
+    Text& last = UiBuild::Label(strip.transform(), "GUILog", "", 42, {0.0f, 1.0f}, {530, -38}, {1040, 60});
     last.alignment = HorizontalAlignment::Left;
     last.verticalAlignment = VerticalAlignment::Top;
     last.color = kReadout;
-    canvas.AddComponent<GUILog>().label = &last;
+    GUILog& log = canvas.AddComponent<GUILog>();
+    log.label = &last;
+    log.panel = &strip.gameObject();
 
-    Text& fps = UiBuild::Label(canvas.transform, "FPSDisplay", "", 1920 / 50, {0.5f, 0.0f}, {0, 40}, {1080, 60});
+    // The readout keeps its deep blue, on a pale pill so it reads over night skies and dark screens.
+    Image& backing = UiBuild::Panel(canvas.transform, "FPSBacking", {0.5f, 0.0f}, {0, 44}, {480, 64}, kReadoutBacking);
+    backing.sprite = "ui/pill.svg";
+    backing.raycastTarget = false;
+    Text& fps = UiBuild::Label(backing.transform(), "FPSDisplay", "", 1920 / 50, {0.5f, 0.5f}, {0, 0}, {480, 64});
     fps.color = kReadout;
     fps.bold = true;
-    canvas.AddComponent<FPSDisplay>().label = &fps;
+    FPSDisplay& readout = canvas.AddComponent<FPSDisplay>();
+    readout.label = &fps;
+    readout.panel = &backing.gameObject();
 
     canvas.SetActive(true);
 }

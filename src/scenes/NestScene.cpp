@@ -233,7 +233,7 @@ void Build(Scene& scene) {
 
     manager.backButton = &UiBuild::IconButton(root, "BackButton", "ui/back.svg", {0, 1}, {110, -110}, 130, nullptr);
     Text& title =
-        UiBuild::Label(root, "Title", Localization::Translate("S_NEST.TITLE"), 72, {0.5f, 1}, {0, -230}, {800, 100});
+        UiBuild::Localize(UiBuild::Label(root, "Title", "", 72, {0.5f, 1}, {0, -230}, {800, 100}), "S_NEST.TITLE");
     title.bold = true;
     BuildDots(root, manager);
     BuildGrid(root, manager);

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_Popup.h"
 #include "scenes/UiBuild.h"
+#include "presentation/KV_ButtonClickAnimation.h"
 
 namespace PopupBuild {
 
@@ -26,6 +27,11 @@ std::string Words(const std::string& key) { return key.empty() ? std::string() :
 
 std::function<void()> OrNothing(const std::function<void()>& call) {
     return call ? call : [] {};
+}
+
+// The label reads its key again when the language changes.
+void Localize(Text& label, const std::string& key) {
+    if (!key.empty()) UiBuild::Localize(label, key);
 }
 
 Text& CaptionOf(Button& button) { return *button.gameObject().GetComponentInChildren<Text>(true); }
@@ -81,11 +87,13 @@ KV_Popup& Build(Transform& parent, const Settings& s) {
     Text& title = UiBuild::Label(p, "Title", popup.titleText, 58, {0.5f, 1}, row(kTitle), {kWidth - 120, kTitle});
     title.bold = true;
     popup.titleTMP = &title;
+    Localize(title, s.titleKey);
 
     if (hasSubtitle) {
         popup.subtitleText = Words(s.subtitleKey);
         popup.subtitleTMP = &UiBuild::Label(p, "Subtitle", popup.subtitleText, 40, {0.5f, 1}, row(kSubtitle),
                                             {kWidth - 140, kSubtitle});
+        Localize(*popup.subtitleTMP, s.subtitleKey);
     }
 
     Image& picture = UiBuild::Panel(p, "Picture", {0.5f, 1}, row(kPicture), {kPicture, kPicture}, Color(1, 1, 1, 1));
@@ -112,12 +120,17 @@ KV_Popup& Build(Transform& parent, const Settings& s) {
         counter.SetAnchoredPosition(row(kCounterRow));
         counter.sizeDelta = {kWidth - 120, kCounterRow};
         Ref<KV_Popup> self = &popup;
-        UiBuild::IconButton(counter.transform(), "MinusButton", "ui/minus.svg", {0.5f, 0.5f}, {-230, 0}, 120, [self] {
-            if (self) self->MinusButton();
-        });
-        UiBuild::IconButton(counter.transform(), "PlusButton", "ui/plus.svg", {0.5f, 0.5f}, {230, 0}, 120, [self] {
-            if (self) self->PlusButton();
-        });
+        Button& minus = UiBuild::IconButton(counter.transform(), "MinusButton", "ui/minus.svg", {0.5f, 0.5f}, {-230, 0},
+                                            120, [self] {
+                                                if (self) self->MinusButton();
+                                            });
+        Button& plus =
+            UiBuild::IconButton(counter.transform(), "PlusButton", "ui/plus.svg", {0.5f, 0.5f}, {230, 0}, 120, [self] {
+                if (self) self->PlusButton();
+            });
+        // The counter's steps give the plain press feedback: the popup has none of its own for them.
+        minus.gameObject().AddComponent<KV_ButtonClickAnimation>();
+        plus.gameObject().AddComponent<KV_ButtonClickAnimation>();
         Text& count =
             UiBuild::Label(counter.transform(), "ShinyCounter", "1", 96, {0.5f, 0.5f}, {0, 0}, {260, kCounterRow});
         count.bold = true;
@@ -134,6 +147,8 @@ KV_Popup& Build(Transform& parent, const Settings& s) {
     popup.rightOptionButton = &right;
     popup.leftOptionTMP = &CaptionOf(left);
     popup.rightOptionTMP = &CaptionOf(right);
+    Localize(*popup.leftOptionTMP, s.leftKey);
+    Localize(*popup.rightOptionTMP, s.rightKey);
     popup.leftOptionText = popup.leftOptionTMP->text;
     popup.rightOptionText = popup.rightOptionTMP->text;
 

@@ -82,9 +82,9 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
     if (index == 0) return card;  // the start: a node and no reward
 
     if (entry.rank != Rank::Normal)
-        MetaScreenBuild::Caption(rt.transform(), "RankTitle",
-                                 Localization::Translate(KV_ProgressionManager::RankKey(entry.rank)), 50, kTop,
-                                 {kPanelX, -40}, {560, 70}, kWhite);
+        UiBuild::Localize(
+            MetaScreenBuild::Caption(rt.transform(), "RankTitle", "", 50, kTop, {kPanelX, -40}, {560, 70}, kWhite),
+            KV_ProgressionManager::RankKey(entry.rank));
     card.backgroundArrow = &MetaScreenBuild::Picture(rt.transform(), "Arrow", "ui/speech_arrow.svg", kTop,
                                                      {kPanelX - 290, kPanelY}, {44, 66});
     Image& panel =
@@ -120,8 +120,8 @@ KV_ProgressionRewardDisplay& BuildCard(Transform& track, int index, const KV_Pro
 
     Image& hint = MetaScreenBuild::Picture(rt.transform(), "CollectHint", "ui/pill.svg", kTop, {kPanelX, kPanelY - 150},
                                            {300, 70}, Math::Rgba(46, 194, 126));
-    MetaScreenBuild::Caption(hint.transform(), "Label", Localization::Translate("S_QUESTS.COLLECT_REWARDS"), 40,
-                             kCentre, {0, 2}, {300, 70}, kWhite);
+    UiBuild::Localize(MetaScreenBuild::Caption(hint.transform(), "Label", "", 40, kCentre, {0, 2}, {300, 70}, kWhite),
+                      "S_QUESTS.COLLECT_REWARDS");
     card.collectHint = &hint.gameObject();
     hint.gameObject().SetActive(false);
     return card;
@@ -139,12 +139,13 @@ void BuildStats(Transform& track, KV_ProgressionManager& screen) {
 
     Image& panel = UiBuild::Panel(track, "SecondaryStats", kTop, {0, -335}, {960, 300}, Math::Rgba(44, 38, 78));
     Transform& p = panel.transform();
-    MetaScreenBuild::Caption(p, "Title", Localization::Translate("S_PROGRESSION.STATS_TITLE"), 38, kTop, {0, -50},
-                             {820, 56}, Math::Rgba(255, 214, 92));
+    UiBuild::Localize(MetaScreenBuild::Caption(p, "Title", "", 38, kTop, {0, -50}, {820, 56}, Math::Rgba(255, 214, 92)),
+                      "S_PROGRESSION.STATS_TITLE");
     const char* lines[] = {"S_PROGRESSION.STATS_SCORE", "S_PROGRESSION.STATS_ONCE", "S_PROGRESSION.STATS_RANKS"};
     for (int i = 0; i < 3; ++i)
-        MetaScreenBuild::Caption(p, "Stat" + std::to_string(i + 1), Localization::Translate(lines[i]), 30, kTop,
-                                 {0, -115 - 56 * float(i)}, {900, 56}, Math::Rgba(214, 206, 240));
+        UiBuild::Localize(MetaScreenBuild::Caption(p, "Stat" + std::to_string(i + 1), "", 30, kTop,
+                                                   {0, -115 - 56 * float(i)}, {900, 56}, Math::Rgba(214, 206, 240)),
+                          lines[i]);
     Button& less = UiBuild::IconButton(p, "LessStatsButton", "ui/disc.svg", {1, 1}, {-48, -48}, 64, nullptr);
     if (auto* disc = less.GetComponent<Image>()) disc->color = Math::Rgba(60, 52, 96);
     MetaScreenBuild::Caption(less.transform(), "Icon", "\u25B2", 30, kCentre, {0, 2}, {64, 64}, kWhite);

@@ -172,8 +172,9 @@ KV_ActiveQuestDisplay& BuildCard(Transform& list, int index) {
         UiBuild::Rect(rt.transform(), "CollectedPanel", kCentre, {0, 0}, {kCardWidth, kCardHeight}).gameObject();
     card.collectedPanel = &collected;
     MetaScreenBuild::Picture(collected.transform, "Check", "ui/check.svg", kCentre, {0, 30}, {130, 130}, kAccent);
-    MetaScreenBuild::Caption(collected.transform, "Collected", Localization::Translate("S_QUESTS.QUEST_COMPLETED"), 44,
-                             kCentre, {0, -80}, {900, 60}, kAccent);
+    UiBuild::Localize(
+        MetaScreenBuild::Caption(collected.transform, "Collected", "", 44, kCentre, {0, -80}, {900, 60}, kAccent),
+        "S_QUESTS.QUEST_COMPLETED");
     collected.SetActive(false);
     collect.SetActive(false);
     return card;
@@ -196,8 +197,8 @@ void Build(Scene& scene) {
     screen.backButton = &back;
     screen.backButtonImage = back.GetComponent<Image>();
     screen.currencyCounters = &MetaScreenBuild::CrownsCounter(root, {1, 1}, {-220, -130});
-    MetaScreenBuild::Caption(root, "Title", Localization::Translate("S_QUESTS.TITLE"), 64, {0.5f, 1}, {-60, -130},
-                             {420, 90}, kAccent);
+    UiBuild::Localize(MetaScreenBuild::Caption(root, "Title", "", 64, {0.5f, 1}, {-60, -130}, {420, 90}, kAccent),
+                      "S_QUESTS.TITLE");
     screen.completeQuestsTMP =
         &MetaScreenBuild::Caption(root, "CompleteAllQuests", "", 44, kCentre, {0, 960 - 780}, {1000, 70}, kAccent);
     BuildStrip(root, screen);

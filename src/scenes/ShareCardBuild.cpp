@@ -49,8 +49,8 @@ KV_ShareManager& Build(Scene& scene, Transform& screen, Button& shareButton) {
     share.shareDragon = &Art(c, "Dragon", "dragons/western_1_up.svg", {760, 250}, {400, 400});
 
     Art(c, "TowerIcon", "ui/tower.svg", {95, 372}, {100, 100}, kGold);
-    Text& towers = UiBuild::Label(c, "TowersTitle", Localization::Translate("S_POSTGAME.TOWERS"), 44, {0, 1},
-                                  {350, -285}, {360, 60});
+    Text& towers = UiBuild::Localize(UiBuild::Label(c, "TowersTitle", "", 44, {0, 1}, {350, -285}, {360, 60}),
+                                     "S_POSTGAME.TOWERS");
     towers.color = kPale;
     towers.bold = true;
     towers.alignment = HorizontalAlignment::Left;

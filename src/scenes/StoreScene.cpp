@@ -31,6 +31,8 @@
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
 #include "world/KV_Theme.h"
+#include "presentation/KV_AlphaTween.h"
+#include "presentation/KV_Wobble.h"
 
 namespace StoreScene {
 
@@ -62,8 +64,6 @@ MaterialProperties& NightSky() {
     return sky;
 }
 
-std::string Words(const char* key) { return Localization::Translate(key); }
-
 Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
                Vector2 size, Color color = kWhite) {
     Image& img = UiBuild::Panel(parent, name, anchor, offset, size, color);
@@ -88,10 +88,10 @@ Image& Card(Transform& page, const std::string& name, float top, Vector2 size, f
 }
 
 /// A section title on the page, with room at its right for a note.
-Text& SectionTitle(Transform& page, const std::string& name, const std::string& words, float top) {
-    Text& title = Caption(page, name, words, 54, {-140, -(top + 40)}, {700, 80}, kWhite, kTop);
+Text& SectionTitle(Transform& page, const std::string& name, const std::string& key, float top) {
+    Text& title = Caption(page, name, "", 54, {-140, -(top + 40)}, {700, 80}, kWhite, kTop);
     title.alignment = HorizontalAlignment::Left;
-    return title;
+    return UiBuild::Localize(title, key);
 }
 
 /// A crown and a number on a dark pill.
@@ -105,7 +105,17 @@ Text& PricePill(Transform& parent, const std::string& price, Vector2 offset, flo
 GameObject& X2Badge(Transform& parent, Ref<Text>& label) {
     Image& badge = Picture(parent, "X2Flag", "ui/badge.svg", {1, 1}, {-26, -26}, {110, 110}, kBadge);
     label = &Caption(badge.transform(), "Label", "", 48, {0, 2}, {110, 100});
+    KV_Wobble& wobble = badge.gameObject().AddComponent<KV_Wobble>();
+    wobble.intensity = 8.0f;
+    wobble.duration = 0.6f;
     return badge.gameObject();
+}
+
+/// The glow behind an egg for sale fades to half and back, without end.
+void Breathe(Image& glow) {
+    KV_AlphaTween& breathe = glow.gameObject().AddComponent<KV_AlphaTween>();
+    breathe.alphaTarget = glow.color.a * 0.45f;
+    breathe.duration = 1.6f;
 }
 
 /// A card that is one big button.
@@ -139,7 +149,7 @@ float BuildMysteryEgg(Transform& page, KV_StoreManager& store, float top) {
     Image& card = Card(page, "MysteryEggCard", top, {kCardWidth, 660});
     store.misteryEggButton = &CardButton(card);
     Transform& c = card.transform();
-    Picture(c, "Rays", "ui/rays.svg", kCentre, {0, 30}, {560, 560}, Math::Rgba(255, 200, 70, 90));
+    Breathe(Picture(c, "Rays", "ui/rays.svg", kCentre, {0, 30}, {560, 560}, Math::Rgba(255, 200, 70, 90)));
     store.misteryEggTMP = &Caption(c, "Title", "", 66, {0, -70}, {700, 90}, kWhite, kTop);
     Picture(c, "Egg", "eggs/egg_mystery_icon.svg", kCentre, {0, 20}, {250, 312});
     PricePill(c, std::to_string(KV_StoreManager::kMysteryEggPrice), {0, -250});
@@ -150,7 +160,7 @@ float BuildMysteryEgg(Transform& page, KV_StoreManager& store, float top) {
 float BuildAdCounter(Transform& page, KV_StoreManager& store, float top) {
     Image& card = Card(page, "AdCounterCard", top, {kCardWidth, 340});
     Transform& c = card.transform();
-    Caption(c, "Title", Words("S_STORE.AD_COUNTER"), 40, {110, -85}, {700, 120}, kPale, kTop);
+    UiBuild::Localize(Caption(c, "Title", "", 40, {110, -85}, {700, 120}, kPale, kTop), "S_STORE.AD_COUNTER");
     Image& tvBack = UiBuild::Panel(c, "DragonTVButton", {0, 0.5f}, {150, -20}, {200, 200}, kGreen);
     tvBack.sprite = "ui/disc.svg";
     Button& tv = tvBack.gameObject().AddComponent<Button>();
@@ -174,7 +184,7 @@ float BuildAdCounter(Transform& page, KV_StoreManager& store, float top) {
 }
 
 float BuildDailyOffers(Transform& page, KV_StoreManager& store, float top) {
-    SectionTitle(page, "DailyOffersTitle", Words("S_STORE.DAILY_OFFERS"), top);
+    SectionTitle(page, "DailyOffersTitle", "S_STORE.DAILY_OFFERS", top);
     Picture(page, "RefreshIcon", "ui/timer.svg", kTop, {220, -(top + 40)}, {60, 60}, kPale);
     store.refreshTimer = &Caption(page, "RefreshTimer", "", 46, {370, -(top + 40)}, {240, 70}, kPale, kTop);
     top += 100;
@@ -190,7 +200,7 @@ float BuildDailyOffers(Transform& page, KV_StoreManager& store, float top) {
 }
 
 float BuildFreeOffers(Transform& page, KV_StoreManager& store, float top) {
-    SectionTitle(page, "FreeOffersTitle", Words("S_STORE.FREE_OFFERS"), top);
+    SectionTitle(page, "FreeOffersTitle", "S_STORE.FREE_OFFERS", top);
     top += 100;
     for (int i = 0; i < KV_StoreManager::kOffers; ++i) {
         const float x = (i - 1) * (kTileWidth + kTileGap);
@@ -210,24 +220,25 @@ float BuildFreeOffers(Transform& page, KV_StoreManager& store, float top) {
 }
 
 float BuildMythicOffer(Scene& scene, Transform& page, KV_StoreManager& store, float top) {
-    SectionTitle(page, "MythicOfferTitle", Words("S_STORE.MYTHIC_OFFER"), top);
+    SectionTitle(page, "MythicOfferTitle", "S_STORE.MYTHIC_OFFER", top);
     top += 100;
     Image& card = Card(page, "MythicOfferCard", top, {kCardWidth, 560});
     Transform& c = card.transform();
     KV_MythicEggOfferDisplay& offer = card.gameObject().AddComponent<KV_MythicEggOfferDisplay>();
     offer.store = &store;
-    Picture(c, "Rays", "ui/rays.svg", kCentre, {-200, 0}, {520, 520}, Math::Rgba(255, 90, 90, 80));
+    Breathe(Picture(c, "Rays", "ui/rays.svg", kCentre, {-200, 0}, {520, 520}, Math::Rgba(255, 90, 90, 80)));
     const KV_Egg* egg = KV_Database::IsLoaded() ? KV_Database::Get().GetEgg(KV_StoreManager::kMythicEggID) : nullptr;
     Egg3D(scene, c, "MythicEgg", egg, {-200, 0}, {300, 420});
     Caption(c, "Name", egg ? egg->name : std::string("Mythic Egg"), 56, {230, 90}, {440, 80});
-    offer.buyEggButton = &UiBuild::LabelButton(c, "BuyButton", Words("S_STORE.GET_POPUP_YES"), kCentre, {230, -70},
-                                               {360, 150}, kGreen, nullptr);
+    offer.buyEggButton =
+        &UiBuild::Localize(UiBuild::LabelButton(c, "BuyButton", "", kCentre, {230, -70}, {360, 150}, kGreen, nullptr),
+                           "S_STORE.GET_POPUP_YES");
     offer.x2Flag = &X2Badge(c, store.mythicX2TMP);
     return top + 560;
 }
 
 float BuildCrownsPacks(Transform& page, KV_StoreManager& store, KV_CurrencyCounters& counters, float top) {
-    SectionTitle(page, "CrownsPacksTitle", Words("S_STORE.CROWNS_PACKS"), top);
+    SectionTitle(page, "CrownsPacksTitle", "S_STORE.CROWNS_PACKS", top);
     top += 100;
     const auto* packs = KV_Database::IsLoaded() ? &KV_Database::Get().crownsPacks : nullptr;
     const int count = packs ? int(packs->size()) : 0;
@@ -250,7 +261,7 @@ float BuildCrownsPacks(Transform& page, KV_StoreManager& store, KV_CurrencyCount
         display.amountTMP = &Caption(pill.transform(), "Amount", "", 52, {0, 2}, {230, 80}, kGold);
         Ref<Text> x2;
         display.x2Flag = &X2Badge(c, x2);
-        if (x2) x2->text = Words("S_STORE.X2");
+        if (x2) UiBuild::Localize(*x2, "S_STORE.X2");
     }
     const int rows = (count + 2) / 3;
     return top + float(rows) * (380 + kTileGap);

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/KV_LocalizedText.h"
+#include "presentation/KV_UICanvas_SafeArea.h"
 
 namespace UiBuild {
 
@@ -21,7 +23,13 @@ RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchor, 
 
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder) {
     GameObject& go = scene.CreateGameObject(name);
+    // The screen lies in the part of the display safe from notches (on the desktop, all of it).
+    RectTransform& safe = go.AddComponent<RectTransform>();
+    safe.Stretch();
     go.AddComponent<::Canvas>().SetSortOrder(sortOrder);
+    KV_UICanvas_SafeArea& fitter = go.AddComponent<KV_UICanvas_SafeArea>();
+    fitter.SafePanelRect = &safe;
+    fitter.ApplySafeArea();
     return go;
 }
 
@@ -60,6 +68,16 @@ Button& LabelButton(Transform& parent, const std::string& name, const std::strin
     Text& text = Label(rt.transform(), "Label", label, int(size.y * 0.4f), {0.5f, 0.5f}, {0, 0}, size);
     text.bold = true;
     return button;
+}
+
+Text& Localize(Text& label, const std::string& key) {
+    KV_LocalizedText::Set(label, key);
+    return label;
+}
+
+Button& Localize(Button& labelButton, const std::string& key) {
+    if (Text* caption = labelButton.gameObject().GetComponentInChildren<Text>(true)) Localize(*caption, key);
+    return labelButton;
 }
 
 Button& IconButton(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor,

@@ -18,7 +18,7 @@ class Transform;
 
 namespace UiBuild {
 
-/// A screen-space canvas at the root of `scene`.
+/// A screen-space canvas at the root of `scene`, fitted to the safe area of the display.
 GameObject& Canvas(Scene& scene, const std::string& name, int sortOrder);
 /// An empty rectangle of `size` pinned at `anchor` (0..1, y up) with `offset` from it.
 RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size);
@@ -32,6 +32,10 @@ Text& Label(Transform& parent, const std::string& name, const std::string& text,
 /// A rounded button with a centred label; `onClick` (may be empty) runs on each click.
 Button& LabelButton(Transform& parent, const std::string& name, const std::string& label, Vector2 anchor,
                     Vector2 offset, Vector2 size, Color color, std::function<void()> onClick);
+/// The label shows the text under `key` in the current language, now and after every language change.
+Text& Localize(Text& label, const std::string& key);
+/// The same for the caption of a LabelButton.
+Button& Localize(Button& labelButton, const std::string& key);
 /// A square icon button (sprite under assets/sprites, tinted white); `onClick` may be empty.
 Button& IconButton(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor,
                    Vector2 offset, float size, std::function<void()> onClick);

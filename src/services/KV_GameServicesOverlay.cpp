@@ -20,6 +20,7 @@
 #include "services/KV_Achievements.h"
 #include "services/KV_GameServicesRows.h"
 #include "presentation/KV_Cues.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 constexpr float kOpenSeconds = 0.25f;
@@ -121,9 +122,8 @@ void KV_GameServicesOverlay::StyleTabs() {
           TabLook{achievementsTab, GameServicesView::Achievements, "S_GAME_SERVICES.ACHIEVEMENTS"}}) {
         if (!t.tab) continue;
         if (auto* face = t.tab->GetComponent<Image>()) face->color = t.view == shownView_ ? accentColor : kIdleTab;
-        // Read at each opening, so a language chosen in the settings shows.
         if (Transform* label = t.tab->transform().Find("Label"))
-            if (auto* text = label->gameObject().GetComponent<Text>()) text->text = Localization::Translate(t.key);
+            if (auto* text = label->gameObject().GetComponent<Text>()) KV_LocalizedText::Set(*text, t.key);
     }
 }
 

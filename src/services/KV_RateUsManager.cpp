@@ -21,6 +21,7 @@
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_ButtonFeedback.h"
 #include "presentation/KV_RequestedNames.h"
+#include "presentation/KV_LocalizedText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void KV_RateUsManager::Awake() {
         {&submitShadowTMP, "S_RATE_US.SUBMIT"},
     }};
     for (const auto& [label, key] : texts)
-        if (*label) (*label)->text = Localization::Translate(key);
+        if (*label) KV_LocalizedText::Set(**label, key);
 }
 
 void KV_RateUsManager::OnEnable() {

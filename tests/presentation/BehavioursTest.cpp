@@ -4,7 +4,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/FPSDisplay.h"
@@ -14,6 +17,7 @@
 #include "presentation/KV_ButtonClickAnimation.h"
 #include "presentation/KV_UICanvas_SafeArea.h"
 #include "presentation/KV_UIHeartParallax.h"
+#include "presentation/KV_Wobble.h"
 #include "presentation/ZT_DebugConsole.h"
 #include "presentation/ZT_DragThresholdFix.h"
 #include "platform/audio/AudioSystem.h"
@@ -97,6 +101,22 @@ TEST_F(BehavioursTest, TheConsoleShowsTheLatestLinesOnlyWhileSwitchedOn) {
     EXPECT_FALSE(text.gameObject().activeSelf()) << "a switch-off is seen without a new line";
 }
 
+// The frame-time readout and its pale backing come and go together with the console switch.
+TEST_F(BehavioursTest, TheFrameTimeReadoutShowsOnItsBackingOnlyWhileTheConsoleIsOn) {
+    GameObject& backing = GameObject::Create("Backing");
+    Text& text = GameObject::Create("Readout", &backing.transform).AddComponent<Text>();
+    auto& readout = GameObject::Create("FPS").AddComponent<FPSDisplay>();
+    readout.label = &text;
+    readout.panel = &backing;
+    Frames(1);
+    EXPECT_FALSE(backing.activeSelf());
+    Preferences::Get().SetInt("DebugConsoleEnabled", 1);
+    Frames(2);
+    EXPECT_TRUE(backing.activeSelf());
+    EXPECT_TRUE(text.gameObject().activeInHierarchy());
+    EXPECT_NE(text.text.find(" ms ("), std::string::npos) << text.text;
+}
+
 TEST_F(BehavioursTest, SmallRules) {
     char text[48];
     FPSDisplay::Format(1.0f / 60.0f, text, sizeof text);
@@ -113,6 +133,60 @@ TEST_F(BehavioursTest, SmallRules) {
     fitter.ApplySafeArea();
     EXPECT_EQ(panel.anchorMin, Vector2(0, 0));
     EXPECT_EQ(panel.anchorMax, Vector2(1, 1));
+}
+
+// A badge keeps rocking when its screen stops the badge's own animations (its pop), and rocks
+// again when its screen is shown again.
+TEST_F(BehavioursTest, AWobbleOutlivesItsElementsOwnAnimationsAndResumesWhenShown) {
+    GameObject& badge = GameObject::Create("Badge");
+    auto& wobble = badge.AddComponent<KV_Wobble>();
+    wobble.intensity = 10;
+    wobble.duration = 1;
+    auto angle = [&] { return std::remainder(badge.transform.localEulerAngles().z, 360.0f); };
+    Frames(3);
+    TweenManager::Get().Kill(badge.transform);
+    const float before = angle();
+    Frames(2);
+    EXPECT_NE(angle(), before) << "still rocking";
+    EXPECT_LE(std::fabs(angle()), 10.01f);
+    badge.SetActive(false);
+    badge.SetActive(true);
+    const float shown = angle();
+    Frames(2);
+    EXPECT_NE(angle(), shown) << "rocking again";
+}
+
+// A canvas with its own rect lays its screen out in the share of the display that rect's anchors
+// take: the safe area's fit moves every element, and so what a touch finds.
+TEST_F(BehavioursTest, ACanvasFittedToASafeAreaLaysItsScreenOutInsideIt) {
+    GameObject& canvas = GameObject::Create("Screen");
+    RectTransform& safe = canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    RectTransform& fill = RectTransform::Create("Fill", &canvas.transform);
+    fill.Stretch();
+    fill.gameObject().AddComponent<Image>();
+    RectTransform& corner = RectTransform::Create("Corner", &canvas.transform);
+    corner.SetAnchor({1, 1});
+    corner.sizeDelta = {100, 100};
+    corner.pivot = {1, 1};
+    struct Case {
+        Vector2 anchorMin, anchorMax;
+        CanvasRect fill, corner;
+    } cases[] = {
+        {{0, 0}, {1, 1}, {0, 0, 1080, 1920}, {980, 0, 100, 100}},
+        // a notch takes the top 120 pixels, rounded corners 40 of the bottom
+        {{0, 40.0f / 1920}, {1, 1800.0f / 1920}, {0, 120, 1080, 1760}, {980, 120, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        safe.anchorMin = c.anchorMin;
+        safe.anchorMax = c.anchorMax;
+        const CanvasRect f = fill.canvasRect(), k = corner.canvasRect();
+        EXPECT_NEAR(f.y, c.fill.y, 0.01f);
+        EXPECT_NEAR(f.height, c.fill.height, 0.01f);
+        EXPECT_NEAR(f.width, c.fill.width, 0.01f);
+        EXPECT_NEAR(k.x, c.corner.x, 0.01f);
+        EXPECT_NEAR(k.y, c.corner.y, 0.01f);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "presentation/KV_ImageSpriteSwitcher.h"
 #include "presentation/KV_UIHome.h"
 #include "support/FingerPress.h"
 #include "support/FlowWorld.h"
@@ -89,7 +90,14 @@ TEST(HomeScreen, BadgesCountWhatWaits) {
             EXPECT_EQ(home.masteryNotificationsTMP->text, c.mastery);
         }
         EXPECT_TRUE(Popped(home.storeNotificationsPanel));
-        EXPECT_EQ(home.eggsImage->sprite, c.cracked ? home.eggsBrokenSprite : home.eggsSprite);
+        // A ready egg rests on the cracked picture and blinks whole now and then.
+        ASSERT_NE(home.eggsBlink, nullptr);
+        EXPECT_EQ(home.eggsBlink->enabled(), c.cracked);
+        if (c.cracked) {
+            EXPECT_EQ(home.eggsBlink->spriteA, home.eggsBrokenSprite);
+        } else {
+            EXPECT_EQ(home.eggsImage->sprite, home.eggsSprite);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A screen-space canvas: the root of an interface drawn over the world. Its object covers the whole
-// 1080 x 1920 canvas (its own RectTransform, if any, is ignored) and its subtree is laid out in it.
+// A screen-space canvas: the root of an interface drawn over the world. Its subtree is laid out in
+// the whole 1080 x 1920 canvas, or, when the canvas object has its own RectTransform, in the part
+// of the canvas that rect's anchors take (a safe-area fitter narrows it; size, offsets and scale
+// of that rect are not read).
 // Canvases draw in ascending sortOrder after the world; within one canvas graphics draw in
 // hierarchy order (parent first, then children in sibling order), so later ones are on top.
 // A canvas below another canvas is drawn as part of the outer one.
@@ -59,7 +61,9 @@ private:
                          const CanvasRect* parentClip, bool isRoot, Visit& visit) {
         if (!go.activeInHierarchy() || go.IsDestroying()) return;
         RectTransform* rt = RectTransform::Of(go);
-        const RectLayout layout = isRoot ? parentLayout : rt ? RectTransform::Place(parentLayout, *rt) : parentLayout;
+        const RectLayout layout = !rt      ? parentLayout
+                                  : isRoot ? RectTransform::PlaceRoot(*rt)
+                                           : RectTransform::Place(parentLayout, *rt);
         GroupState group = parentGroup;
         CanvasGroup* cg = rt ? rt->group() : go.GetComponent<CanvasGroup>();
         if (cg && cg->enabled()) group = cg->Apply(parentGroup);

@@ -59,11 +59,24 @@ RectLayout RectTransform::Place(const RectLayout& parent, const RectTransform& c
     return out;
 }
 
+RectLayout RectTransform::PlaceRoot(const RectTransform& canvasRect) {
+    RectLayout out = RectLayout::FullCanvas();
+    const Vector2 full = out.size();
+    out.origin = out.ToCanvas(canvasRect.anchorMin * full);
+    out.max = (canvasRect.anchorMax - canvasRect.anchorMin) * full;
+    return out;
+}
+
 namespace {
 // The layout of `t`, where `root` (the outermost enabled canvas, else the top object) covers the
 // whole canvas and each element below is placed in its parent.
 RectLayout LayoutBelow(const Transform& t, const GameObject& root) {
-    if (&t.gameObject() == &root || !t.parent()) return RectLayout::FullCanvas();
+    if (&t.gameObject() == &root || !t.parent()) {
+        // A canvas's own rect narrows its screen (the safe area); any other top object covers it all.
+        const bool canvas = &t.gameObject() == &root && t.gameObject().GetComponent<Canvas>();
+        const RectTransform* own = canvas ? RectTransform::Of(t.gameObject()) : nullptr;
+        return own ? RectTransform::PlaceRoot(*own) : RectLayout::FullCanvas();
+    }
     RectLayout parent = LayoutBelow(*t.parent(), root);
     const RectTransform* rt = RectTransform::Of(t.gameObject());
     return rt ? RectTransform::Place(parent, *rt) : parent;

@@ -46,6 +46,8 @@ public:
 
     /// The layout of `child` inside a parent laid out as `parent`.
     static RectLayout Place(const RectLayout& parent, const RectTransform& child);
+    /// The layout of a canvas's own rect: the share of the whole canvas its anchors take.
+    static RectLayout PlaceRoot(const RectTransform& canvasRect);
     /// The RectTransform of an object, or null.
     static RectTransform* Of(const GameObject& object);
     /// Creates an interface object with a RectTransform under `parent`.

@@ -14,6 +14,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/MetaScreenBuild.h"
 #include "scenes/UiBuild.h"
+#include "presentation/KV_AlphaTweenTMP.h"
+#include "presentation/KV_Wobble.h"
+#include "presentation/KV_ImageSpriteSwitcher.h"
 
 namespace HomeOverlays {
 
@@ -34,6 +37,10 @@ Badge AddBadge(Button& button, const std::string& text) {
     Text& label = UiBuild::Label(circle.transform(), "Count", text, 44, {0.5f, 0.5f}, {0, 4}, {kBadgeSize, kBadgeSize});
     label.bold = true;
     circle.transform().localScale = {1, 0, 1};
+    // A waiting reward keeps nudging the eye.
+    KV_Wobble& wobble = circle.gameObject().AddComponent<KV_Wobble>();
+    wobble.intensity = 9.0f;
+    wobble.duration = 0.55f;
     return {&circle.gameObject(), &label};
 }
 
@@ -48,13 +55,16 @@ KV_UIHome& BuildHome(Scene& scene) {
     home.eggsBrokenSprite = "ui/cracked_eggs.svg";
 
     // Neither the hint nor its backdrop catches touches: a tap on them is a tap in the world, which
-    // starts the run.
-    Image& hintBack = UiBuild::Panel(canvas.transform, "HintBack", {0.5f, 0.5f}, {0, -160}, {520, 110}, kShade);
+    // starts the run. The backdrop is wide enough for the hint in every language.
+    Image& hintBack = UiBuild::Panel(canvas.transform, "HintBack", {0.5f, 0.5f}, {0, -160}, {680, 110}, kShade);
     hintBack.sprite = "ui/pill.svg";
     hintBack.raycastTarget = false;
     Text& hint = UiBuild::Label(canvas.transform, "Hint", "", 56, {0.5f, 0.5f}, {0, -160}, {1000, 100});
     hint.bold = true;
     home.tapToFlyTMP = &hint;
+    KV_AlphaTweenTMP& breathe = hint.gameObject().AddComponent<KV_AlphaTweenTMP>();
+    breathe.alphaTarget = 0.35f;
+    breathe.duration = 0.9f;
 
     auto button = [&](const char* name, const char* icon, Vector2 anchor, Vector2 offset, Ref<Button>& field,
                       Ref<Image>& image) -> Button& {
@@ -67,6 +77,12 @@ KV_UIHome& BuildHome(Scene& scene) {
     button("SettingsButton", "ui/settings.svg", {1, 1}, {-120, -140}, home.settings, home.settingsImage);
     Button& store = button("StoreButton", "ui/store.svg", {0, 1}, {120, -140}, home.store, home.storeImage);
     Button& eggs = button("EggsButton", "ui/eggs.svg", {0.5f, 0}, {-330, 170}, home.eggs, home.eggsImage);
+    // An egg ready to hatch twitches whole for a blink now and then; the screen switches it on.
+    KV_ImageSpriteSwitcher& blink = eggs.gameObject().AddComponent<KV_ImageSpriteSwitcher>();
+    blink.spriteA = home.eggsBrokenSprite;
+    blink.spriteB = home.eggsSprite;
+    blink.SetEnabled(false);
+    home.eggsBlink = &blink;
     button("DragonsButton", "ui/dragons.svg", {0.5f, 0}, {-110, 170}, home.dragons, home.dragonsImage);
     Button& quests = button("QuestsButton", "ui/quests.svg", {0.5f, 0}, {110, 170}, home.quests, home.questsImage);
     Button& mastery = button("MasteryButton", "ui/mastery.svg", {0.5f, 0}, {330, 170}, home.mastery, home.masteryImage);

@@ -13,6 +13,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/KV_UIHeartParallax.h"
 #include "scenes/UiBuild.h"
 
 namespace HomeOverlays {
@@ -57,13 +58,17 @@ KV_UIRevive& BuildRevive(Scene& scene) {
     fluid.raycastTarget = false;
     RectTransform& fluidRect = *RectTransform::Of(fluid.gameObject());
     fluidRect.pivot = {0.5f, 1.0f};  // the level is the liquid's surface
-    // The surface: a wave with a lighter rim, riding on top of the liquid.
+    // The surface: a wave with a lighter rim, riding on top of the liquid and rolling sideways. Each
+    // is a tileable strip twice the liquid's width, slid along under the window's clip.
+    KV_UIHeartParallax& roll = fluid.gameObject().AddComponent<KV_UIHeartParallax>();
+    roll.scrollSpeed = 0.12f;
     for (auto [name, color, lift] : {std::tuple{"Rim", kLiquidCrest, 8.0f}, std::tuple{"Wave", kLiquid, 0.0f}}) {
         Image& wave =
-            UiBuild::Panel(fluid.transform(), name, {0.5f, 1.0f}, {0, lift - 2}, {kWindowUnits + 80, 24}, color);
-        wave.sprite = "ui/liquid_wave.svg";
+            UiBuild::Panel(fluid.transform(), name, {0.5f, 1.0f}, {0, lift - 2}, {2 * (kWindowUnits + 80), 24}, color);
+        wave.sprite = "ui/liquid_wave_strip.svg";
         wave.raycastTarget = false;
         RectTransform::Of(wave.gameObject())->pivot = {0.5f, 0.0f};
+        (lift > 0 ? roll.heartBackground : roll.heartForeground) = &wave;
     }
     screen.fluidTransform = &fluidRect;
 

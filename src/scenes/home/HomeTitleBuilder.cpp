@@ -26,8 +26,9 @@ KV_UITitle& BuildTitle(Scene& scene) {
     logo.sprite = "misc/logo.svg";
     title.logo = &logo;
     title.versionTMP = &UiBuild::Label(overlay.transform(), "Version", "", 30, {0.5f, 0.0f}, {0, 60}, {600, 50});
-    title.creditsTMP = &UiBuild::Label(overlay.transform(), "Credits", "A game by the Korvalen team", 30, {0.5f, 0.0f},
-                                       {0, 110}, {900, 50});
+    title.creditsTMP =
+        &UiBuild::Localize(UiBuild::Label(overlay.transform(), "Credits", "", 30, {0.5f, 0.0f}, {0, 110}, {900, 50}),
+                           "S_HOME.TITLE.CREDITS");
     Text& tap = UiBuild::Label(overlay.transform(), "TapToPlay", "", 64, {0.5f, 0.5f}, {0, -420}, {1000, 110});
     tap.bold = true;
     title.tapToPlayTMP = &tap;
