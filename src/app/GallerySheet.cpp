@@ -12,12 +12,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/render/SdlColor.h"
 
 namespace {
-
-Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 /// `box` shrunk to the aspect of `art` (w, h), centred.
 SDL_Rect Fit(const SDL_Rect& box, Vector2 art) {
@@ -91,7 +88,7 @@ void GallerySheet::ArtFromBottom(const SpriteRef& sprite, Vector2 bottomLeft, fl
     SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * shown))), th};
     SDL_FRect dst{bottomLeft.x, bottomLeft.y - float(h), float(w) * shown, float(h)};
     // The texture is shared through the cache: put its opacity back afterwards.
-    SDL_SetTextureAlphaMod(t, Channel(alpha));
+    SDL_SetTextureAlphaMod(t, ToSdlChannel(alpha));
     SDL_RenderCopyF(renderer_, t, &src, &dst);
     SDL_SetTextureAlphaMod(t, 255);
 }

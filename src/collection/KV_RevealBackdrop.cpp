@@ -5,13 +5,9 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
+#include "platform/render/SdlColor.h"
 
 namespace {
-
-SDL_Color ToSdl(const Color& c, float alpha) {
-    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(alpha)};
-}
 
 constexpr float kCanvasW = float(Renderer::kCanvasWidth);
 constexpr float kCanvasH = float(Renderer::kCanvasHeight);

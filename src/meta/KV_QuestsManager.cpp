@@ -35,8 +35,6 @@ constexpr float kOpeningSpacing = 300;
 /// Degrees per frame of the egg's idle turn (the flick spin's resting speed).
 constexpr float kIdleTurnDegrees = 0.5f;
 
-KV_PersistenceManager* Persistence() { return KV_PersistenceManager::instance; }
-
 }  // namespace
 
 void KV_QuestsManager::Awake() {
@@ -55,7 +53,7 @@ void KV_QuestsManager::OnDisable() {
 }
 
 void KV_QuestsManager::Start() {
-    KV_PersistenceManager* pm = Persistence();
+    KV_PersistenceManager* pm = KV_PersistenceManager::instance;
     if (pm && pm->saveData.activeQuests.empty()) {
         pm->GenerateNewQuests();
         pm->SaveGame();
@@ -88,7 +86,7 @@ void KV_QuestsManager::Start() {
 
 void KV_QuestsManager::ShowEgg() {
     if (!egg || !KV_Database::IsLoaded()) return;
-    const KV_PersistenceManager* pm = Persistence();
+    const KV_PersistenceManager* pm = KV_PersistenceManager::instance;
     const KV_Egg* kind = pm ? KV_Database::Get().GetEgg(pm->saveData.questEggID) : nullptr;
     if (!kind) {
         egg->SetActive(false);
@@ -131,7 +129,7 @@ void KV_QuestsManager::LayOutCards() {
 }
 
 int KV_QuestsManager::RemainingQuests() const {
-    const KV_PersistenceManager* pm = Persistence();
+    const KV_PersistenceManager* pm = KV_PersistenceManager::instance;
     if (!backUsable_ || !pm) return 0;
     return int(pm->saveData.activeQuests.size());
 }
@@ -161,7 +159,7 @@ void KV_QuestsManager::PlayCrownsFrom(const Transform& card) {
 }
 
 void KV_QuestsManager::CompleteQuestAnimation() {
-    const KV_PersistenceManager* pm = Persistence();
+    const KV_PersistenceManager* pm = KV_PersistenceManager::instance;
     const int remaining = pm ? int(pm->saveData.activeQuests.size()) : 0;
     const int index = 2 - std::clamp(remaining, 0, 2);
     Ref<Image> marker = markers[size_t(index)];
@@ -174,7 +172,7 @@ void KV_QuestsManager::CompleteQuestAnimation() {
 void KV_QuestsManager::GiveEggReward() {
     backUsable_ = false;
     if (backButton) backButton->interactable = false;
-    KV_PersistenceManager* pm = Persistence();
+    KV_PersistenceManager* pm = KV_PersistenceManager::instance;
     if (!pm) return;
     pm->saveData.questEggCollected = true;
     eggObtainedID_ = pm->saveData.questEggID;

@@ -5,6 +5,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/SdlColor.h"
 
 void KV_SceneryImage::OnEnable() {
     drawer_.Attach(sortingOrder, [this](SDL_Renderer* r) { Draw(r); });
@@ -18,7 +19,7 @@ void KV_SceneryImage::Draw(SDL_Renderer* renderer) const {
     if (tint.a <= 0.0f) return;
     const float W = float(Renderer::kCanvasWidth), H = float(Renderer::kCanvasHeight);
     if (sprite.empty()) {  // a plain veil over the view
-        const SDL_Color c = KV_ViewDrawer::ToSdl(tint);
+        const SDL_Color c = ToSdl(tint);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         const SDL_FRect all{0, 0, W, H};

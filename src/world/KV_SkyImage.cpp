@@ -5,6 +5,7 @@
 
 #include "platform/core/MaterialProperties.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlColor.h"
 
 void KV_SkyImage::OnEnable() {
     drawer_.Attach(sortingOrder, [this](SDL_Renderer* r) { Draw(r); });
@@ -27,7 +28,7 @@ void KV_SkyImage::Draw(SDL_Renderer* renderer) const {
     std::array<SDL_Vertex, (kBands + 2) * 2> v{};
     std::array<int, (kBands + 1) * 6> idx{};
     auto row = [&](int i, float y, const Color& c) {
-        const SDL_Color sc = KV_ViewDrawer::ToSdl(c);
+        const SDL_Color sc = ToSdl(c);
         v[size_t(i * 2)] = {{0.0f, y}, sc, {0, 0}};
         v[size_t(i * 2 + 1)] = {{W, y}, sc, {0, 0}};
     };

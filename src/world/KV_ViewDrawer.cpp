@@ -5,6 +5,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlColor.h"
 
 void KV_ViewDrawer::Attach(int sortOrder, std::function<void(SDL_Renderer*)> draw) {
     Detach();
@@ -27,11 +28,6 @@ float KV_ViewDrawer::RenderScale(SDL_Renderer* renderer) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
     return sx;
-}
-
-SDL_Color KV_ViewDrawer::ToSdl(const Color& c) {
-    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 void KV_ViewDrawer::Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, const Color& tint,

@@ -26,7 +26,6 @@ public:
     static Vector2 ToCanvas(const Vector2& view);
     /// The renderer's scale, to rasterise art at the pixels it covers.
     static float RenderScale(SDL_Renderer* renderer);
-    static SDL_Color ToSdl(const Color& c);
     /// Draws `texture` into `dst` tinted by `tint` (alpha included), optionally mirrored.
     static void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, const Color& tint,
                      bool flipX = false);

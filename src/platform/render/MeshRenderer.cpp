@@ -4,13 +4,9 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/SdlColor.h"
 
 namespace {
-
-SDL_Color ToSdl(const Color& c) {
-    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
 
 /// Positive when a, b, c run clockwise as seen on the canvas (y down).
 float Winding(Vector2 a, Vector2 b, Vector2 c) {

@@ -5,15 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
-
-namespace {
-
-SDL_Color ToSdl(const Color& c) {
-    auto channel = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-}  // namespace
+#include "platform/render/SdlColor.h"
 
 void TrailRenderer::LateUpdate() {
     const double now = Time::time();
