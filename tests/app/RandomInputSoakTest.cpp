@@ -84,27 +84,37 @@ public:
 
     // A button on screen, the ones pressed least most likely.
     void PressAButton() {
-        Json list = Do({{"cmd", "buttons"}})["buttons"];
-        std::vector<std::string> paths;
+        const Json list = Do({{"cmd", "buttons"}}).value("buttons", Json::array());
+        std::vector<const Json*> shown;
+        std::map<std::string, int> sharing;  // buttons of one path (a list's tiles)
         std::vector<double> weights;
         for (const Json& b : list)
             if (b.value("reachable", false)) {
-                paths.push_back(b["path"]);
-                weights.push_back(1.0 / (1 + pressed_[paths.back()]));
+                shown.push_back(&b);
+                ++sharing[b["path"]];
+                weights.push_back(1.0 / (1 + pressed_[b["path"]]));
             }
-        if (paths.empty()) return Tap();
+        if (shown.empty()) return Tap();
+        const Json* chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
         // The revive offer stays up for seconds only: once, take it when it shows.
         if (!visited.count("Revived"))
-            for (const std::string& p : paths)
-                if (p.find("UIRevive/ReviveButton") != std::string::npos) {
+            for (const Json* b : shown)
+                if (b->value("path", "").find("UIRevive/ReviveButton") != std::string::npos) {
                     ++counts.steers;
-                    Do({{"cmd", "press"}, {"path", p}});
-                    return;
+                    chosen = b;
                 }
-        const std::string& path = paths[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
+        const std::string path = (*chosen)["path"];
         ++pressed_[path];
         ++counts.presses;
-        Do({{"cmd", "press"}, {"path", path}});
+        if (sharing[path] == 1) {
+            Do({{"cmd", "press"}, {"path", path}});
+            return;
+        }
+        // A path that names several buttons: the chosen one by a tap on its middle.
+        const Json& r = (*chosen)["rect"];
+        Do({{"cmd", "tap"},
+            {"x", r["x"].get<float>() + r["width"].get<float>() / 2},
+            {"y", r["y"].get<float>() + r["height"].get<float>() / 2}});
     }
     void Tap() {
         ++counts.taps;
@@ -182,6 +192,12 @@ public:
     void Act() {
         const std::string state = State();
         const int roll = Whole(0, 99);
+        // Runs are mostly left to the pilot, so they score and end with the revive offer.
+        if (state == "Gameplay" && roll < 70) {
+            if (roll < 10) PressAButton();
+            Do({{"cmd", "step"}, {"frames", Whole(20, 60)}});
+            return;
+        }
         if ((state == "Home" && roll < 12) || ++sinceSteer_ % 80 == 0)
             Steer(state);
         else if (roll < 45)
