@@ -96,13 +96,6 @@ public:
             }
         if (shown.empty()) return Tap();
         const Json* chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
-        // The revive offer stays up for seconds only: once, take it when it shows.
-        if (!visited.count("Revived"))
-            for (const Json* b : shown)
-                if (b->value("path", "").find("UIRevive/ReviveButton") != std::string::npos) {
-                    ++counts.steers;
-                    chosen = b;
-                }
         const std::string path = (*chosen)["path"];
         ++pressed_[path];
         ++counts.presses;
@@ -115,6 +108,17 @@ public:
         Do({{"cmd", "tap"},
             {"x", r["x"].get<float>() + r["width"].get<float>() / 2},
             {"y", r["y"].get<float>() + r["height"].get<float>() / 2}});
+    }
+    // The revive offer stays up for seconds only: taken when it shows.
+    void TakeReviveOffer() {
+        const Json list = Do({{"cmd", "buttons"}}).value("buttons", Json::array());
+        for (const Json& b : list)
+            if (b.value("reachable", false) && b.value("path", "").ends_with("UIRevive/ReviveButton")) {
+                ++counts.steers;
+                ++counts.presses;
+                Do({{"cmd", "press"}, {"path", b["path"]}});
+                return;
+            }
     }
     void Tap() {
         ++counts.taps;
@@ -192,9 +196,13 @@ public:
     void Act() {
         const std::string state = State();
         const int roll = Whole(0, 99);
-        // Runs are mostly left to the pilot, so they score and end with the revive offer.
-        if (state == "Gameplay" && roll < 70) {
-            if (roll < 10) PressAButton();
+        // Runs are mostly left to the pilot, so they score and end with the revive offer (wholly,
+        // until that offer has been taken once).
+        if (state == "Gameplay" && (roll < 70 || !visited.count("Revived"))) {
+            if (!visited.count("Revived"))
+                TakeReviveOffer();
+            else if (roll < 10)
+                PressAButton();
             Do({{"cmd", "step"}, {"frames", Whole(20, 60)}});
             return;
         }
