@@ -94,7 +94,11 @@ public:
                 ++sharing[b["path"]];
                 weights.push_back(1.0 / (1 + pressed_[b["path"]]));
             }
-        if (shown.empty()) return Tap();
+        if (shown.empty()) {
+            NoButtonOn(State());
+            return Tap();
+        }
+        withoutButtons_ = 0;
         const Json* chosen = shown[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
         const std::string path = (*chosen)["path"];
         ++pressed_[path];
@@ -109,6 +113,15 @@ public:
             {"x", r["x"].get<float>() + r["width"].get<float>() / 2},
             {"y", r["y"].get<float>() + r["height"].get<float>() / 2}});
     }
+    // A screen that offers no button for this many looks in a row, while taps, drags and keys go
+    // on, has locked the player in.
+    static constexpr int kLockedLooks = 60;
+    void NoButtonOn(const std::string& state) {
+        if (state == "Gameplay" || state == "Revived" || state == "Boot") return;
+        if (++withoutButtons_ != kLockedLooks) return;
+        locked.push_back(state + ": " + Do({{"cmd", "buttons"}, {"all", true}}).dump().substr(0, 1500));
+    }
+
     // The revive offer stays up for seconds only: taken when it shows.
     void TakeReviveOffer() {
         const Json list = Do({{"cmd", "buttons"}}).value("buttons", Json::array());
@@ -227,12 +240,14 @@ public:
     bool gone = false;  // the game no longer answers
     std::map<std::string, int> visited;
     std::vector<std::string> refusals;
+    std::vector<std::string> locked;  // screens that stopped taking any press
 
 private:
     GameProcess& game_;
     std::mt19937 rng_;
     std::map<std::string, int> pressed_;
     int sinceSteer_ = 0;
+    int withoutButtons_ = 0;
 };
 
 TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
@@ -261,9 +276,10 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
     for (const char* s : kStates)
         if (soaker.visited.count(s)) {
             ++reached;
-            states += std::string(states.empty() ? "" : " ") + s;
+            states += std::string(states.empty() ? "" : " ") + s + "x" + std::to_string(soaker.visited[s]);
         }
-    const int faults = (exit.SanitizerReport() ? 1 : 0) + (exit.exited && exit.code == 0 ? 0 : 1);
+    const int faults =
+        (exit.SanitizerReport() ? 1 : 0) + (exit.exited && exit.code == 0 ? 0 : 1) + int(soaker.locked.size());
     std::printf(
         "random-input soak: seed %u, %d actions, %d frames, %d/%zu states visited (%s), %d presses, %d taps, %d drags, "
         "%d keys, %d wheel turns, %d trips to the background, %d steers, %d refused commands, %d faults\n",
@@ -274,6 +290,7 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
     EXPECT_TRUE(exit.exited && exit.code == 0) << "the game ended with " << exit.code << ": " << exit.stderrText;
     for (const char* s : kStates) EXPECT_TRUE(soaker.visited.count(s)) << "never in state " << s;
     for (const std::string& r : soaker.refusals) ADD_FAILURE() << "refused: " << r;
+    for (const std::string& l : soaker.locked) ADD_FAILURE() << "a screen stopped taking presses: " << l;
 }
 
 }  // namespace
