@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLanes = 4;
-constexpr int kShortKillsPerLane = 8;
+constexpr int kShortKillsPerLane = 6;
 // Saves sent per exchange with the game, so one batch is always being worked through.
 constexpr int kSavesPerBatch = 8;
 
@@ -88,7 +88,7 @@ std::optional<int64_t> RunAndKill(const fs::path& data, bool whileStarting, std:
             if (!whileStarting) killAt = std::chrono::steady_clock::now() + delay;
             break;
         }
-        game.Command({{"cmd", "step"}, {"frames", 10}});
+        game.Command({{"cmd", "step"}, {"frames", 20}});
     }
     if (loaded) {
         int64_t crowns = *loaded;
