@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "flow/GameState.h"
 #include "support/GameProcess.h"
 #include "support/SoakBudget.h"
 #include "support/TestFolder.h"
@@ -24,23 +24,12 @@ using Json = nlohmann::json;
 constexpr int kShortActions = 900;
 constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 
-const char* const kStates[] = {"Boot",
-                               "Title",
-                               "Home",
-                               "Settings",
-                               "Nest",
-                               "EggOpening",
-                               "Store",
-                               "DragonSelection",
-                               "Gameplay",
-                               "Revived",
-                               "Postgame",
-                               "Quests",
-                               "MisteryEggOpening",
-                               "Progression",
-                               "EggObtained",
-                               "RateUs",
-                               "DailyBonus"};
+// Every state the game has, by the names the driver reports.
+std::vector<std::string> AllStates() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kGameStateCount; ++i) names.emplace_back(GameStateName(GameState(i)));
+    return names;
+}
 const char* const kKeys[] = {"Space", "Return", "Escape", "Left", "Right", "Up", "Down", "AC Back", "Backspace", "A"};
 
 struct Counts {
@@ -182,7 +171,7 @@ public:
     // own button or event would enter it.
     void Steer(const std::string& state) {
         std::vector<std::string> missing;
-        for (const char* s : kStates)
+        for (const std::string& s : AllStates())
             if (!visited.count(s)) missing.push_back(s);
         if (missing.empty()) return;
         const std::string target = missing[size_t(Whole(0, int(missing.size()) - 1))];
@@ -273,22 +262,23 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
     const Counts& c = soaker.counts;
     std::string states;
     int reached = 0;
-    for (const char* s : kStates)
+    const std::vector<std::string> all = AllStates();
+    for (const std::string& s : all)
         if (soaker.visited.count(s)) {
             ++reached;
-            states += std::string(states.empty() ? "" : " ") + s + "x" + std::to_string(soaker.visited[s]);
+            states += std::string(states.empty() ? "" : " ") + s + ":" + std::to_string(soaker.visited[s]);
         }
     const int faults =
         (exit.SanitizerReport() ? 1 : 0) + (exit.exited && exit.code == 0 ? 0 : 1) + int(soaker.locked.size());
     std::printf(
         "random-input soak: seed %u, %d actions, %d frames, %d/%zu states visited (%s), %d presses, %d taps, %d drags, "
         "%d keys, %d wheel turns, %d trips to the background, %d steers, %d refused commands, %d faults\n",
-        seed, actions, c.frames, reached, std::size(kStates), states.c_str(), c.presses, c.taps, c.drags, c.keys,
-        c.wheels, c.backgrounds, c.steers, c.refused, faults);
+        seed, actions, c.frames, reached, all.size(), states.c_str(), c.presses, c.taps, c.drags, c.keys, c.wheels,
+        c.backgrounds, c.steers, c.refused, faults);
 
     EXPECT_FALSE(exit.SanitizerReport()) << exit.stderrText;
     EXPECT_TRUE(exit.exited && exit.code == 0) << "the game ended with " << exit.code << ": " << exit.stderrText;
-    for (const char* s : kStates) EXPECT_TRUE(soaker.visited.count(s)) << "never in state " << s;
+    for (const std::string& s : all) EXPECT_TRUE(soaker.visited.count(s)) << "never in state " << s;
     for (const std::string& r : soaker.refusals) ADD_FAILURE() << "refused: " << r;
     for (const std::string& l : soaker.locked) ADD_FAILURE() << "a screen stopped taking presses: " << l;
 }

@@ -110,7 +110,8 @@ std::optional<int64_t> RunAndKill(const fs::path& data, bool whileStarting, std:
     }
     game.Kill(SIGKILL);
     GameProcess::Exit e = game.Wait();
-    EXPECT_FALSE(e.exited) << "the game ended before it was killed: " << e.stderrText;
+    EXPECT_TRUE(!e.exited && e.code == SIGKILL) << "the game ended before it was killed: " << e.stderrText;
+    EXPECT_FALSE(e.SanitizerReport()) << e.stderrText;
     return loaded;
 }
 
