@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -172,7 +174,7 @@ public:
     void Steer(const std::string& state) {
         std::vector<std::string> missing;
         for (const std::string& s : AllStates())
-            if (!visited.count(s)) missing.push_back(s);
+            if (!visited.count(s) && !unreachable.count(s)) missing.push_back(s);
         if (missing.empty()) return;
         const std::string target = missing[size_t(Whole(0, int(missing.size()) - 1))];
         ++counts.steers;
@@ -200,8 +202,9 @@ public:
         const int roll = Whole(0, 99);
         // Runs are mostly left to the pilot, so they score and end with the revive offer (wholly,
         // until that offer has been taken once).
-        if (state == "Gameplay" && (roll < 70 || !visited.count("Revived"))) {
-            if (!visited.count("Revived"))
+        const bool reviveWanted = !visited.count("Revived") && !unreachable.count("Revived");
+        if (state == "Gameplay" && (roll < 70 || reviveWanted)) {
+            if (reviveWanted)
                 TakeReviveOffer();
             else if (roll < 10)
                 PressAButton();
@@ -229,7 +232,8 @@ public:
     bool gone = false;  // the game no longer answers
     std::map<std::string, int> visited;
     std::vector<std::string> refusals;
-    std::vector<std::string> locked;  // screens that stopped taking any press
+    std::vector<std::string> locked;    // screens that stopped taking any press
+    std::set<std::string> unreachable;  // states the game's options rule out
 
 private:
     GameProcess& game_;
@@ -244,9 +248,18 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
     // ./run soak runs several of these side by side, each with a seed of its own.
     const char* seedText = std::getenv("KORVALEN_SOAK_SEED");
     const uint32_t seed = seedText && *seedText ? uint32_t(std::strtoul(seedText, nullptr, 10)) : 20261225;
-    GameProcess game({folder / "data", {"--seed", std::to_string(seed), "--autoplay"}, {}, {}});
-    ASSERT_TRUE(game.started());
+    std::vector<std::string> args = {"--seed", std::to_string(seed), "--autoplay"};
+    // Further game options of a soak lane ("--ads fail --signed-out"), split at spaces.
+    if (const char* extra = std::getenv("KORVALEN_SOAK_GAME_ARGS")) {
+        std::istringstream words(extra);
+        for (std::string word; words >> word;) args.push_back(word);
+    }
+    GameProcess game({folder / "data", args, {}, {}});
     Soaker soaker(game, seed);
+    // A revive takes a video watched to the end.
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--ads" && args[i + 1] != "ready") soaker.unreachable.insert("Revived");
+    ASSERT_TRUE(game.started());
     soaker.visited["Boot"] = 1;
     ASSERT_TRUE(game.StepUntilState("Title", 3000)) << "the game never reached the title";
     // Enough crowns and mystery eggs that the store and the egg screens can be played through.
@@ -268,6 +281,7 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
             ++reached;
             states += std::string(states.empty() ? "" : " ") + s + ":" + std::to_string(soaker.visited[s]);
         }
+    for (const std::string& s : soaker.unreachable) states += ", " + s + " out of reach with these options";
     const int faults =
         (exit.SanitizerReport() ? 1 : 0) + (exit.exited && exit.code == 0 ? 0 : 1) + int(soaker.locked.size());
     std::printf(
@@ -278,7 +292,8 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
 
     EXPECT_FALSE(exit.SanitizerReport()) << exit.stderrText;
     EXPECT_TRUE(exit.exited && exit.code == 0) << "the game ended with " << exit.code << ": " << exit.stderrText;
-    for (const std::string& s : all) EXPECT_TRUE(soaker.visited.count(s)) << "never in state " << s;
+    for (const std::string& s : all)
+        EXPECT_TRUE(soaker.visited.count(s) || soaker.unreachable.count(s)) << "never in state " << s;
     for (const std::string& r : soaker.refusals) ADD_FAILURE() << "refused: " << r;
     for (const std::string& l : soaker.locked) ADD_FAILURE() << "a screen stopped taking presses: " << l;
 }
