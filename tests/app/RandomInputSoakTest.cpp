@@ -45,7 +45,7 @@ public:
 
     Json Do(const Json& command) {
         Json answer = game_.Command(command);
-        if (answer.value("error", "") == "the game gave no answer" ||
+        if (answer.value("error", "").starts_with("the game gave no answer") ||
             answer.value("error", "") == "the game does not read")
             gone = true;
         if (!answer.value("ok", false)) {
@@ -291,6 +291,7 @@ TEST(RandomInputSoak, EveryScreenTakesRandomInputWithoutAFaultOrALeak) {
         c.backgrounds, c.steers, c.refused, faults);
 
     EXPECT_FALSE(exit.SanitizerReport()) << exit.stderrText;
+    EXPECT_FALSE(exit.hung) << "the game stopped answering";
     EXPECT_TRUE(exit.exited && exit.code == 0) << "the game ended with " << exit.code << ": " << exit.stderrText;
     for (const std::string& s : all)
         EXPECT_TRUE(soaker.visited.count(s) || soaker.unreachable.count(s)) << "never in state " << s;

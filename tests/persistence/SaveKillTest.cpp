@@ -112,6 +112,7 @@ std::optional<int64_t> RunAndKill(const fs::path& data, bool whileStarting, std:
     GameProcess::Exit e = game.Wait();
     EXPECT_TRUE(!e.exited && e.code == SIGKILL) << "the game ended before it was killed: " << e.stderrText;
     EXPECT_FALSE(e.SanitizerReport()) << e.stderrText;
+    EXPECT_FALSE(e.hung) << "the game stopped answering";
     return loaded;
 }
 

@@ -1,6 +1,7 @@
 #include "support/GameProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,7 +124,14 @@ std::optional<nlohmann::json> GameProcess::Receive() {
             if (answer.is_discarded()) answer = {{"ok", false}, {"error", "not JSON: " + line}};
             return answer;
         }
-        if (fromGame_ < 0) return std::nullopt;
+        if (fromGame_ < 0 || hung_) return std::nullopt;
+        pollfd ready{fromGame_, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, kAnswerTimeoutMs);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled == 0) {
+            hung_ = true;
+            return std::nullopt;
+        }
         char chunk[65536];
         ssize_t n = ::read(fromGame_, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
@@ -135,7 +143,10 @@ std::optional<nlohmann::json> GameProcess::Receive() {
 nlohmann::json GameProcess::Command(const nlohmann::json& command) {
     if (!Send(command)) return {{"ok", false}, {"error", "the game does not read"}};
     std::optional<nlohmann::json> answer = Receive();
-    if (!answer) return {{"ok", false}, {"error", "the game gave no answer"}};
+    if (!answer)
+        return {{"ok", false},
+                {"error", hung_ ? "the game gave no answer for " + std::to_string(kAnswerTimeoutMs / 1000) + " s"
+                                : "the game gave no answer"}};
     return *answer;
 }
 
@@ -155,7 +166,9 @@ void GameProcess::Kill(int signal) {
 
 GameProcess::Exit GameProcess::Wait() {
     if (exit_) return *exit_;
+    if (hung_) Kill(SIGKILL);  // it would not end by itself
     Exit e;
+    e.hung = hung_;
     if (toGame_ >= 0) {
         ::close(toGame_);
         toGame_ = -1;

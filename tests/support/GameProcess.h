@@ -27,6 +27,7 @@ public:
     };
     struct Exit {
         bool exited = false;  ///< false: ended by a signal
+        bool hung = false;    ///< stopped answering, and was killed
         int code = -1;        ///< exit code, or the signal's number
         std::string stderrText;
         /// A sanitizer report or a runtime error in the game's stderr.
@@ -44,7 +45,10 @@ public:
 
     /// Writes one command line; false once the game no longer reads.
     bool Send(const nlohmann::json& command);
-    /// The next answer line; nullopt once the game has closed its output.
+    /// How long an answer may take before the game counts as hung.
+    static constexpr int kAnswerTimeoutMs = 60'000;
+
+    /// The next answer line; nullopt once the game has closed its output or has hung.
     std::optional<nlohmann::json> Receive();
     /// Sends and waits for the answer; {"ok":false,"error":...} when none came.
     nlohmann::json Command(const nlohmann::json& command);
@@ -63,5 +67,6 @@ private:
     pid_t pid_ = -1;
     int toGame_ = -1, fromGame_ = -1;
     std::string buffered_;
+    bool hung_ = false;
     std::optional<Exit> exit_;
 };
