@@ -16,8 +16,10 @@ void KV_EggItemDrag::Start() {
 
 void KV_EggItemDrag::Show() {
     Transform& t = transform();
-    gameObject().SetActive(true);
+    // A shrink still running from the last drop ends first: its end puts the icon away, which
+    // after the icon is shown again would leave this drag without anything to end it.
     TweenManager::Get().Complete(t);
+    gameObject().SetActive(true);
     dragging_ = true;
     onSocket = false;
     Reposition();

@@ -212,8 +212,21 @@ void KV_PersistenceManager::OnDestroy() {
 }
 
 void KV_PersistenceManager::ReportWriteFailures() {
-    for (const std::string& failure : KV_SaveWriter::Get().TakeFailures())
-        Log(LogTag::Persistence, "the save could not be written: " + failure, LogLevel::Error);
+    KV_SaveWriter& writer = KV_SaveWriter::Get();
+    const std::vector<std::string> failures = writer.TakeFailures();
+    // A full or read-only disk fails every save alike: said once, and once more when it passes.
+    if (!failures.empty() && !savesFailing_) {
+        savesFailing_ = true;
+        Log(LogTag::Persistence,
+            "the save could not be written: " + failures.front() +
+                ". The game goes on; the save file keeps the progress last written, and every later save tries "
+                "again.",
+            LogLevel::Error);
+    }
+    if (savesFailing_ && !writer.lastWriteFailed()) {
+        savesFailing_ = false;
+        Log(LogTag::Persistence, "the save is written again: " + File().Path().string(), LogLevel::Warning);
+    }
 }
 
 void KV_PersistenceManager::OnEnable() {

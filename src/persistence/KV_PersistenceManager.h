@@ -118,7 +118,8 @@ public:
 
     /// The save file this manager reads and writes.
     KV_SaveFile File() const { return KV_SaveFile(settings); }
-    /// Logs the saves the writer's thread could not write.
+    /// Logs the first of a run of saves the writer's thread could not write, and the first
+    /// written again after them.
     void ReportWriteFailures();
     /// True when the player is signed in to the game services.
     bool IsLogged() const;
@@ -140,6 +141,8 @@ private:
     bool loadedOnce_ = false;
     /// The local file could not be read nor moved aside: it is never written over.
     bool fileBlocked_ = false;
+    /// The save writer's last write failed, and that was said (ReportWriteFailures).
+    bool savesFailing_ = false;
     /// The clocks run (after the first load or save), and the wall time they have counted up to.
     bool ticking_ = false;
     uint64_t applicationPauseToken_ = 0;

@@ -66,6 +66,12 @@ void KV_SaveData::AddCrowns(int32_t crownsToAdd) {
 }
 
 KV_EggItem* KV_SaveData::AddEgg(const KV_Egg& egg) {
+    if (eggItems.size() >= kMaxListEntries) {
+        Log(LogTag::Persistence,
+            "no room for another egg: the record holds " + std::to_string(kMaxListEntries) + " already",
+            LogLevel::Warning);
+        return nullptr;
+    }
     const KV_Dragon* inside = egg.GenerateDragon();
     if (!inside) return nullptr;  // a content error, already logged by the egg kind
     KV_EggItem& item = eggItems.emplace_back();

@@ -22,6 +22,9 @@ public:
     static constexpr int kDragonCount = 67;
     static constexpr int kNestCount = 10;
     static constexpr int32_t kMaxCounter = 999999;
+    /// The most entries a list of the record holds (egg items, active quests): far beyond play,
+    /// and few enough that every screen listing them stays responsive. A save with more is refused.
+    static constexpr size_t kMaxListEntries = 10000;
 
     /// A new record holds the fresh-game values of Reset, except the values Reset draws (offers,
     /// quests, quest egg), which stay 0 / empty until Reset runs with a persistence manager.
@@ -102,7 +105,7 @@ public:
     void AddCrowns(int32_t crownsToAdd);
     /// A new egg item of that kind with its full incubation time and the dragon drawn now; reports
     /// one GetEggs quest step and saves. Returns the item, or null when the kind has no dragon to
-    /// draw (then nothing is added or written).
+    /// draw or the record holds kMaxListEntries eggs (then nothing is added or written).
     KV_EggItem* AddEgg(const KV_Egg& egg);
     /// Removes that very entry (by identity) if the list holds it.
     void RemoveEggItem(const KV_EggItem& item);

@@ -203,7 +203,11 @@ struct Reader {
         Want(at, Kind::Array, "a list");
         c.BeginArray();
         std::list<T> out;
-        for (int i = 0; c.NextElement(); ++i) Element(out.emplace_back(), Place{&at, nullptr, i});
+        for (int i = 0; c.NextElement(); ++i) {
+            if (size_t(i) == KV_SaveData::kMaxListEntries)
+                Fail(at, "the list has more than " + std::to_string(KV_SaveData::kMaxListEntries) + " entries");
+            Element(out.emplace_back(), Place{&at, nullptr, i});
+        }
         field = std::move(out);
     }
 };

@@ -47,6 +47,11 @@ int KV_SaveWriter::written() const {
     return written_;
 }
 
+bool KV_SaveWriter::lastWriteFailed() const {
+    std::lock_guard lock(mutex_);
+    return lastFailed_;
+}
+
 void KV_SaveWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -59,6 +64,7 @@ void KV_SaveWriter::Run() {
         Result result = AtomicFile::Write(job.file, job.bytes);
         lock.lock();
         busy_ = false;
+        lastFailed_ = !result.ok();
         if (result.ok())
             ++written_;
         else

@@ -32,6 +32,8 @@ public:
     std::vector<std::string> TakeFailures();
     /// Files written so far (a replaced text is never written).
     int written() const;
+    /// Whether the last write that finished failed (false before the first).
+    bool lastWriteFailed() const;
 
 private:
     struct Job {
@@ -43,7 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::vector<Job> pending_;
-    bool busy_ = false, stop_ = false;
+    bool busy_ = false, stop_ = false, lastFailed_ = false;
     int written_ = 0;
     std::vector<std::string> failures_;
     std::thread thread_;

@@ -13,6 +13,7 @@
 #include "persistence/KV_SaveFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/KV_Popup.h"
@@ -392,4 +393,21 @@ TEST(NestScreen, AQuickSlideOnATileScrollsTheGridInsteadOfPickingTheEggUp) {
     EXPECT_FALSE(pickedUp);
     EXPECT_LT(n.nests->gridParent->canvasRect().y, before - 200) << "the grid followed the finger up";
     for (const KV_EggItem& e : n.w.Save().eggItems) EXPECT_EQ(e.nestedSlot, -1);
+}
+
+// An egg picked up again while the last one is still shrinking away: the second drag ends like
+// the first, and the screen takes touches again (it once stayed locked for good).
+TEST(NestScreen, AnEggPickedUpRightAfterTheLastOneWasLetGoCanBeLetGoToo) {
+    NestWorld n;
+    n.Open({Egg(3, 10800, -1), Egg(1, 3600, -1)}, {0});
+    n.Drag(n.TileCentre(1), {900, 1700});  // dropped outside the nest: the icon shrinks for 0.15 s
+    const Vector2 other = n.TileCentre(0);
+    Input::QueuePointerDown(other);
+    n.w.Frames(8);  // held again before the icon has gone
+    ASSERT_TRUE(n.nests->draggedItemSlot) << "picked up again";
+    Input::QueuePointerUp(other);
+    n.w.Seconds(0.5);
+    EXPECT_FALSE(n.nests->draggedItemSlot) << "let go";
+    EXPECT_TRUE(n.nests->canDrag);
+    EXPECT_TRUE(n.nests->myCanvas->interactable) << "the screen takes touches again";
 }

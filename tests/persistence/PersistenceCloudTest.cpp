@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "persistence/KV_SaveCodec.h"
 #include "persistence/PersistenceWorld.h"
 
@@ -251,6 +253,63 @@ TEST(PersistenceCloud, SignedOutTheCloudIsNeverTouched) {
     EXPECT_EQ(w.pm->saveData.crowns, 100);
     EXPECT_EQ(ReadBytes(w.CloudFile()), cloudBefore);
     EXPECT_FALSE(Contains(TakeLog(), "Saved game opened"));
+}
+
+}  // namespace
+
+namespace {
+
+// The cloud folder itself at fault: the local file is the game's, whatever the cloud does.
+TEST(PersistenceCloud, ABrokenCloudFolderNeverTouchesTheLocalSave) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(PersistenceWorld&)> spoil;
+        const char* startLine;  // logged while starting, or null
+        const char* saveLine;   // logged by a signed-in save
+    };
+    const Case cases[] = {
+        {"a file where the cloud folder should be",
+         [](PersistenceWorld& w) { WriteText(w.CloudFile().parent_path(), "not a folder"); },
+         "Open saved game failed with error: cannot create", "Open saved game failed with error: cannot create"},
+        {"a full cloud disk",
+         [](PersistenceWorld& w) {
+             fs::create_directories(w.CloudFile().parent_path());
+             fs::create_symlink("/dev/full", w.CloudFile().string() + ".tmp");
+         },
+         nullptr, "Writing saved game data failed with error: cannot write"},
+        {"a folder in the cloud copy's place",
+         [](PersistenceWorld& w) { fs::create_directories(w.CloudFile() / "inside"); },
+         "READING: COULD NOT READ CLOUD DATA, LOADING LOCAL",
+         "Writing saved game data failed with error: cannot replace"},
+        {"the cloud copy holding encrypted bytes",
+         [](PersistenceWorld& w) {
+             fs::create_directories(w.CloudFile().parent_path());
+             fs::copy_file(w.SaveFile(), w.CloudFile());
+         },
+         "CLOUD data cannot be read", "Cloud Saved Game Data has been written successfully!"},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        w.WriteLocal(Copy(3, 1, 70, kLocal));
+        const auto before = ReadBytes(w.SaveFile());
+        c.spoil(w);
+        w.StartUp(true);
+        auto log = TakeLog();
+        if (c.startLine) EXPECT_TRUE(Contains(log, c.startLine)) << c.name;
+        EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data")) << c.name;
+        EXPECT_EQ(ReadBytes(w.SaveFile()), before) << c.name << ": the local file is as it was";
+        EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal) << c.name;
+        EXPECT_EQ(w.titleCalls, 1) << c.name;
+
+        w.pm->saveData.crowns = 4242;
+        w.pm->SaveGame();
+        w.Frames(5);
+        EXPECT_TRUE(Contains(TakeLog(), c.saveLine)) << c.name;
+        const KV_SaveData local = w.ReadLocal();
+        EXPECT_EQ(local.crowns, 4242) << c.name << ": the local save goes on";
+        EXPECT_EQ(local.gamesPlayed, kLocal) << c.name;
+    }
 }
 
 }  // namespace

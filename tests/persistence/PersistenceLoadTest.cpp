@@ -80,12 +80,49 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
     tampered[tampered.size() - 3] ^= 0x40;
     const std::string wrongType =
         nlohmann::json{{"SaveData", {{"__type", "KV_Other"}, {"value", nlohmann::json::object()}}}}.dump();
+    auto flipped = [&](size_t at) {
+        auto bytes = goodBytes;
+        bytes[at] ^= 0x08;
+        return bytes;
+    };
+    auto encoded = [](const std::string& text) { return KV_SaveCodec::Encode(text, kPassword).value; };
+    auto withValue = [&](const char* field, const nlohmann::json& value) {
+        nlohmann::json doc = nlohmann::json::parse(good);
+        doc["SaveData"]["value"][field] = value;
+        return encoded(doc.dump());
+    };
+    auto withCrowns = [&](const std::string& number) {
+        return encoded(std::string(good).replace(good.find("\"crowns\":4321"), 13, "\"crowns\":" + number));
+    };
+    std::string binary;
+    for (int i = 0; i < 256; ++i) binary += char(i);
+    const nlohmann::json egg = nlohmann::json::parse(good)["SaveData"]["value"]["eggItems"][0];
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
         const char* reason;
+        bool folder = false;  // a folder where the file should be, `bytes` in a file inside it
     };
     const std::vector<Case> cases = {
+        {"a bit flipped in the initialisation vector", flipped(0), "gzip"},
+        {"a bit flipped mid-file", flipped(goodBytes.size() / 2), "gzip"},
+        {"cut at a block boundary", std::vector<uint8_t>(goodBytes.begin(), goodBytes.end() - 16), "gzip"},
+        {"the initialisation vector alone", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 16), "blocks"},
+        {"binary inside", encoded(binary), "JSON"},
+        {"a list, not an object", encoded("[1,2,3]"), "not a JSON object"},
+        {"no save entry", encoded("{\"Other\":{\"crowns\":5}}"), "no \"SaveData\" entry"},
+        {"the save entry a list", encoded("{\"SaveData\":[]}"), "\"SaveData\" is not an object"},
+        {"the value a list", encoded("{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":[]}}"),
+         "no \"value\" object"},
+        {"a huge egg list", withValue("eggItems", nlohmann::json(std::vector<nlohmann::json>(10001, egg))),
+         "more than 10000 entries"},
+        {"a huge quest list", withValue("activeQuests", nlohmann::json(std::vector<nlohmann::json>(200000, {}))),
+         "more than 10000 entries"},
+        {"crowns beyond 64 bits", withCrowns("123456789012345678901234567890"), "does not fit in 32 bits"},
+        {"crowns beyond any number", withCrowns("1e400"), "crowns"},
+        {"crowns negative zero point five", withCrowns("-0.5"), "whole number"},
+        {"play time beyond a float", withValue("totalPlayTime", 1e300), "out of range"},
+        {"a folder in the file's place", {'x'}, "not a file", true},
         {"empty file", {}, "empty"},
         {"truncated", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 37), "blocks"},
         {"tampered", tampered, "padding"},
@@ -102,12 +139,15 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
     };
     for (const Case& c : cases) {
         PersistenceWorld w;
-        WriteBytes(w.SaveFile(), c.bytes);
+        const std::filesystem::path written = c.folder ? w.SaveFile() / "inside" : w.SaveFile();
+        std::filesystem::create_directories(written.parent_path());
+        WriteBytes(written, c.bytes);
         w.StartUp(false);
         auto log = TakeLog();
         auto aside = w.folder.Names(w.SaveFile().filename().string() + ".unreadable-");
         ASSERT_EQ(aside.size(), 1u) << c.name;
-        EXPECT_EQ(ReadBytes(w.folder / aside[0]), c.bytes) << c.name << ": the unreadable bytes are kept as they were";
+        const std::filesystem::path kept = c.folder ? w.folder / aside[0] / "inside" : w.folder / aside[0];
+        EXPECT_EQ(ReadBytes(kept), c.bytes) << c.name << ": the unreadable bytes are kept as they were";
         EXPECT_TRUE(Contains(log, "cannot be read")) << c.name;
         EXPECT_TRUE(Contains(log, c.reason)) << c.name;
         EXPECT_TRUE(Contains(log, aside[0])) << c.name << ": the log says where it went";
@@ -116,7 +156,7 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
         EXPECT_EQ(w.titleCalls, 1) << c.name;
 
         w.pm->SaveGame();
-        EXPECT_EQ(ReadBytes(w.folder / aside[0]), c.bytes) << c.name << ": a later save leaves it alone";
+        EXPECT_EQ(ReadBytes(kept), c.bytes) << c.name << ": a later save leaves it alone";
         EXPECT_EQ(w.ReadLocal().crowns, 100) << c.name;
     }
 }
