@@ -1,7 +1,8 @@
 // A whole run flown by the built-in pilot, headless at the fixed step, for 30 minutes of game time:
 // one benchmark per flight kind (the first dragon of the content that flies it). A run that ends is
 // started again in a fresh scene. Counters:
-//   sim_s/real_s   simulated seconds per real second (frames are not drawn)
+//   sim_s/real_s   simulated seconds per real second (frames are not drawn; the first frame, which
+//                  builds the scene and renders the game's sounds, is start-up and is not counted)
 //   sim_s/cpu_s    simulated seconds per second of the frame loop's own processor time (what the
 //                  frame costs, without the waits for the disk)
 //   allocs/frame   heap allocations per frame while a run is going (from 3 s after its start until
@@ -82,7 +83,8 @@ void RunAutoplay(benchmark::State& state) {
         rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
         rt.LoadSceneAdditive("S_RunTest");
 
-        int64_t frames = 0, steadyFrames = 0, runs = 1, deaths = 0, best = 0, bandDeaths = 0, towerDeaths = 0;
+        rt.Frame(Time::kFixedStep);
+        int64_t frames = 1, steadyFrames = 0, runs = 1, deaths = 0, best = 0, bandDeaths = 0, towerDeaths = 0;
         bool dead = false;
         size_t steadyAllocations = 0;
         double runStart = 0.0;

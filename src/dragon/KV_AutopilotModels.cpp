@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dragon/KV_Autopilot.h"
+#include "dragon/KV_AutopilotSearch.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "platform/input/Input.h"
@@ -44,8 +45,8 @@ float MoveToTouchReadiness(float verticalSpeed, float extreme, float y) {
 }  // namespace
 
 /// Taps lift the dragon by its vertical speed; gravity pulls it back between them.
-struct KV_Autopilot::TapModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::TapModel final : SearchedModel<TapModel> {
+    using SearchedModel::SearchedModel;
 
     // A tapped dragon swings between its tap height and a flap above it: beyond the towers in
     // view it swings about the middle.
@@ -88,8 +89,8 @@ struct KV_Autopilot::TapModel : FlightModel {
 };
 
 /// A held finger pulls the dragon up, a lifted one lets it fall, both with its gravity.
-struct KV_Autopilot::HoldModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::HoldModel final : SearchedModel<HoldModel> {
+    using SearchedModel::SearchedModel;
 
     void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const override {
         // Let gravity pull towards the target until the speed alone would carry the dragon there.
@@ -126,8 +127,8 @@ struct KV_Autopilot::HoldModel : FlightModel {
 };
 
 /// A touch sends the dragon to the touch's height in its move time, easing out.
-struct KV_Autopilot::GoToTapModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::GoToTapModel final : SearchedModel<GoToTapModel> {
+    using SearchedModel::SearchedModel;
 
     void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const override {
         // NaN (no known target) never compares near: it asks for a touch.
@@ -176,8 +177,8 @@ struct KV_Autopilot::GoToTapModel : FlightModel {
 };
 
 /// A finger kept down draws the dragon towards its height, a move time's share each frame.
-struct KV_Autopilot::FollowModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::FollowModel final : SearchedModel<FollowModel> {
+    using SearchedModel::SearchedModel;
 
     void Decide(const KV_Autopilot&, const Sim&, float, Touch& touch) const override { touch.hold = true; }
     void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const override {
