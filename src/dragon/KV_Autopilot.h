@@ -45,6 +45,7 @@ private:
     static constexpr int kMaxRifts = 4;
     static constexpr int kMaxFrames = 200;
     static constexpr int kLevels = 7;
+    static constexpr int kMaxFlights = 8;  ///< forecast flights flown side by side
     /// How many seconds before leaving a gap a plan may already steer for the next one.
     static constexpr std::array<float, 4> kLeads{0.0f, 0.15f, 0.3f, 0.45f};
     static constexpr int kLeadCount = int(kLeads.size());
@@ -154,9 +155,9 @@ private:
     template <class M>
     void SearchWith(const M& model, int levels0, int levels1, int leads, Plan& best, float& bestScore) const;
     template <class M>
-    void Step(const M& model, Flight& f, float target) const;
+    [[gnu::always_inline]] inline void Step(const M& model, Flight& f, float target) const;
     template <class M>
-    float FlyOn(const M& model, Flight f, const Plan& plan, float bound) const;
+    void FlyOn(const M& model, Flight* flights, const Plan* plans, int count, float bound, float* scores) const;
     Flight Takeoff() const;
     float Final(const Flight& f) const;
     void FollowTween(float y);

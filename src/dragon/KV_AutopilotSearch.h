@@ -31,6 +31,8 @@ constexpr float kRiftRoom = 0.1f;
 // Something seen moving faster than kMovingSpeed may speed up or slow down by kMoveDoubt (units/s²).
 constexpr float kMovingSpeed = 0.05f;
 constexpr float kMoveDoubt = 0.8f;
+// The score of a plan given up because it cannot win.
+constexpr float kBeaten = -std::numeric_limits<float>::infinity();
 // Canvas heights the finger keeps to, clear of the interface's edges.
 constexpr float kFingerTop = 40.0f, kFingerBottom = 1880.0f;
 
@@ -129,44 +131,77 @@ float KV_Autopilot::ScoreWith(const M& model, const Plan& plan) const {
 }
 
 template <class M>
-float KV_Autopilot::FlyOn(const M& model, Flight f, const Plan& plan, float bound) const {
-    // The most the plan can still be worth: its least room only shrinks, and once the dragon has
-    // reached the frame that decides its readiness that is known too.
+void KV_Autopilot::FlyOn(const M& model, Flight* flights, const Plan* plans, int count, float bound,
+                         float* scores) const {
+    // The flights are flown side by side, a frame of each in turn: each frame waits on the one
+    // before it, and the processor overlaps the frames of different flights. A flight stops as soon
+    // as it can no longer beat `bound`: its least room only shrinks, and once the dragon has reached
+    // the frame that decides its readiness that is known too.
     const float riftGain = takeRifts ? pilot::kRiftWorth : 0.0f;
-    const auto beaten = [&] {
+    const auto beaten = [&](const Flight& f) {
         return pilot::Worth(f.worst, f.readyKnown ? std::max(f.readiness, 0.0f) : 0.0f) + riftGain <= bound;
     };
-    constexpr float kBeaten = -std::numeric_limits<float>::infinity();
-    if (beaten()) return kBeaten;
-    while (f.t < frames_) {
-        Step(model, f, TargetAt(plan, planX_ + planStep_ * float(f.t)));
-        if (beaten()) return kBeaten;
+    std::array<bool, kMaxFlights> going{};
+    int left = 0;
+    for (int k = 0; k < count; ++k) {
+        scores[k] = pilot::kBeaten;
+        going[size_t(k)] = !beaten(flights[k]);
+        left += going[size_t(k)];
     }
-    return Final(f);
+    while (left > 0)
+        for (int k = 0; k < count; ++k) {
+            if (!going[size_t(k)]) continue;
+            Flight& f = flights[k];
+            if (f.t < frames_) {
+                Step(model, f, TargetAt(plans[k], planX_ + planStep_ * float(f.t)));
+                if (!beaten(f)) continue;
+            } else {
+                scores[k] = Final(f);
+            }
+            going[size_t(k)] = false;
+            --left;
+        }
 }
 
 template <class M>
 void KV_Autopilot::SearchWith(const M& model, int levels0, int levels1, int leads, Plan& best, float& bestScore) const {
     if (columnCount_ == 0) return;  // one plan only: the one kept
-    std::array<Flight, kLeadCount> leaving;
-    for (int i0 = 0; i0 < levels0; ++i0) {
-        // The stretch in the first gap, up to where each lead leaves it (the latest lead leaves first).
-        const float height = columnTarget_[0][size_t(i0)];
-        Flight f = Takeoff();
-        for (int lead = leads - 1; lead >= 0; --lead) {
-            const float until = columnUntil_[0][size_t(lead)];
-            while (f.t < frames_ && planX_ + planStep_ * float(f.t) < until) Step(model, f, height);
-            leaving[size_t(lead)] = f;
-        }
-        for (int i1 = 0; i1 < levels1; ++i1)
-            for (int lead = 0; lead < leads; ++lead) {
-                const Plan plan{i0, i1, lead};
-                if (plan.level0 == best.level0 && plan.level1 == best.level1 && plan.lead == best.lead) continue;
-                const float score = FlyOn(model, leaving[size_t(lead)], plan, bestScore);
-                if (score > bestScore) {
-                    best = plan;
-                    bestScore = score;
-                }
-            }
+    const Plan kept = best;
+    // The stretch in the first gap for every height there, up to where each lead leaves it (the
+    // latest lead leaves first).
+    std::array<std::array<Flight, kLeadCount>, kLevels> leaving;
+    std::array<Flight, kLevels> stretch;
+    for (int i0 = 0; i0 < levels0; ++i0) stretch[size_t(i0)] = Takeoff();
+    int t = 0;
+    for (int lead = leads - 1; lead >= 0; --lead) {
+        for (const float until = columnUntil_[0][size_t(lead)]; t < frames_ && planX_ + planStep_ * float(t) < until;
+             ++t)
+            for (int i0 = 0; i0 < levels0; ++i0) Step(model, stretch[size_t(i0)], columnTarget_[0][size_t(i0)]);
+        for (int i0 = 0; i0 < levels0; ++i0) leaving[size_t(i0)][size_t(lead)] = stretch[size_t(i0)];
     }
+    // Every plan in the order of its levels and lead, a few at a time: a plan that cannot beat the
+    // best before its group cannot beat the best at its turn either.
+    std::array<Flight, kMaxFlights> flights;
+    std::array<Plan, kMaxFlights> plans;
+    std::array<float, kMaxFlights> scores;
+    const int perGroup = kMaxFlights / leads;
+    for (int i0 = 0; i0 < levels0; ++i0)
+        for (int first = 0; first < levels1; first += perGroup) {
+            int count = 0;
+            for (int i1 = first; i1 < std::min(first + perGroup, levels1); ++i1)
+                for (int lead = 0; lead < leads; ++lead) {
+                    const Plan plan{i0, i1, lead};
+                    // The plan kept is already weighed, with its bonus; once another has beaten
+                    // that it cannot win without it.
+                    if (plan.level0 == kept.level0 && plan.level1 == kept.level1 && plan.lead == kept.lead) continue;
+                    plans[size_t(count)] = plan;
+                    flights[size_t(count++)] = leaving[size_t(i0)][size_t(lead)];
+                }
+            FlyOn(model, flights.data(), plans.data(), count, bestScore, scores.data());
+            for (int k = 0; k < count; ++k)
+                if (scores[size_t(k)] > bestScore) {
+                    best = plans[size_t(k)];
+                    bestScore = scores[size_t(k)];
+                }
+        }
 }
