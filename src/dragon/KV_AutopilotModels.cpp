@@ -59,13 +59,13 @@ struct KV_Autopilot::TapModel final : SearchedModel<TapModel> {
     void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const override {
         // Tap as soon as the next frame would fall past the target.
         const float next = s.y + (s.vy - sign * p.gravity_ * p.dt_) * p.dt_;
-        touch.tap = s.since >= kTapInterval && sign * (next - target) < 0.0f;
+        // Both tests are made and the touch is chosen without a jump: the forecast flies this some
+        // thousand times a frame, and which way a test goes cannot be foretold.
+        touch.tap = (s.since >= kTapInterval) & (sign * (next - target) < 0.0f);
     }
     void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const override {
-        if (touch.tap) {
-            s.vy = sign * p.verticalSpeed_;
-            s.since = 0.0f;
-        }
+        s.vy = touch.tap ? sign * p.verticalSpeed_ : s.vy;
+        s.since = touch.tap ? 0.0f : s.since;
         s.vy -= sign * p.gravity_ * p.dt_;
         s.y += s.vy * p.dt_;
     }
@@ -99,10 +99,8 @@ struct KV_Autopilot::HoldModel final : SearchedModel<HoldModel> {
         touch.hold = s.since >= kSwitchInterval ? up == (sign > 0.0f) : s.held;
     }
     void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const override {
-        if (touch.hold != s.held) {
-            s.held = touch.hold;
-            s.since = 0.0f;
-        }
+        s.since = touch.hold != s.held ? 0.0f : s.since;
+        s.held = touch.hold;
         s.vy += p.gravity_ * (s.held ? sign : -sign) * p.dt_;
         s.y += s.vy * p.dt_;
     }
