@@ -31,7 +31,7 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     // A component that has nothing to do each frame keeps these: once they have run, the runtime
-    // stops calling them.
+    // stops calling them (so an override must not call them).
     virtual void Update() { updates_ = false; }
     virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
