@@ -1,16 +1,23 @@
 // A whole run flown by the built-in pilot, headless at the fixed step, for 30 minutes of game time:
 // one benchmark per flight kind (the first dragon of the content that flies it). A run that ends is
 // started again in a fresh scene. Counters:
-//   sim_s/real_s   simulated seconds per real second (frames are not drawn)
+//   sim_s/real_s   simulated seconds per real second (frames are not drawn; the first frame, which
+//                  builds the scene and renders the game's sounds, is start-up and is not counted)
+//   sim_s/cpu_s    simulated seconds per second of the frame loop's own processor time (what the
+//                  frame costs, without the waits for the disk)
 //   allocs/frame   heap allocations per frame while a run is going (from 3 s after its start until
 //                  the dragon dies); the frame loop should make none
 //   runs, deaths, best  runs started, runs that ended in a death, the best score of a run
 //   band, tower    of those deaths, how many left the height band and how many hit a tower
+//   path           a checksum of where the dragon was on every frame: a change that only makes the
+//                  frame faster leaves it as it was
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +44,20 @@ namespace {
 constexpr double kGameSeconds = 30.0 * 60.0;
 constexpr double kWarmUp = 3.0;  // seconds into a run before allocations count
 
+/// Processor seconds spent by the calling thread.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+/// Folds the bits of `v` into an FNV-1a checksum (32 bits, so that a counter holds it exactly).
+void Fold(uint32_t& sum, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 4; ++i) sum = (sum ^ ((bits >> (8 * i)) & 0xffu)) * 16777619u;
+}
+
 void RunAutoplay(benchmark::State& state) {
     setenv("ALSOFT_DRIVERS", "null", 0);  // headless: no sound device
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -62,13 +83,16 @@ void RunAutoplay(benchmark::State& state) {
         rt.RegisterScene("S_RunTest", [&settings](Scene& scene) { BuildRunTestScene(scene, settings); });
         rt.LoadSceneAdditive("S_RunTest");
 
-        int64_t frames = 0, steadyFrames = 0, runs = 1, deaths = 0, best = 0, bandDeaths = 0, towerDeaths = 0;
+        rt.Frame(Time::kFixedStep);
+        int64_t frames = 1, steadyFrames = 0, runs = 1, deaths = 0, best = 0, bandDeaths = 0, towerDeaths = 0;
         bool dead = false;
         size_t steadyAllocations = 0;
         double runStart = 0.0;
         bool restarting = false;
         Ref<KV_DragonController> dragon;
+        uint32_t path = 2166136261u;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadSeconds();
         while (Time::time() < kGameSeconds) {
             if (!dragon) dragon = FindObjectOfType<KV_DragonController>();
             const KV_GameManager* game = KV_GameManager::instance;
@@ -79,6 +103,11 @@ void RunAutoplay(benchmark::State& state) {
             rt.Frame(Time::kFixedStep);
             TraceAllocations(false);
             ++frames;
+            if (dragon) {
+                const Vector3 at = dragon->transform().position();
+                Fold(path, at.x);
+                Fold(path, at.y);
+            }
             if (going && dragon && !dragon->isDead) {
                 ++steadyFrames;
                 steadyAllocations += AllocationCount() - before;
@@ -108,8 +137,11 @@ void RunAutoplay(benchmark::State& state) {
         }
         if (KV_GameMode::instance) best = std::max<int64_t>(best, KV_GameMode::instance->currentScore);
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = ThreadSeconds() - cpuStart;
         PrintAllocationSites();
         state.counters["sim_s/real_s"] = Time::time() / std::max(real, 1e-9);
+        state.counters["sim_s/cpu_s"] = Time::time() / std::max(cpu, 1e-9);
+        state.counters["path"] = double(path);
         state.counters["allocs/frame"] = double(steadyAllocations) / double(std::max<int64_t>(steadyFrames, 1));
         state.counters["frames"] = double(frames);
         state.counters["runs"] = double(runs);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "dragon/KV_AutopilotSearch.h"
 #include "dragon/KV_CameraFollow.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
@@ -23,19 +24,8 @@
 #include "platform/tween/Ease.h"
 
 namespace {
+using pilot::kSafeTier;
 constexpr float kBand = KV_DragonController::kDeathHeight;
-// A plan that keeps this much room from every tower and the deadly heights is safe, and any safe
-// plan beats every unsafe one. Among safe plans the readiest wins: the one from which the highest
-// and the lowest gap that may come into view next are both soonest reached. Room up to kRoom
-// earns a little on top, and going through a rift costs (or, when rifts are wanted, earns) more
-// than any difference in readiness.
-constexpr float kSafe = 0.12f;
-constexpr float kRoom = 0.6f;
-constexpr float kSafeTier = 10.0f;
-constexpr float kRoomWeight = 0.05f;
-constexpr float kReadyWeight = 0.2f;  // per second
-constexpr float kRiftWorth = 1.0f;
-constexpr float kRiftRoom = 0.1f;
 // The plan already flown is kept unless another is clearly better, so the finger does not dither.
 constexpr float kKeepBonus = 0.01f;
 // Every plan is searched again at least this often (more often while the kept plan comes too near a
@@ -44,34 +34,16 @@ constexpr float kKeepBonus = 0.01f;
 constexpr int kReplanFrames = 12;
 constexpr int kUnsafeReplanFrames = 3;
 constexpr float kSightTolerance = 0.02f;
-// How many seconds before leaving a gap a plan may already steer for the next one.
-constexpr std::array<float, 4> kLeads{0.0f, 0.15f, 0.3f, 0.45f};
 // The forecast runs until the next tower comes into view, at least this long past the last tower
 // in view, and at least kMinForecast.
 constexpr float kTail = 0.2f;
 constexpr float kMinForecast = 0.6f;
-// Something seen moving faster than kMovingSpeed may speed up or slow down by kMoveDoubt (units/s²).
-constexpr float kMovingSpeed = 0.05f;
-constexpr float kMoveDoubt = 0.8f;
-// Canvas heights the finger keeps to, clear of the interface's edges.
-constexpr float kFingerTop = 40.0f, kFingerBottom = 1880.0f;
 
 const std::string kTowerTag[] = {"Tower"};
 const std::string kPortalTag[] = {"Portal"};
 
 bool Idle(GameState s) { return s == GameState::Home || s == GameState::Revived; }
 GameState State() { return KV_GameManager::instance ? KV_GameManager::instance->gameState : GameState::Boot; }
-/// How far something seen moving may be off its course after `ahead` seconds.
-float Doubt(float speed, float ahead) {
-    return std::abs(speed) > kMovingSpeed ? 0.5f * kMoveDoubt * ahead * ahead : 0.0f;
-}
-
-/// A plan's worth from the least room it leaves and the seconds the next gap may take to reach;
-/// with no seconds, the most it can still be worth.
-float Worth(float room, float seconds) {
-    if (room < kSafe) return room;
-    return kSafeTier + kSafe + kRoomWeight * (std::min(room, kRoom) - kSafe) - kReadyWeight * seconds;
-}
 
 /// The lowest and highest point of a convex outline between the verticals x = a and x = b.
 bool SlabSpan(const std::array<Vector2, 4>& corner, float a, float b, float& low, float& high) {
@@ -173,6 +145,7 @@ void KV_Autopilot::Fly() {
 
     See(at.x);
     Forecast(at.x, d.velocity.x);
+    PlanTargets();
     // Once the first gap is passed, the plan's second gap becomes its first.
     if (columnCount_ > 0 && std::abs(columns_[0].left - planColumn_) < 0.01f) {
         plan_.level0 = plan_.level1;
@@ -184,7 +157,7 @@ void KV_Autopilot::Fly() {
     const int leads = columnCount_ > 0 ? int(kLeads.size()) : 1;
     Plan best{std::min(plan_.level0, levels0 - 1), std::min(plan_.level1, levels1 - 1),
               std::min(plan_.lead, leads - 1)};
-    float bestScore = Score(best, std::numeric_limits<float>::lowest()) + kKeepBonus;
+    float bestScore = model_->Score(*this, best) + kKeepBonus;
     // The kept plan is flown on while what is in view stays as it was when it was chosen and it
     // still keeps clear: searching every plan on every frame would cost most of the frame.
     ++framesSincePlan_;
@@ -200,17 +173,7 @@ void KV_Autopilot::Fly() {
     framesSincePlan_ = 0;
     plannedColumns_ = columns_;
     plannedColumnCount_ = columnCount_;
-    for (int i0 = 0; i0 < levels0; ++i0)
-        for (int i1 = 0; i1 < levels1; ++i1)
-            for (int lead = 0; lead < leads; ++lead) {
-                const Plan plan{i0, i1, lead};
-                if (plan.level0 == best.level0 && plan.level1 == best.level1 && plan.lead == best.lead) continue;
-                const float score = Score(plan, bestScore);
-                if (score > bestScore) {
-                    best = plan;
-                    bestScore = score;
-                }
-            }
+    model_->Search(*this, levels0, levels1, leads, best, bestScore);
     plan_ = best;
     targetHeight = TargetAt(plan_, at.x);
     Act(Decide(belief_, targetHeight));
@@ -222,7 +185,7 @@ bool KV_Autopilot::SightChanged() const {
     if (riftCount_ > 0) return true;
     if (columnCount_ != plannedColumnCount_) return true;
     for (int i = 0; i < boxCount_; ++i)
-        if (std::abs(boxes_[size_t(i)].speed) > kMovingSpeed) return true;  // moving towers shift the forecast
+        if (std::abs(boxes_[size_t(i)].speed) > pilot::kMovingSpeed) return true;  // moving towers shift the forecast
     for (int i = 0; i < columnCount_; ++i) {
         const Column &now = columns_[size_t(i)], &then = plannedColumns_[size_t(i)];
         if (std::abs(now.left - then.left) > kSightTolerance || std::abs(now.low - then.low) > kSightTolerance ||
@@ -245,14 +208,14 @@ void KV_Autopilot::See(float x) {
     for (int i = 0; i < count && boxCount_ < kMaxBoxes; ++i) {
         const auto* outline = dynamic_cast<const BoxCollider2D*>(found_[size_t(i)]);
         if (!outline) continue;
-        const Transform& t = outline->transform();
+        const glm::mat4 toWorld = outline->transform().LocalToWorldMatrix();
         const Vector2 half = outline->size() * 0.5f, o = outline->offset();
         Box b{};
         b.left = b.low = std::numeric_limits<float>::max();
         b.right = b.high = std::numeric_limits<float>::lowest();
         const std::array<Vector2, 4> local{Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)};
         for (size_t k = 0; k < local.size(); ++k) {
-            const Vector3 c = t.TransformPoint(Vector3(o.x + local[k].x * half.x, o.y + local[k].y * half.y, 0.0f));
+            const Vector3 c(toWorld * glm::vec4(o.x + local[k].x * half.x, o.y + local[k].y * half.y, 0.0f, 1.0f));
             b.corner[k] = {c.x, c.y};
             b.left = std::min(b.left, c.x);
             b.right = std::max(b.right, c.x);
@@ -343,7 +306,7 @@ void KV_Autopilot::Forecast(float x, float vx) {
             float spanLow, spanHigh;
             if (b.right < at - radius_ || b.left > at + radius_) continue;
             if (!SlabSpan(b.corner, at - radius_, at + radius_, spanLow, spanHigh)) continue;
-            const float shift = b.speed * ahead, doubt = Doubt(b.speed, ahead);
+            const float shift = b.speed * ahead, doubt = pilot::Doubt(b.speed, ahead);
             if (b.floor)
                 low = std::max(low, spanHigh + shift + doubt + radius_);
             else
@@ -356,53 +319,18 @@ void KV_Autopilot::Forecast(float x, float vx) {
 
 // ---- plans --------------------------------------------------------------------------------
 
-float KV_Autopilot::TargetAt(const Plan& plan, float x) const {
-    const float lead = kLeads[size_t(plan.lead)] * (planStep_ / dt_);
-    const int levels[2] = {plan.level0, plan.level1};
+void KV_Autopilot::PlanTargets() {
+    // What TargetAt answers for each column in view, worked out once for every plan.
     for (int i = 0; i < columnCount_; ++i) {
         const Column& c = columns_[size_t(i)];
-        if (x >= c.right + radius_ - lead) continue;
-        if (c.high <= c.low) return (c.low + c.high) * 0.5f;
+        for (size_t lead = 0; lead < kLeads.size(); ++lead)
+            columnUntil_[size_t(i)][lead] = c.right + radius_ - kLeads[lead] * (planStep_ / dt_);
         float low = c.low, high = c.high;
-        model_->Band(*this, c, low, high);
-        return low + (high - low) * (float(levels[i]) + 0.5f) / float(kLevels);
+        if (c.high > c.low) model_->Band(*this, c, low, high);
+        for (int level = 0; level < kLevels; ++level)
+            columnTarget_[size_t(i)][size_t(level)] =
+                c.high <= c.low ? (c.low + c.high) * 0.5f : low + (high - low) * (float(level) + 0.5f) / float(kLevels);
     }
-    return neutral_;
-}
-
-float KV_Autopilot::Score(const Plan& plan, float bound) const {
-    // The least room along the forecast, how ready the dragon is when the next tower comes into
-    // view, and whether it went through a rift.
-    const float riftWorth = takeRifts ? kRiftWorth : -kRiftWorth;
-    Sim s = belief_, ready = belief_;
-    float worst = kRoom;
-    bool rift = false;
-    for (int t = 0; t < frames_; ++t) {
-        const float x = planX_ + planStep_ * float(t);
-        Advance(s, Decide(s, TargetAt(plan, x)));
-        worst = std::min({worst, s.y - low_[size_t(t)], high_[size_t(t)] - s.y});
-        if (Worth(worst, 0.0f) + std::max(riftWorth, 0.0f) <= bound) return worst;  // cannot win any more
-        if (t == readyFrame_) ready = s;
-        const float ahead = dt_ * float(t + 1);
-        for (int i = 0; i < riftCount_ && !rift; ++i) {
-            const Rift& r = rifts_[size_t(i)];
-            const float y = r.at.y + r.speed * ahead;
-            // A rift counts as taken only well inside it, and as missed only well clear of it.
-            const float spare = kRiftRoom + Doubt(r.speed, ahead);
-            const float reach = takeRifts ? r.reach - spare : r.reach + spare;
-            rift = std::hypot(r.at.x - (x + planStep_), y - s.y) < reach;
-        }
-    }
-    const float worth = Worth(worst, Readiness(ready));
-    return worth >= kSafeTier && rift ? worth + riftWorth : worth;
-}
-
-float KV_Autopilot::Readiness(const Sim& s) const {
-    // The longer of the ways to the highest and the lowest gap that may come next, given that the
-    // dragon has to stay inside the last gap in view until it leaves it.
-    const Column* last = columnCount_ > 0 ? &columns_[size_t(columnCount_ - 1)] : nullptr;
-    const float inside = float(exitFrame_ - readyFrame_) * dt_;
-    return model_->Readiness(*this, s, last, inside);
 }
 
 // ---- the dragon's controller, as the pilot models it ---------------------------------------
@@ -412,22 +340,6 @@ KV_Autopilot::Touch KV_Autopilot::Decide(const Sim& s, float target) const {
     touch.height = target;
     model_->Decide(*this, s, target, touch);
     return touch;
-}
-
-void KV_Autopilot::Advance(Sim& s, const Touch& touch) const {
-    // One frame of the dragon's controller, as the finger leaves it.
-    model_->Advance(*this, s, touch);
-    s.since += dt_;
-    // The view keeps the dragon near its middle, and so moves the heights the finger can reach.
-    const float band = KV_CameraFollow::kHeightDeadBand, top = KV_CameraFollow::kMaxViewHeight;
-    s.cameraY = std::clamp(std::clamp(s.cameraY, s.y - band, s.y + band), -top, top);
-}
-
-float KV_Autopilot::Reach(const Sim& s, float height) const {
-    const float perUnit = float(Renderer::kCanvasHeight) / (2.0f * viewSize_);
-    const float middle = float(Renderer::kCanvasHeight) * 0.5f;
-    return std::clamp(height, s.cameraY - (kFingerBottom - middle) / perUnit,
-                      s.cameraY + (middle - kFingerTop) / perUnit);
 }
 
 void KV_Autopilot::FollowTween(float y) { model_->Track(*this, y); }
@@ -442,7 +354,7 @@ void KV_Autopilot::Act(const Touch& touch) {
 Vector2 KV_Autopilot::FingerAt(float worldHeight) const {
     const CameraView view = Camera::CurrentView();
     const Vector2 canvas = WorldToCanvas(view, {view.position.x, worldHeight});
-    return {fingerX, std::clamp(canvas.y, kFingerTop, kFingerBottom)};
+    return {fingerX, std::clamp(canvas.y, pilot::kFingerTop, pilot::kFingerBottom)};
 }
 
 void KV_Autopilot::Press(float height) {

@@ -45,6 +45,10 @@ private:
     static constexpr int kMaxRifts = 4;
     static constexpr int kMaxFrames = 200;
     static constexpr int kLevels = 7;
+    static constexpr int kMaxFlights = 8;  ///< forecast flights flown side by side
+    /// How many seconds before leaving a gap a plan may already steer for the next one.
+    static constexpr std::array<float, 4> kLeads{0.0f, 0.15f, 0.3f, 0.45f};
+    static constexpr int kLeadCount = int(kLeads.size());
     static constexpr float kSpacingGuess = 4.6f;  ///< tower spacing until two columns are seen
     static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();  ///< a height not known
 
@@ -84,6 +88,16 @@ private:
     struct Plan {
         int level0, level1, lead;
     };
+    /// A forecast flight under way: the dragon, the least room it has left so far, whether it went
+    /// through a rift, and its readiness once it has reached the frame the next tower comes into view.
+    struct Flight {
+        Sim s;
+        int t = 0;  ///< frames flown
+        float worst;
+        bool rift = false;
+        bool readyKnown = false;
+        float readiness = 0.0f;
+    };
     /// How the pilot flies one kind of flight: how the finger moves the dragon (Advance), when
     /// the finger acts (Decide, Act), how soon the dragon reaches any gap (Readiness) and the
     /// room it needs in a gap. One model serves a kind and its reversed twin (KV_AutopilotModels.cpp).
@@ -111,7 +125,14 @@ private:
         virtual void Act(KV_Autopilot& p, const Touch& touch) const = 0;
         /// Checks, with the dragon now at `y`, what the pilot believes the last touch set going.
         virtual void Track(KV_Autopilot&, float) const {}
+        /// A plan's worth over the forecast, flown by this model (KV_AutopilotSearch.h).
+        virtual float Score(const KV_Autopilot& p, const Plan& plan) const = 0;
+        /// Weighs every other plan against `best` and keeps the better in `best` and `bestScore`.
+        virtual void Search(const KV_Autopilot& p, int levels0, int levels1, int leads, Plan& best,
+                            float& bestScore) const = 0;
     };
+    template <class M>
+    struct SearchedModel;
     struct TapModel;
     struct HoldModel;
     struct GoToTapModel;
@@ -124,12 +145,21 @@ private:
     void SeeRifts(float x, float viewRight);
     void Forecast(float x, float vx);
     bool SightChanged() const;
-    float Score(const Plan& plan, float bound) const;
-    float Readiness(const Sim& s) const;
+    void PlanTargets();
     float TargetAt(const Plan& plan, float x) const;
     Touch Decide(const Sim& s, float target) const;
-    void Advance(Sim& s, const Touch& touch) const;
     float Reach(const Sim& s, float height) const;
+    // The forecast flown under one model (KV_AutopilotSearch.h).
+    template <class M>
+    float ScoreWith(const M& model, const Plan& plan) const;
+    template <class M>
+    void SearchWith(const M& model, int levels0, int levels1, int leads, Plan& best, float& bestScore) const;
+    template <class M>
+    [[gnu::always_inline]] inline void Step(const M& model, Flight& f, float target) const;
+    template <class M>
+    void FlyOn(const M& model, Flight* flights, const Plan* plans, int count, float bound, float* scores) const;
+    Flight Takeoff() const;
+    float Final(const Flight& f) const;
     void FollowTween(float y);
     void Act(const Touch& touch);
     void Press(float height);
@@ -150,6 +180,10 @@ private:
     std::array<float, kMaxFrames> low_{}, high_{};
     int frames_ = 0, readyFrame_ = 0, exitFrame_ = 0;
     float planX_ = 0.0f, planStep_ = 0.0f;
+    // What a plan steers for in each column in view, by its level, and the x from which the
+    // column's target gives way to the next, by the plan's lead.
+    std::array<std::array<float, kLevels>, 2> columnTarget_{};
+    std::array<std::array<float, kLeadCount>, 2> columnUntil_{};
     float spacing_ = kSpacingGuess;
     float extreme_ = 3.7f;  ///< the highest gap that may come next starts this high (the lowest, as low)
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dragon/KV_Autopilot.h"
+#include "dragon/KV_AutopilotSearch.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
 #include "platform/input/Input.h"
@@ -44,8 +45,8 @@ float MoveToTouchReadiness(float verticalSpeed, float extreme, float y) {
 }  // namespace
 
 /// Taps lift the dragon by its vertical speed; gravity pulls it back between them.
-struct KV_Autopilot::TapModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::TapModel final : SearchedModel<TapModel> {
+    using SearchedModel::SearchedModel;
 
     // A tapped dragon swings between its tap height and a flap above it: beyond the towers in
     // view it swings about the middle.
@@ -58,13 +59,13 @@ struct KV_Autopilot::TapModel : FlightModel {
     void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const override {
         // Tap as soon as the next frame would fall past the target.
         const float next = s.y + (s.vy - sign * p.gravity_ * p.dt_) * p.dt_;
-        touch.tap = s.since >= kTapInterval && sign * (next - target) < 0.0f;
+        // Both tests are made and the touch is chosen without a jump: the forecast flies this some
+        // thousand times a frame, and which way a test goes cannot be foretold.
+        touch.tap = (s.since >= kTapInterval) & (sign * (next - target) < 0.0f);
     }
     void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const override {
-        if (touch.tap) {
-            s.vy = sign * p.verticalSpeed_;
-            s.since = 0.0f;
-        }
+        s.vy = touch.tap ? sign * p.verticalSpeed_ : s.vy;
+        s.since = touch.tap ? 0.0f : s.since;
         s.vy -= sign * p.gravity_ * p.dt_;
         s.y += s.vy * p.dt_;
     }
@@ -88,8 +89,8 @@ struct KV_Autopilot::TapModel : FlightModel {
 };
 
 /// A held finger pulls the dragon up, a lifted one lets it fall, both with its gravity.
-struct KV_Autopilot::HoldModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::HoldModel final : SearchedModel<HoldModel> {
+    using SearchedModel::SearchedModel;
 
     void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const override {
         // Let gravity pull towards the target until the speed alone would carry the dragon there.
@@ -98,10 +99,8 @@ struct KV_Autopilot::HoldModel : FlightModel {
         touch.hold = s.since >= kSwitchInterval ? up == (sign > 0.0f) : s.held;
     }
     void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const override {
-        if (touch.hold != s.held) {
-            s.held = touch.hold;
-            s.since = 0.0f;
-        }
+        s.since = touch.hold != s.held ? 0.0f : s.since;
+        s.held = touch.hold;
         s.vy += p.gravity_ * (s.held ? sign : -sign) * p.dt_;
         s.y += s.vy * p.dt_;
     }
@@ -126,8 +125,8 @@ struct KV_Autopilot::HoldModel : FlightModel {
 };
 
 /// A touch sends the dragon to the touch's height in its move time, easing out.
-struct KV_Autopilot::GoToTapModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::GoToTapModel final : SearchedModel<GoToTapModel> {
+    using SearchedModel::SearchedModel;
 
     void Decide(const KV_Autopilot& p, const Sim& s, float target, Touch& touch) const override {
         // NaN (no known target) never compares near: it asks for a touch.
@@ -176,8 +175,8 @@ struct KV_Autopilot::GoToTapModel : FlightModel {
 };
 
 /// A finger kept down draws the dragon towards its height, a move time's share each frame.
-struct KV_Autopilot::FollowModel : FlightModel {
-    using FlightModel::FlightModel;
+struct KV_Autopilot::FollowModel final : SearchedModel<FollowModel> {
+    using SearchedModel::SearchedModel;
 
     void Decide(const KV_Autopilot&, const Sim&, float, Touch& touch) const override { touch.hold = true; }
     void Advance(const KV_Autopilot& p, Sim& s, const Touch& touch) const override {

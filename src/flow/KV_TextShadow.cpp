@@ -6,7 +6,8 @@
 
 void KV_TextShadow::LateUpdate() {
     // After the tweens of the frame, so the copy shows what the source shows.
-    Text* shadow = GetComponent<Text>();
+    if (!shadow_ || shadow_->IsDestroying()) shadow_ = GetComponent<Text>();
+    Text* shadow = shadow_.Get();
     Text* from = source.Get();
     if (!shadow || !from) return;
     shadow->text = from->text;
@@ -17,8 +18,13 @@ void KV_TextShadow::LateUpdate() {
     shadow->wordWrap = from->wordWrap;
     shadow->color = Color(Vector3(color), color.a * from->color.a);
     shadow->SetEnabled(from->isActiveAndEnabled());
-    RectTransform* mine = RectTransform::Of(gameObject());
-    const RectTransform* theirs = RectTransform::Of(from->gameObject());
+    if (!mine_ || mine_->IsDestroying()) mine_ = RectTransform::Of(gameObject());
+    if (!theirs_ || theirs_->IsDestroying() || theirsOf_.Get() != from) {
+        theirs_ = RectTransform::Of(from->gameObject());
+        theirsOf_ = from;
+    }
+    RectTransform* mine = mine_.Get();
+    const RectTransform* theirs = theirs_.Get();
     if (mine && theirs) mine->SetAnchoredPosition(theirs->anchoredPosition() + offset);
     transform().localScale = from->transform().localScale;
 }

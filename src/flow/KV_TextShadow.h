@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
+class RectTransform;
 class Text;
 
 class KV_TextShadow : public Component {
@@ -18,4 +19,10 @@ public:
     Vector2 offset{0.0f, -8.0f};
 
     void LateUpdate() override;
+
+private:
+    // What the copy follows the source with, found once (again only once the one found goes).
+    Ref<Text> shadow_;
+    Ref<RectTransform> mine_, theirs_;
+    Ref<Text> theirsOf_;  ///< the source `theirs_` belongs to
 };

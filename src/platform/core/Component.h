@@ -30,8 +30,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that has nothing to do each frame keeps these: once they have run, the runtime
+    // stops calling them (so an override must not call them).
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Contact callbacks, dispatched after the physics step (never during it).
@@ -61,7 +63,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // OnEnable has run without a matching OnDisable
+    bool enabledCalled_ = false;                // OnEnable has run without a matching OnDisable
+    bool updates_ = true, lateUpdates_ = true;  // false once the empty Update / LateUpdate ran
 };
 
 // GameObject.h completes Component::GetComponent.

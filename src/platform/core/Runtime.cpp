@@ -59,7 +59,7 @@ void Runtime::UpdateComponents(bool late) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c || !(late ? c->lateUpdates_ : c->updates_) || !c->isActiveAndEnabled()) continue;
         if (!c->started_) {
             if (late) continue;  // LateUpdate only after the first Update
             c->started_ = true;

@@ -82,6 +82,35 @@ TEST_F(CoreTest, DisabledComponentSkipsUpdatesButStillWakes) {
     EXPECT_EQ(calls, (Calls{"a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
 }
 
+// Components that keep the empty Update or LateUpdate, which the runtime stops calling once they
+// have run, still get their Start once and what they do have, on every frame and after a pause.
+class OnlyStart : public Component {
+    void Start() override { calls.push_back("s:Start"); }
+};
+class OnlyUpdate : public Component {
+    void Update() override { calls.push_back("u:Update"); }
+};
+class OnlyLateUpdate : public Component {
+    void LateUpdate() override { calls.push_back("l:LateUpdate"); }
+};
+
+TEST_F(CoreTest, ComponentsGetWhatTheyHaveOnEveryFrame) {
+    GameObject& go = GameObject::Create("A");
+    go.AddComponent<OnlyStart>();
+    go.AddComponent<OnlyUpdate>();
+    go.AddComponent<OnlyLateUpdate>();
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, (Calls{"s:Start", "u:Update", "l:LateUpdate", "u:Update", "l:LateUpdate"}));
+    calls.clear();
+    go.SetActive(false);
+    Frame();
+    EXPECT_TRUE(calls.empty());
+    go.SetActive(true);
+    Frame();
+    EXPECT_EQ(calls, (Calls{"u:Update", "l:LateUpdate"}));
+}
+
 TEST_F(CoreTest, RefReadsNullAfterDestruction) {
     GameObject& go = GameObject::Create("A");
     GameObject& child = GameObject::Create("B", &go.transform);
