@@ -239,27 +239,32 @@ Vector2 Sprites::ArtSize(const std::string& path) {
     return size;
 }
 
-SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w, int h, const KeyColours& keys) {
-    return Get(renderer, SpriteRef{path, Replacements(keys)}, w, h);
-}
+namespace {
 
-SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h) {
+/// The texture of `path` with `count` replacements. A hit allocates nothing: the key is built in a
+/// buffer kept from call to call, and it is the drawers' path every frame.
+SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const ColorReplacement* replacements, size_t count,
+                    int w, int h) {
     if (!renderer) return nullptr;
-    const std::string& path = sprite.path;
     const std::string* text = SourceText(path);
     if (!text || TheCache().broken.count(path)) return Placeholder(renderer);
     w = std::max(1, w);
     h = std::max(1, h);
     // The key holds the bucket; the texture is made at the size first asked for, so art that
     // keeps its size is copied pixel for pixel, and other sizes in the bucket scale a little.
-    std::string key = RendererPrefix(renderer);
-    key.append(path).append("|").append(std::to_string(SizeBucket(std::max(w, h))));
-    for (const ColorReplacement& r : sprite.replacements) key.append("|").append(r.key).append(Hex(r.color));
+    static std::string key;
+    char prefix[32], bucket[16];
+    std::snprintf(prefix, sizeof prefix, "%p|", static_cast<void*>(renderer));  // as RendererPrefix
+    std::snprintf(bucket, sizeof bucket, "|%d", Sprites::SizeBucket(std::max(w, h)));
+    key.clear();
+    key.append(prefix).append(path).append(bucket);
+    for (size_t i = 0; i < count; ++i) key.append("|").append(replacements[i].key).append(Hex(replacements[i].color));
     Cache& c = TheCache();
     if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
 
     ++c.rasterCount;
-    SDL_Surface* surface = Rasterise(ReplaceColours(*text, sprite.replacements), w, h);
+    const std::vector<ColorReplacement> wanted(replacements, replacements + count);
+    SDL_Surface* surface = Rasterise(Sprites::ReplaceColours(*text, wanted), w, h);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         if (surface) SDL_FreeSurface(surface);
         ReportOnce(path, std::string("Cannot draw sprite (") + IMG_GetError() + ")");
@@ -273,8 +278,23 @@ SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    c.textures.emplace(std::move(key), texture);
+    c.textures.emplace(key, texture);
     return texture;
+}
+
+}  // namespace
+
+SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w, int h, const KeyColours& keys) {
+    if (!keys.set) return Lookup(renderer, path, nullptr, 0, w, h);
+    // The same two replacements as Replacements(keys), without a vector on the heap.
+    static ColorReplacement pair[2] = {{"#ff00ff", {}}, {"#00ffff", {}}};
+    pair[0].color = keys.primary;
+    pair[1].color = keys.secondary;
+    return Lookup(renderer, path, pair, 2, w, h);
+}
+
+SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h) {
+    return Lookup(renderer, sprite.path, sprite.replacements.data(), sprite.replacements.size(), w, h);
 }
 
 SDL_Texture* Sprites::Get(const std::string& path, int w, int h, const KeyColours& keys) {
