@@ -75,8 +75,15 @@ void KV_TileManager::SpawnTiles() {
 void KV_TileManager::BuildParkedPools(const KV_World& current) {
     if (parkedBuilt_) return;
     parkedBuilt_ = true;
+    // Made awake and then switched off, so that their parts have made their emitters and shapes
+    // before the rift that shows them. Making them draws nothing from the run's random source:
+    // the run goes on as if they had never been made.
+    const std::mt19937_64 drawn = Random::Engine();
     std::vector<const KV_World*> worlds;
-    if (const auto* manager = FindObjectOfType<KV_WorldManager>()) worlds = manager->worlds;
+    if (auto* manager = FindObjectOfType<KV_WorldManager>()) {
+        worlds = manager->worlds;
+        manager->ParkEveryScenery();
+    }
     if (std::find(worlds.begin(), worlds.end(), &current) == worlds.end()) worlds.push_back(&current);
     parked_.reserve(worlds.size());
     for (const KV_World* world : worlds) {
@@ -86,16 +93,12 @@ void KV_TileManager::BuildParkedPools(const KV_World& current) {
         pool.tiles.reserve(size_t(quantity));
         if (world == &current) continue;  // spawned in play right away
         for (int32_t k = 0; k < quantity; ++k) {
-            // Made awake and then switched off, so that its parts have made their emitters and
-            // shapes before the rift that shows it. Waking draws nothing from the run's random
-            // source: the run goes on as if these towers had never been made.
-            const std::mt19937_64 drawn = Random::Engine();
             KV_Tile& tile = KV_TileBuilder::Build(*world, transform(), Vector3(0.0f), "Tile " + std::to_string(k + 1));
             tile.gameObject().SetActive(false);
-            Random::Engine() = drawn;
             pool.tiles.emplace_back(&tile);
         }
     }
+    Random::Engine() = drawn;
 }
 
 KV_TileManager::Parked* KV_TileManager::ParkedPool(const KV_World* world) {
