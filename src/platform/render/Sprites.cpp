@@ -18,6 +18,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Cache {
     std::set<std::string> broken;  // logged once, drawn as the placeholder from then on
     uint32_t generation = 1;
     int rasterCount = 0;
+    int clock = 0, clockFrame = -1, lastSweep = 0;  // the clock counts frames that looked art up
 };
 
 Cache& TheCache() {
@@ -133,6 +135,42 @@ std::string RendererPrefix(SDL_Renderer* renderer) {
     char head[32];
     std::snprintf(head, sizeof head, "%p|", static_cast<void*>(renderer));
     return head;
+}
+
+/// The cache's clock: frames in which art was asked for (a headless run that draws only for its
+/// screenshots counts one per screenshot, so its textures are never let go between them).
+int Clock() {
+    Cache& c = TheCache();
+    if (const int frame = Time::frameCount(); frame != c.clockFrame) {
+        c.clockFrame = frame;
+        ++c.clock;
+    }
+    return c.clock;
+}
+
+// A texture's last use is kept in its user data (clock + 1; 0 when never marked).
+void Mark(SDL_Texture* texture) { SDL_SetTextureUserData(texture, reinterpret_cast<void*>(intptr_t(Clock()) + 1)); }
+
+int LastUse(SDL_Texture* texture) { return int(reinterpret_cast<intptr_t>(SDL_GetTextureUserData(texture))) - 1; }
+
+/// Lets go of the textures not drawn for Sprites::kKeepFrames frames (art of screens left behind,
+/// sizes a scale animation passed through); their holders fetch again on the new generation.
+void Sweep() {
+    Cache& c = TheCache();
+    const int now = Clock();
+    if (now - c.lastSweep <= Sprites::kKeepFrames) return;
+    c.lastSweep = now;
+    bool dropped = false;
+    for (auto it = c.textures.begin(); it != c.textures.end();) {
+        if (now - LastUse(it->second) > Sprites::kKeepFrames) {
+            SDL_DestroyTexture(it->second);
+            it = c.textures.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped) ++c.generation;
 }
 
 SDL_Surface* Rasterise(const std::string& svg, int w, int h) {
@@ -259,8 +297,12 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     key.clear();
     key.append(prefix).append(path).append(bucket);
     for (size_t i = 0; i < count; ++i) key.append("|").append(replacements[i].key).append(Hex(replacements[i].color));
+    Sweep();
     Cache& c = TheCache();
-    if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
+    if (auto it = c.textures.find(key); it != c.textures.end()) {
+        Mark(it->second);
+        return it->second;
+    }
 
     ++c.rasterCount;
     const std::vector<ColorReplacement> wanted(replacements, replacements + count);
@@ -278,6 +320,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Mark(texture);
     c.textures.emplace(key, texture);
     return texture;
 }
@@ -331,8 +374,15 @@ void Sprites::Clear() {
     for (auto& [key, texture] : c.textures) SDL_DestroyTexture(texture);
     for (auto& [renderer, texture] : c.placeholders) SDL_DestroyTexture(texture);
     uint32_t next = c.generation + 1;
+    const int clock = c.clock, clockFrame = c.clockFrame;
     c = Cache{};
     c.generation = next;
+    c.clock = c.lastSweep = clock;
+    c.clockFrame = clockFrame;
+}
+
+void Sprites::MarkUsed(SDL_Texture* texture) {
+    if (texture) Mark(texture);
 }
 
 uint32_t Sprites::generation() { return TheCache().generation; }
