@@ -16,7 +16,7 @@ namespace {
 size_t allocations = 0;
 
 constexpr int kDepth = 10;
-constexpr size_t kStacks = 20000;
+constexpr size_t kStacks = 200000;
 struct Stack {
     std::array<void*, kDepth> frames{};
     int depth = 0;
@@ -37,6 +37,13 @@ void Record() {
     inside = false;
 }
 
+// KORVALEN_TRACE_ALLOCATIONS=N prints the N most frequent places (12 when it is not a number).
+size_t PrintedPlaces() {
+    const char* wanted = std::getenv("KORVALEN_TRACE_ALLOCATIONS");
+    const long n = wanted ? std::strtol(wanted, nullptr, 10) : 0;
+    return n > 1 ? size_t(n) : 12;
+}
+
 }  // namespace
 
 void PrintAllocationSites() {
@@ -53,7 +60,7 @@ void PrintAllocationSites() {
     }
     std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::fprintf(stderr, "%zu allocations traced, %zu places\n", recorded, counts.size());
-    for (size_t i = 0; i < std::min<size_t>(counts.size(), 12); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(counts.size(), PrintedPlaces()); ++i) {
         std::fprintf(stderr, "--- %zu times:\n", counts[i].first);
         for (int f = 0; f < counts[i].second->depth; ++f) {
             // Each frame through addr2line on the file it lies in (the program or a library).

@@ -6,7 +6,10 @@
 //   sim_s/cpu_s    simulated seconds per second of the frame loop's own processor time (what the
 //                  frame costs, without the waits for the disk)
 //   allocs/frame   heap allocations per frame while a run is going (from 3 s after its start until
-//                  the dragon dies); the frame loop should make none
+//                  the dragon dies); the frame loop makes none, and a benchmark whose frames did
+//                  reports an error instead of its counters
+//   peak_MB        the most memory the process has held so far (VmHWM), and rss_MB what it holds
+//                  at the end
 //   runs, deaths, best  runs started, runs that ended in a death, the best score of a run
 //   band, tower    of those deaths, how many left the height band and how many hit a tower
 //   path           a checksum of where the dragon was on every frame: a change that only makes the
@@ -21,7 +24,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "AllocationCounter.h"
 #include "dragon/KV_Autopilot.h"
@@ -56,6 +61,14 @@ void Fold(uint32_t& sum, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     for (int i = 0; i < 4; ++i) sum = (sum ^ ((bits >> (8 * i)) & 0xffu)) * 16777619u;
+}
+
+/// A "Vm...:" figure of /proc/self/status in MB (0 where there is none).
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
+    return 0.0;
 }
 
 void RunAutoplay(benchmark::State& state) {
@@ -149,8 +162,15 @@ void RunAutoplay(benchmark::State& state) {
         state.counters["best"] = double(best);
         state.counters["band"] = double(bandDeaths);
         state.counters["tower"] = double(towerDeaths);
+        state.counters["peak_MB"] = StatusMegabytes("VmHWM");
+        state.counters["rss_MB"] = StatusMegabytes("VmRSS");
         KV_Autopilot::autoplay = false;
         Time::SetFixedStep(false);
+        if (steadyAllocations > 0)
+            state.SkipWithError((std::to_string(steadyAllocations) + " heap allocations in " +
+                                 std::to_string(steadyFrames) +
+                                 " frames of runs going (KORVALEN_TRACE_ALLOCATIONS=1 shows where)")
+                                    .c_str());
     }
     DataFolder::Reset();
     std::error_code ec;

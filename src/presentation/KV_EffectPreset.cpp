@@ -21,6 +21,7 @@ ParticleSystemDef::SpriteSource Picture(const SpriteRef& sprite) {
             renderer = r;
             generation = Sprites::generation();
         }
+        Sprites::MarkUsed(texture);
         return texture;
     };
 }

@@ -50,7 +50,12 @@ private:
     void ReportCrownQuests(int32_t crowns);
     void SetFoundFlag(int32_t chestId);
 
-    mutable std::vector<int> weights_;
+    mutable std::vector<int> weights_ = Reserved(8);  // room for every kind: a draw allocates nothing
+    static std::vector<int> Reserved(size_t room) {
+        std::vector<int> v;
+        v.reserve(room);
+        return v;
+    }
     // Found when a chest first breaks and kept: a run is not sure to hold a power-up manager when
     // its tiles are made, and the HUD belongs to another scene.
     Ref<KV_PowerUpManager> powerUps_;

@@ -148,6 +148,7 @@ void BuildRoyalSlot(KV_Tile& tile, const KV_TileTemplate& t, Transform& tower) {
     GameObject& picture = GameObject::Create("Picture", &royal.transform);
     display.spriteRenderer = &picture.AddComponent<SpriteRenderer>();
     display.spriteRenderer->SetSortingOrder(kContentOrder);
+    KV_WorldArt::MakeRoom(*display.spriteRenderer);
 
     GameObject& sleep = GameObject::Create("Sleep", &royal.transform);
     sleep.transform.localPosition = {0.25f, 0.85f, 0.0f};
@@ -170,6 +171,7 @@ void BuildChestSlot(KV_Tile& tile, const KV_TileTemplate& t, Transform& tower) {
     display.spriteRenderer = &picture.AddComponent<SpriteRenderer>();
     display.spriteRenderer->pixelsPerUnit = 128.0f / kWidth;
     display.spriteRenderer->SetSortingOrder(kContentOrder);
+    KV_WorldArt::MakeRoom(*display.spriteRenderer);
     GameObject& outline = GameObject::Create("Collider", &chest.transform);
     outline.tag = "Chest";
     outline.transform.localPosition = picture.transform.localPosition;
@@ -227,7 +229,9 @@ KV_Tile& KV_TileBuilder::Build(const KV_World& world, Transform& parent, const V
 
     GameObject& powerUp = Slot("PowerUp", "PowerUp", root.transform, t.powerUpDisplayPosition, Vector3(1.0f));
     powerUp.AddComponent<CircleCollider2D>(0.45f);
-    GameObject::Create("Picture", &powerUp.transform).AddComponent<SpriteRenderer>().SetSortingOrder(kContentOrder);
+    auto& powerUpPicture = GameObject::Create("Picture", &powerUp.transform).AddComponent<SpriteRenderer>();
+    powerUpPicture.SetSortingOrder(kContentOrder);
+    KV_WorldArt::MakeRoom(powerUpPicture);
     auto& powerUpDisplay = powerUp.AddComponent<KV_PowerUpDisplay>();
     powerUpDisplay.powerUps = t.powerUps;
     tile.powerUpDisplay = &powerUpDisplay;
@@ -239,6 +243,7 @@ KV_Tile& KV_TileBuilder::Build(const KV_World& world, Transform& parent, const V
     tile.portalSpriteRenderer = &portrait.AddComponent<SpriteRenderer>();
     tile.portalSpriteRenderer->pixelsPerUnit = 256.0f / (kPortalSize * 0.62f);
     tile.portalSpriteRenderer->SetSortingOrder(kPortalPortraitOrder);
+    KV_WorldArt::MakeRoom(*tile.portalSpriteRenderer);
     tile.portal = &portal;
 
     tile.scorePoint = &GameObject::Create("ScorePoint", &root.transform);

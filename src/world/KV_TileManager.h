@@ -2,6 +2,10 @@
 // The course: a fixed pool of tiles spawned ahead of the dragon when play starts, recycled from the
 // back to the front whenever the dragon crosses a marker half a stream ahead. One per gameplay
 // scene, found by type.
+//
+// Every world's pool is made when play first starts, and a rift parks the pool of the world it
+// leaves (switched off) and switches on the pool of the world it enters: a run never builds or
+// destroys towers once it is going.
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +16,7 @@
 class GameObject;
 class KV_DragonController;
 class KV_Tile;
+class KV_World;
 
 class KV_TileManager : public Component {
 public:
@@ -34,17 +39,31 @@ public:
     /// Every tile reset and placed again ahead of the dragon (start of play, rifts).
     void RepositionTiles();
     void RepositionTileSwapper();
-    /// Drops the pool now; the next frame in play spawns a fresh one from the current world.
+    /// Parks the pool now; the next frame in play spawns the current world's pool.
     void ChangeWorldInstantly();
-    /// Drops the pool after 1 s.
+    /// Parks the pool after 1 s.
     void ChangeWorld();
     void DelayedChangeWorld();
 
     /// Evaluates the current world's spacing curve for the run's progress and stores it.
     float EvaluateSpacing();
 
+    /// Tiles parked (switched off) for worlds other than the one in play.
+    size_t parkedCount() const;
+
 private:
+    struct Parked {
+        const KV_World* world = nullptr;
+        std::vector<Ref<KV_Tile>> tiles;
+    };
+    /// Builds the parked pools of every world of the run but `current`, once.
+    void BuildParkedPools(const KV_World& current);
+    Parked* ParkedPool(const KV_World* world);
     float DragonX() const;
     bool InGameplay() const;
     void Recycle();
+
+    std::vector<Parked> parked_;
+    const KV_World* inPlay_ = nullptr;  ///< the world `tiles` were made for
+    bool parkedBuilt_ = false;
 };

@@ -23,17 +23,14 @@ void KV_WorldManager::Start() {
 void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
     if (!theme) return;
     mainCamera = Camera::main();
-    // The previous scenery leaves at once (hidden and unparented), so exactly one instance is
-    // ever under the parent, even when two themes are applied in one frame.
-    if (environmentParent) {
-        Transform& parent = environmentParent->transform;
-        while (parent.childCount() > 0) {
-            GameObject& old = parent.GetChild(parent.childCount() - 1)->gameObject();
-            old.SetActive(false);
-            old.transform.SetParent(nullptr, false);
-            Object::Destroy(&old);
+    // The previous scenery is parked (switched off) at once, so exactly one is ever shown, even
+    // when two themes are applied in one frame; a theme seen before shows its parked scenery.
+    bool shown = false;
+    for (const ParkedScenery& parked : sceneries_)
+        if (parked.root) {
+            parked.root->SetActive(parked.theme == theme);
+            shown = shown || parked.theme == theme;
         }
-    }
     if (sky) sky->material = &theme->skyMaterial;
     if (stars) stars->SetActive(theme->hasStars);
     ApplyMist(mist.Get(), *theme);
@@ -47,7 +44,8 @@ void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
         clouds->windForce = theme->windForce;
         clouds->Setup();
     }
-    if (environmentParent) KV_SceneryBuilder::Build(*theme, environmentParent->transform);
+    if (environmentParent && !shown)
+        sceneries_.push_back({theme, &KV_SceneryBuilder::Build(*theme, environmentParent->transform)});
 
     currentTheme = theme;
     const KV_World* world = nullptr;
@@ -64,6 +62,22 @@ void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
     if (world && KV_AudioManager::instance) KV_AudioManager::instance->CrossFadeClip(world->audioClip);
     CheckWater();
     CheckBubbles();
+}
+
+void KV_WorldManager::ParkEveryScenery() {
+    if (!environmentParent) return;
+    for (const KV_World* world : worlds) {
+        if (!world) continue;
+        for (const KV_Theme* theme : world->themes) {
+            if (!theme) continue;
+            bool made = false;
+            for (const ParkedScenery& parked : sceneries_) made = made || parked.theme == theme;
+            if (made) continue;
+            GameObject& root = KV_SceneryBuilder::Build(*theme, environmentParent->transform);
+            root.SetActive(false);
+            sceneries_.push_back({theme, &root});
+        }
+    }
 }
 
 void KV_WorldManager::ApplyMist(KV_DriftEmitter* emitter, const KV_Theme& theme) {

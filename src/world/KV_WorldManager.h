@@ -34,7 +34,7 @@ public:
     Ref<GameObject> stars;
     Ref<KV_DriftEmitter> mist, mistBehind;  ///< each inside a parent object shown by hasMist
     Ref<KV_CloudSystem> cloudSystem;
-    Ref<GameObject> environmentParent;  ///< holds the current theme's scenery
+    Ref<GameObject> environmentParent;  ///< holds the sceneries, the current theme's shown
     Ref<GameObject> waterEffect;
     Ref<GameObject> bubblesEffect;  ///< may be absent
 
@@ -51,12 +51,20 @@ public:
     const KV_Theme* RandomTheme();
     void CheckWater();
     void CheckBubbles();
+    /// Makes the scenery of every theme of `worlds` not made yet, switched off, so that a rift
+    /// only switches sceneries (the run's towers are made at the same moment).
+    void ParkEveryScenery();
 
 private:
+    struct ParkedScenery {
+        const KV_Theme* theme = nullptr;
+        Ref<GameObject> root;
+    };
     Routine DelayedTheme(const KV_Theme* theme, bool changeWorldInstantly);
     void ApplyMist(KV_DriftEmitter* emitter, const KV_Theme& theme);
 
     // Found on the first theme change and kept: the interface belongs to another scene.
     Ref<KV_UIManager> ui_;
     Ref<KV_TileManager> tiles_;
+    std::vector<ParkedScenery> sceneries_;  ///< under environmentParent, the current one shown
 };

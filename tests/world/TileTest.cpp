@@ -188,6 +188,33 @@ TEST_F(TileManagerTest, PoolSpawnsInPlayAndRecyclesTheRearTileToTheFront) {
     EXPECT_EQ(manager.tiles.size(), 4u) << "a dropped pool is rebuilt on the next frame in play";
 }
 
+TEST_F(TileManagerTest, EveryWorldsPoolIsMadeWhenPlayStartsAndARiftSwitchesPoolsWithoutMakingAny) {
+    KV_World other = world;
+    other.id = 4;
+    other.themes = {};
+    auto& worlds = GameObject::Create("Worlds").AddComponent<KV_WorldManager>();
+    worlds.worlds = {&world, &other};
+    KV_TileManager& manager = MakeManager();
+    gameManager->gameState = GameState::Gameplay;
+    Frames();
+    ASSERT_EQ(manager.tiles.size(), 4u);
+    EXPECT_EQ(manager.parkedCount(), 4u) << "the other world's towers, switched off";
+    std::vector<KV_Tile*> home;
+    for (const auto& tile : manager.tiles) home.push_back(tile.Get());
+    const int made = int(FindObjectsOfType<KV_Tile>(true).size());
+
+    for (const KV_World* next : {&other, &world}) {
+        gameMode->currentWorld = next;
+        manager.ChangeWorldInstantly();
+        Frames();
+        ASSERT_EQ(manager.tiles.size(), 4u);
+        EXPECT_EQ(manager.parkedCount(), 4u);
+        for (const auto& tile : manager.tiles) EXPECT_TRUE(tile->gameObject().activeInHierarchy());
+    }
+    for (size_t i = 0; i < home.size(); ++i) EXPECT_EQ(manager.tiles[i].Get(), home[i]) << "the same towers came back";
+    EXPECT_EQ(int(FindObjectsOfType<KV_Tile>(true).size()), made) << "no tower made or destroyed by the rifts";
+}
+
 }  // namespace
 
 namespace {

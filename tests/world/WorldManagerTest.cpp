@@ -38,15 +38,42 @@ TEST_F(WorldManagerTest, SingleThemeWorldReturnsItsThemeEvenWhenCurrent) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(manager->RandomTheme(), night) << "avoids the current theme";
 }
 
-TEST_F(WorldManagerTest, ApplyingAThemeTwiceLeavesOneSceneryAndSetsTheWorld) {
+/// The sceneries under the environment that are switched on.
+int ShownSceneries(const KV_WorldManager& manager) {
+    const Transform& parent = manager.environmentParent->transform;
+    int shown = 0;
+    for (int i = 0; i < parent.childCount(); ++i) shown += parent.GetChild(i)->gameObject().activeSelf();
+    return shown;
+}
+
+TEST_F(WorldManagerTest, ApplyingAThemeTwiceShowsOneSceneryAndSetsTheWorld) {
     manager->InitialGenerateTheme(day);
     manager->InitialGenerateTheme(other.themes[0]);
-    EXPECT_EQ(manager->environmentParent->transform.childCount(), 1);
+    EXPECT_EQ(ShownSceneries(*manager), 1);
     Frames();
-    EXPECT_EQ(manager->environmentParent->transform.childCount(), 1);
+    EXPECT_EQ(ShownSceneries(*manager), 1);
     EXPECT_EQ(gameMode->currentWorld, &other);
     EXPECT_EQ(manager->currentWorld, &other);
     EXPECT_EQ(gameMode->currentTheme, other.themes[0]);
+}
+
+TEST_F(WorldManagerTest, AThemeSeenAgainShowsItsParkedSceneryAndParkingMakesEveryThemeOnce) {
+    manager->InitialGenerateTheme(day);
+    const Transform& parent = manager->environmentParent->transform;
+    const GameObject* first = &parent.GetChild(0)->gameObject();
+    manager->InitialGenerateTheme(other.themes[0]);
+    manager->InitialGenerateTheme(day);
+    Frames();
+    EXPECT_EQ(parent.childCount(), 2) << "nothing destroyed, nothing made twice";
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(ShownSceneries(*manager), 1);
+
+    manager->ParkEveryScenery();
+    manager->ParkEveryScenery();
+    int themeCount = 0;
+    for (const KV_World* w : manager->worlds) themeCount += int(w->themes.size());
+    EXPECT_EQ(parent.childCount(), themeCount);
+    EXPECT_EQ(ShownSceneries(*manager), 1) << "the parked ones stay switched off";
 }
 
 TEST_F(WorldManagerTest, HighCloudsShowOneLayerOtherwiseTwo) {

@@ -1,23 +1,22 @@
 #pragma once
-// A playable clip: synthesised 16-bit mono samples and the handle of their copy in the audio
-// back end. Clips are created by the AudioSystem and live as long as it does, so a pointer to one
-// stays valid for the whole run.
+// A playable clip: the handle of its 16-bit mono samples in the audio back end, which keeps the
+// only copy (the silent back end keeps none: it needs the length alone). Clips are created by the
+// AudioSystem and live as long as it does, so a pointer to one stays valid for the whole run.
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 class AudioClip {
 public:
-    AudioClip(std::string name, std::shared_ptr<const std::vector<int16_t>> samples, int sampleRate, bool loop)
-        : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate), loop_(loop) {}
+    AudioClip(std::string name, size_t sampleCount, int sampleRate, bool loop)
+        : name_(std::move(name)), sampleCount_(sampleCount), sampleRate_(sampleRate), loop_(loop) {}
 
     const std::string& name() const { return name_; }
-    const std::vector<int16_t>& samples() const { return *samples_; }
+    size_t sampleCount() const { return sampleCount_; }
     int sampleRate() const { return sampleRate_; }
     /// Seconds of sound.
-    float length() const { return sampleRate_ > 0 ? float(samples_->size()) / float(sampleRate_) : 0.0f; }
+    float length() const { return sampleRate_ > 0 ? float(sampleCount_) / float(sampleRate_) : 0.0f; }
     /// Authored as a loop (music); a channel decides whether it loops.
     bool loopHint() const { return loop_; }
 
@@ -27,7 +26,7 @@ public:
 
 private:
     std::string name_;
-    std::shared_ptr<const std::vector<int16_t>> samples_;
+    size_t sampleCount_ = 0;
     int sampleRate_ = 0;
     bool loop_ = false;
     uint32_t buffer_ = 0;

@@ -5,7 +5,6 @@
 
 #include "platform/audio/OpenALBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "platform/audio/SynthCache.h"
 #include "platform/audio/SynthParser.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/core/GameFiles.h"
@@ -71,20 +70,23 @@ int AudioSystem::LoadClips(const std::filesystem::path& folder) {
 
 const AudioClip* AudioSystem::AddClip(const ClipDefinition& definition) {
     if (const AudioClip* existing = FindClip(definition.name)) return existing;
-    return Insert(std::make_unique<AudioClip>(definition.name, SynthCache::Samples(definition),
-                                              Synthesizer::kSampleRate, definition.loop));
+    // A silent output plays lengths, not samples: nothing is synthesised for it, which is most of
+    // a headless start. The samples rendered for a device are dropped once the device has its copy.
+    std::vector<int16_t> samples;
+    if (!backend_->silent()) samples = Synthesizer::Render(definition);
+    const size_t count = backend_->silent() ? Synthesizer::SampleCount(definition) : samples.size();
+    return Insert(std::make_unique<AudioClip>(definition.name, count, Synthesizer::kSampleRate, definition.loop),
+                  samples.data());
 }
 
 const AudioClip* AudioSystem::AddClip(const std::string& name, std::vector<int16_t> samples, int sampleRate,
                                       bool loop) {
     if (const AudioClip* existing = FindClip(name)) return existing;
-    return Insert(std::make_unique<AudioClip>(name, std::make_shared<const std::vector<int16_t>>(std::move(samples)),
-                                              sampleRate, loop));
+    return Insert(std::make_unique<AudioClip>(name, samples.size(), sampleRate, loop), samples.data());
 }
 
-const AudioClip* AudioSystem::Insert(std::unique_ptr<AudioClip> clip) {
-    const auto& pcm = clip->samples();
-    clip->SetBuffer(backend_->CreateBuffer(pcm.data(), pcm.size(), clip->sampleRate()));
+const AudioClip* AudioSystem::Insert(std::unique_ptr<AudioClip> clip, const int16_t* samples) {
+    clip->SetBuffer(backend_->CreateBuffer(samples, clip->sampleCount(), clip->sampleRate()));
     if (!clip->buffer())
         Log(std::string(kTag) + "The sound output refused the clip \"" + clip->name() + "\"", LogLevel::Warning);
     const AudioClip* added = clip.get();

@@ -48,11 +48,11 @@ public:
     // ---- clips --------------------------------------------------------------------------------
     /// assets/audio of the source tree, or next to the program.
     static std::filesystem::path DefaultClipFolder();
-    /// Synthesises every definition of the folder's *.json files (once per process: the samples
-    /// are shared with later systems). Returns how many clips were added; problems are logged and
-    /// the broken definitions left out.
+    /// Synthesises every definition of the folder's *.json files for the output (a silent output
+    /// needs only their lengths). Returns how many clips were added; problems are logged and the
+    /// broken definitions left out.
     int LoadClips(const std::filesystem::path& folder);
-    /// Synthesises one definition. A name already present keeps its first clip (logged).
+    /// Synthesises one definition (for a device). A name already present keeps its first clip.
     const AudioClip* AddClip(const ClipDefinition& definition);
     /// Adds ready samples under `name`.
     const AudioClip* AddClip(const std::string& name, std::vector<int16_t> samples, int sampleRate, bool loop = false);
@@ -73,7 +73,8 @@ public:
     void RunPhase(FramePhase phase) override;
 
 private:
-    const AudioClip* Insert(std::unique_ptr<AudioClip> clip);
+    /// Hands `samples` (sampleCount of the clip; null for a silent output) to the back end.
+    const AudioClip* Insert(std::unique_ptr<AudioClip> clip, const int16_t* samples);
 
     static inline bool deviceAllowed_ = true;
 

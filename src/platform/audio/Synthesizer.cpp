@@ -271,8 +271,10 @@ double Synthesizer::Length(const ClipDefinition& clip) {
     return SoundLength(clip);
 }
 
+size_t Synthesizer::SampleCount(const ClipDefinition& clip) { return size_t(std::llround(Length(clip) * kRate)); }
+
 std::vector<int16_t> Synthesizer::Render(const ClipDefinition& clip) {
-    std::vector<float> mix(size_t(std::llround(Length(clip) * kRate)), 0.0f);
+    std::vector<float> mix(SampleCount(clip), 0.0f);
     if (clip.kind == ClipDefinition::Kind::Music)
         RenderMusic(clip, mix);
     else

@@ -19,4 +19,6 @@ public:
 
     /// Seconds a definition renders to (without rendering it).
     static double Length(const ClipDefinition& clip);
+    /// How many samples Render gives for the definition (without rendering it).
+    static size_t SampleCount(const ClipDefinition& clip);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <fstream>
 #include <iostream>
 #include <unordered_map>
@@ -17,9 +16,16 @@ struct LogState {
     size_t fileBytes = 0;  // the size of the open file
     size_t maxFileBytes = Logger::kMaxFileBytes;
     bool console = true;
-    std::deque<std::string> recent;
+    // The recent lines: a ring whose strings keep their room, so logging a line allocates nothing
+    // once the ring is made (lines of up to kLineRoom characters).
+    std::vector<std::string> recent;
+    size_t recentFirst = 0, recentCount = 0;
     std::vector<std::pair<int, Logger::Listener>> listeners;
+    std::vector<std::pair<int, Logger::Listener>> joining;  // added while listeners are told
     int lastListener = 0;
+    bool telling = false;
+    int depth = 0;  // a listener may log: the scratch text below belongs to the outermost line
+    std::string plain, ansi, joined;
 };
 
 LogState& State() {
@@ -29,6 +35,7 @@ LogState& State() {
 
 // Keeps the driver's buffer bounded when nobody reads it.
 constexpr size_t kMaxRecent = 4096;
+constexpr size_t kLineRoom = 160;
 
 struct Tag {
     std::string_view name;   // "b", "color", "alpha" or "" for text
@@ -68,19 +75,42 @@ std::string AnsiForColor(std::string_view value) {
 }
 
 template <typename OnTag>
-std::string Rewrite(std::string_view text, OnTag onTag) {
-    std::string out;
-    out.reserve(text.size());
+void RewriteInto(std::string& out, std::string_view text, OnTag onTag) {
+    out.clear();
     for (size_t i = 0; i < text.size();) {
         Tag tag;
         if (size_t n = ParseTag(text, i, tag)) {
-            out += onTag(tag);
+            onTag(tag, out);
             i += n;
         } else {
             out += text[i++];
         }
     }
-    return out;
+}
+
+void StripTagsInto(std::string& out, std::string_view richText) {
+    RewriteInto(out, richText, [](const Tag&, std::string&) {});
+}
+
+void ToAnsiInto(std::string& out, std::string_view richText) {
+    RewriteInto(out, richText, [](const Tag& tag, std::string& to) {
+        if (tag.name == "b") to += tag.closing ? "\x1b[22m" : "\x1b[1m";
+        if (tag.name == "color") to += tag.closing ? std::string_view("\x1b[39m") : AnsiForColor(tag.value);
+    });
+    out += "\x1b[0m";
+}
+
+void Remember(LogState& s, std::string_view prefix, std::string_view plain) {
+    if (s.recent.empty()) {
+        s.recent.resize(kMaxRecent);
+        for (std::string& line : s.recent) line.reserve(kLineRoom);
+    }
+    std::string& slot = s.recent[(s.recentFirst + s.recentCount) % kMaxRecent];
+    if (s.recentCount == kMaxRecent)
+        s.recentFirst = (s.recentFirst + 1) % kMaxRecent;
+    else
+        ++s.recentCount;
+    slot.assign(prefix).append(plain);
 }
 
 /// (Re)opens the state's file for appending; with `rotate` (or when it is already full) the file
@@ -102,26 +132,30 @@ void OpenLogFile(LogState& s, bool rotate) {
 }  // namespace
 
 std::string Logger::StripTags(std::string_view richText) {
-    return Rewrite(richText, [](const Tag&) { return std::string{}; });
+    std::string out;
+    StripTagsInto(out, richText);
+    return out;
 }
 
 std::string Logger::ToAnsi(std::string_view richText) {
-    return Rewrite(richText,
-                   [](const Tag& tag) -> std::string {
-                       if (tag.name == "b") return tag.closing ? "\x1b[22m" : "\x1b[1m";
-                       if (tag.name == "color") return tag.closing ? "\x1b[39m" : AnsiForColor(tag.value);
-                       return {};
-                   }) +
-           "\x1b[0m";
+    std::string out;
+    ToAnsiInto(out, richText);
+    return out;
 }
 
 void Log(std::string_view richText, LogLevel level) {
     LogState& s = State();
-    std::string plain = Logger::StripTags(richText);
+    // Lines logged from inside a line (by a listener) use text of their own.
+    std::string nestedPlain, nestedAnsi;
+    const bool outermost = s.depth++ == 0;
+    std::string& plain = outermost ? s.plain : nestedPlain;
+    StripTagsInto(plain, richText);
     const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
     if (s.console) {
+        std::string& ansi = outermost ? s.ansi : nestedAnsi;
+        ToAnsiInto(ansi, richText);
         std::ostream& os = level == LogLevel::Info ? std::clog : std::cerr;
-        os << prefix << Logger::ToAnsi(richText) << '\n';
+        os << prefix << ansi << '\n';
     }
     if (s.file.is_open()) {
         s.file << prefix << plain << '\n';
@@ -129,31 +163,43 @@ void Log(std::string_view richText, LogLevel level) {
         s.fileBytes += std::char_traits<char>::length(prefix) + plain.size() + 1;
         if (s.fileBytes >= s.maxFileBytes) OpenLogFile(s, true);
     }
-    s.recent.push_back(std::string(prefix) + plain);
-    if (s.recent.size() > kMaxRecent) s.recent.pop_front();
-    static bool telling = false;
-    if (telling || s.listeners.empty()) return;
-    telling = true;
-    const auto listeners = s.listeners;  // a listener may remove itself
-    for (const auto& [id, listener] : listeners) listener(richText, level);
-    telling = false;
+    Remember(s, prefix, plain);
+    if (!s.telling && !s.listeners.empty()) {
+        // Listeners removed while they are told are only marked (id 0), and listeners added then
+        // wait in `joining`: the list is walked in place, without a copy.
+        s.telling = true;
+        for (size_t i = 0; i < s.listeners.size(); ++i)
+            if (s.listeners[i].first != 0) s.listeners[i].second(richText, level);
+        s.telling = false;
+        std::erase_if(s.listeners, [](const auto& entry) { return entry.first == 0; });
+        for (auto& entry : s.joining) s.listeners.push_back(std::move(entry));
+        s.joining.clear();
+    }
+    --s.depth;
 }
 
 int Logger::AddListener(Listener listener) {
     LogState& s = State();
-    s.listeners.emplace_back(++s.lastListener, std::move(listener));
+    (s.telling ? s.joining : s.listeners).emplace_back(++s.lastListener, std::move(listener));
     return s.lastListener;
 }
 
 void Logger::RemoveListener(int id) {
-    auto& listeners = State().listeners;
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+    LogState& s = State();
+    std::erase_if(s.joining, [id](const auto& entry) { return entry.first == id; });
+    if (s.telling) {
+        for (auto& entry : s.listeners)
+            if (entry.first == id) entry.first = 0;
+        return;
+    }
+    std::erase_if(s.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log(std::string_view tag, std::string_view text, LogLevel level) {
-    std::string line;
-    line.reserve(tag.size() + text.size());
-    line.append(tag).append(text);
+    LogState& s = State();
+    std::string nested;
+    std::string& line = s.depth == 0 ? s.joined : nested;
+    line.assign(tag).append(text);
     Log(line, level);
 }
 
@@ -171,7 +217,9 @@ void Logger::SetConsole(bool enabled) { State().console = enabled; }
 
 std::vector<std::string> Logger::TakeRecent() {
     LogState& s = State();
-    std::vector<std::string> out(s.recent.begin(), s.recent.end());
-    s.recent.clear();
+    std::vector<std::string> out;
+    out.reserve(s.recentCount);
+    for (size_t i = 0; i < s.recentCount; ++i) out.push_back(s.recent[(s.recentFirst + i) % kMaxRecent]);
+    s.recentFirst = s.recentCount = 0;  // the ring keeps its strings' room
     return out;
 }

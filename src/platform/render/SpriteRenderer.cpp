@@ -31,6 +31,7 @@ SDL_Texture* SpriteRenderer::Texture(SDL_Renderer* renderer, int w, int h) {
         textureSprite_ = sprite;
         textureGeneration_ = Sprites::generation();
     }
+    Sprites::MarkUsed(texture_);
     return texture_;
 }
 

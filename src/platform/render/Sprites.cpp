@@ -18,6 +18,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Cache {
     std::set<std::string> broken;  // logged once, drawn as the placeholder from then on
     uint32_t generation = 1;
     int rasterCount = 0;
+    int clock = 0, clockFrame = -1, lastSweep = 0;  // the clock counts frames that looked art up
 };
 
 Cache& TheCache() {
@@ -133,6 +135,42 @@ std::string RendererPrefix(SDL_Renderer* renderer) {
     char head[32];
     std::snprintf(head, sizeof head, "%p|", static_cast<void*>(renderer));
     return head;
+}
+
+/// The cache's clock: frames in which art was asked for (a headless run that draws only for its
+/// screenshots counts one per screenshot, so its textures are never let go between them).
+int Clock() {
+    Cache& c = TheCache();
+    if (const int frame = Time::frameCount(); frame != c.clockFrame) {
+        c.clockFrame = frame;
+        ++c.clock;
+    }
+    return c.clock;
+}
+
+// A texture's last use is kept in its user data (clock + 1; 0 when never marked).
+void Mark(SDL_Texture* texture) { SDL_SetTextureUserData(texture, reinterpret_cast<void*>(intptr_t(Clock()) + 1)); }
+
+int LastUse(SDL_Texture* texture) { return int(reinterpret_cast<intptr_t>(SDL_GetTextureUserData(texture))) - 1; }
+
+/// Lets go of the textures not drawn for Sprites::kKeepFrames frames (art of screens left behind,
+/// sizes a scale animation passed through); their holders fetch again on the new generation.
+void Sweep() {
+    Cache& c = TheCache();
+    const int now = Clock();
+    if (now - c.lastSweep <= Sprites::kKeepFrames) return;
+    c.lastSweep = now;
+    bool dropped = false;
+    for (auto it = c.textures.begin(); it != c.textures.end();) {
+        if (now - LastUse(it->second) > Sprites::kKeepFrames) {
+            SDL_DestroyTexture(it->second);
+            it = c.textures.erase(it);
+            dropped = true;
+        } else {
+            ++it;
+        }
+    }
+    if (dropped) ++c.generation;
 }
 
 SDL_Surface* Rasterise(const std::string& svg, int w, int h) {
@@ -239,27 +277,36 @@ Vector2 Sprites::ArtSize(const std::string& path) {
     return size;
 }
 
-SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w, int h, const KeyColours& keys) {
-    return Get(renderer, SpriteRef{path, Replacements(keys)}, w, h);
-}
+namespace {
 
-SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h) {
+/// The texture of `path` with `count` replacements. A hit allocates nothing: the key is built in a
+/// buffer kept from call to call, and it is the drawers' path every frame.
+SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const ColorReplacement* replacements, size_t count,
+                    int w, int h) {
     if (!renderer) return nullptr;
-    const std::string& path = sprite.path;
     const std::string* text = SourceText(path);
     if (!text || TheCache().broken.count(path)) return Placeholder(renderer);
     w = std::max(1, w);
     h = std::max(1, h);
     // The key holds the bucket; the texture is made at the size first asked for, so art that
     // keeps its size is copied pixel for pixel, and other sizes in the bucket scale a little.
-    std::string key = RendererPrefix(renderer);
-    key.append(path).append("|").append(std::to_string(SizeBucket(std::max(w, h))));
-    for (const ColorReplacement& r : sprite.replacements) key.append("|").append(r.key).append(Hex(r.color));
+    static std::string key;
+    char prefix[32], bucket[16];
+    std::snprintf(prefix, sizeof prefix, "%p|", static_cast<void*>(renderer));  // as RendererPrefix
+    std::snprintf(bucket, sizeof bucket, "|%d", Sprites::SizeBucket(std::max(w, h)));
+    key.clear();
+    key.append(prefix).append(path).append(bucket);
+    for (size_t i = 0; i < count; ++i) key.append("|").append(replacements[i].key).append(Hex(replacements[i].color));
+    Sweep();
     Cache& c = TheCache();
-    if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
+    if (auto it = c.textures.find(key); it != c.textures.end()) {
+        Mark(it->second);
+        return it->second;
+    }
 
     ++c.rasterCount;
-    SDL_Surface* surface = Rasterise(ReplaceColours(*text, sprite.replacements), w, h);
+    const std::vector<ColorReplacement> wanted(replacements, replacements + count);
+    SDL_Surface* surface = Rasterise(Sprites::ReplaceColours(*text, wanted), w, h);
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         if (surface) SDL_FreeSurface(surface);
         ReportOnce(path, std::string("Cannot draw sprite (") + IMG_GetError() + ")");
@@ -273,8 +320,24 @@ SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    c.textures.emplace(std::move(key), texture);
+    Mark(texture);
+    c.textures.emplace(key, texture);
     return texture;
+}
+
+}  // namespace
+
+SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const std::string& path, int w, int h, const KeyColours& keys) {
+    if (!keys.set) return Lookup(renderer, path, nullptr, 0, w, h);
+    // The same two replacements as Replacements(keys), without a vector on the heap.
+    static ColorReplacement pair[2] = {{"#ff00ff", {}}, {"#00ffff", {}}};
+    pair[0].color = keys.primary;
+    pair[1].color = keys.secondary;
+    return Lookup(renderer, path, pair, 2, w, h);
+}
+
+SDL_Texture* Sprites::Get(SDL_Renderer* renderer, const SpriteRef& sprite, int w, int h) {
+    return Lookup(renderer, sprite.path, sprite.replacements.data(), sprite.replacements.size(), w, h);
 }
 
 SDL_Texture* Sprites::Get(const std::string& path, int w, int h, const KeyColours& keys) {
@@ -311,8 +374,15 @@ void Sprites::Clear() {
     for (auto& [key, texture] : c.textures) SDL_DestroyTexture(texture);
     for (auto& [renderer, texture] : c.placeholders) SDL_DestroyTexture(texture);
     uint32_t next = c.generation + 1;
+    const int clock = c.clock, clockFrame = c.clockFrame;
     c = Cache{};
     c.generation = next;
+    c.clock = c.lastSweep = clock;
+    c.clockFrame = clockFrame;
+}
+
+void Sprites::MarkUsed(SDL_Texture* texture) {
+    if (texture) Mark(texture);
 }
 
 uint32_t Sprites::generation() { return TheCache().generation; }

@@ -8,6 +8,9 @@
 // #ff00ff becomes the primary colour, #00ffff the secondary one (case-insensitive); a SpriteRef
 // may name any keys it likes.
 //
+// Textures not drawn for kKeepFrames frames are let go; holders that keep a texture mark it as
+// used each time they draw it and fetch it again when the generation changes.
+//
 // A path is relative to assets/sprites/ ("dragons/western_1_up.svg") unless it is absolute. Art
 // can also be registered from text under a name (drawn-in-code fallbacks, tests). A file that
 // cannot be read or parsed is logged once and drawn as a magenta placeholder.
@@ -67,6 +70,10 @@ public:
     static void ForgetRenderer(SDL_Renderer* renderer);
     /// Drops every texture, registered text and remembered failure.
     static void Clear();
+    /// A texture not drawn for this many frames is let go (it is rasterised again when asked for).
+    static constexpr int kKeepFrames = 600;
+    /// Tells the cache that a texture kept by its holder (fetched once, drawn every frame) is in use.
+    static void MarkUsed(SDL_Texture* texture);
     /// Changes whenever textures are dropped; holders of a texture fetch it again when it changes.
     static uint32_t generation();
     /// Rasterisations done so far (each is a cache miss).

@@ -21,10 +21,13 @@ void Image::Draw(SDL_Renderer* renderer, const RectLayout& layout, float alpha) 
     if (shape.empty()) return;
     SDL_Texture* texture = nullptr;
     if (!sprite.empty()) {
-        // Rasterised at the size it covers on the canvas, rotation aside.
+        // Rasterised at the size it covers in the drawn pixels (the canvas at its render scale),
+        // rotation aside: a picture made larger would only be scaled down again when drawn.
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
         Vector2 size = layout.size();
-        int w = int(std::ceil(size.x * glm::length(layout.axisX))),
-            h = int(std::ceil(size.y * glm::length(layout.axisY)));
+        int w = int(std::ceil(size.x * glm::length(layout.axisX) * scaleX)),
+            h = int(std::ceil(size.y * glm::length(layout.axisY) * scaleY));
         texture = UiSpriteTexture(renderer, sprite, w, h);
     }
     UiDraw::Polygon(renderer, layout, shape, texture, layout.min, layout.max, c);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/SynthCache.h"
 #include "platform/audio/SynthParser.h"
 #include "platform/audio/Synthesizer.h"
 
@@ -33,8 +32,10 @@ TEST_F(AudioAssetsTest, EveryDefinitionIsValid) {
 TEST_F(AudioAssetsTest, EveryClipSoundsAndStartsAndEndsCleanly) {
     for (const ClipDefinition& clip : parsed->clips) {
         SCOPED_TRACE(clip.name);
-        auto pcm = SynthCache::Samples(clip);
+        const std::vector<int16_t> samples = Synthesizer::Render(clip);
+        const std::vector<int16_t>* pcm = &samples;
         ASSERT_FALSE(pcm->empty());
+        EXPECT_EQ(Synthesizer::SampleCount(clip), pcm->size()) << "a silent output plays the same length";
         int peak = 0;
         double energy = 0;
         for (int16_t s : *pcm) {

@@ -4,6 +4,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/Sprites.h"
+#include "platform/time/Time.h"
 
 namespace {
 
@@ -49,6 +50,25 @@ TEST_F(SpritesTest, SameArtSizeAndKeysReuseOneTexture) {
     Sprites::ForgetRenderer(renderer);
     EXPECT_EQ(Sprites::cachedCount(), 0u);
     EXPECT_NE(Sprites::generation(), generation) << "holders learn that their texture is gone";
+}
+
+TEST_F(SpritesTest, ArtNotDrawnForAWhileIsLetGoAndArtKeptByItsHolderStays) {
+    SDL_Texture* kept = Sprites::Get(renderer, "test/square.svg", 64, 32);
+    Sprites::Get(renderer, "test/square.svg", 200, 100);  // a screen left behind
+    ASSERT_EQ(Sprites::cachedCount(), 2u);
+    const uint32_t generation = Sprites::generation();
+    // Frames in which the kept texture is drawn by a holder that fetched it once.
+    for (int frame = 0; frame <= Sprites::kKeepFrames + 1; ++frame) {
+        Time::BeginFrame(1.0 / 60.0);
+        Sprites::MarkUsed(kept);
+    }
+    Time::BeginFrame(1.0 / 60.0);
+    EXPECT_EQ(Sprites::Get(renderer, "test/square.svg", 64, 32), kept) << "drawn every frame: still there";
+    EXPECT_EQ(Sprites::cachedCount(), 1u) << "the other one was let go";
+    EXPECT_NE(Sprites::generation(), generation) << "holders fetch again";
+    const int rasters = Sprites::rasterCount();
+    Sprites::Get(renderer, "test/square.svg", 200, 100);
+    EXPECT_EQ(Sprites::rasterCount(), rasters + 1) << "asked for again, it is rasterised again";
 }
 
 TEST_F(SpritesTest, TextureIsMadeAtTheFirstSizeAskedForWithTheArtsAspect) {
