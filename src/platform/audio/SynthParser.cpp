@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace {
 
@@ -18,6 +21,11 @@ struct BadField {
 };
 
 [[noreturn]] void Fail(std::string message) { throw BadField{std::move(message)}; }
+
+constexpr double kMaxLoopSeconds = 180;
+const char* const kLoopTooLong = "a music loop may last at most 180 s";
+// Steps of the longest loop possible: 180 s at the fastest tempo (300) and finest steps (12 a beat).
+constexpr long long kMaxLoopSteps = 180 * 300 / 60 * 12;
 
 double Number(const Json& v, const std::string& key, double lo, double hi) {
     if (!v.is_number()) Fail("'" + key + "' must be a number");
@@ -215,17 +223,28 @@ MusicTrack ReadTrack(const Json& j, size_t index) {
         }
         if (!patterns) Fail("'patterns' is missing");
         if (order.empty()) Fail("'order' is missing or empty");
+        // Each pattern is read once however often the order names it, and the order stops as soon
+        // as it is longer than any loop may be, so a long order of long patterns stays cheap.
+        std::map<std::string, std::pair<std::vector<PatternNote>, int>> read;
+        long long totalSteps = 0;
         for (const auto& name : order) {
-            auto it = patterns->find(name);
-            if (it == patterns->end()) Fail("'order' names the pattern \"" + name + "\", which does not exist");
-            if (!it->is_string()) Fail("pattern \"" + name + "\" must be a text of notes");
-            int steps = 0;
-            try {
-                track.sequence.push_back(ReadPattern(it->get<std::string>(), track.instrument.freq, transpose, steps));
-            } catch (BadField& e) {
-                Fail("pattern \"" + name + "\": " + e.message);
+            auto known = read.find(name);
+            if (known == read.end()) {
+                auto it = patterns->find(name);
+                if (it == patterns->end()) Fail("'order' names the pattern \"" + name + "\", which does not exist");
+                if (!it->is_string()) Fail("pattern \"" + name + "\" must be a text of notes");
+                int steps = 0;
+                try {
+                    auto notes = ReadPattern(it->get<std::string>(), track.instrument.freq, transpose, steps);
+                    known = read.emplace(name, std::make_pair(std::move(notes), steps)).first;
+                } catch (BadField& e) {
+                    Fail("pattern \"" + name + "\": " + e.message);
+                }
             }
-            track.sequenceSteps.push_back(steps);
+            totalSteps += known->second.second;
+            if (totalSteps > kMaxLoopSteps) Fail(kLoopTooLong);
+            track.sequence.push_back(known->second.first);
+            track.sequenceSteps.push_back(known->second.second);
         }
     } catch (BadField& e) {
         Fail(where + e.message);
@@ -320,7 +339,7 @@ ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string
                 if (longest % clip.tracks[i].TotalSteps() != 0)
                     Fail("track " + std::to_string(i) + " lasts " + std::to_string(clip.tracks[i].TotalSteps()) +
                          " steps, which does not divide the loop's " + std::to_string(longest));
-            if (longest * clip.StepSeconds() > 180) Fail("a music loop may last at most 180 s");
+            if (longest * clip.StepSeconds() > kMaxLoopSeconds) Fail(kLoopTooLong);
         }
         return clip;
     } catch (BadField& e) {
@@ -331,9 +350,13 @@ ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string
 SynthParser::Parsed SynthParser::ParseText(std::string_view text, std::string_view source) {
     Parsed result;
     const std::string prefix = std::string(source) + ": ";
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        result.errors.push_back(prefix + "not valid JSON");
+    // A clip's fingerprint is its printed definition, and printing recurses: a text nested too
+    // deeply is refused here, as malformed, rather than overflowing the stack later.
+    Json root;
+    try {
+        root = JsonText::Parse(text);
+    } catch (const Json::parse_error& e) {
+        result.errors.push_back(prefix + "not valid JSON (" + e.what() + ")");
         return result;
     }
     if (!root.is_object()) {

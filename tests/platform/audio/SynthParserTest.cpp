@@ -75,9 +75,13 @@ TEST(SynthParserTest, PatternTokensBecomeNotesHoldsAndRests) {
 
 TEST(SynthParserTest, BrokenDefinitionsAreNamedAndLeftOut) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* expected;
     };
+    // A long pattern played so often that its steps would not fit an int: refused at once.
+    std::string longPattern, longOrder;
+    for (int i = 0; i < 100'000; ++i) longPattern += "C4 ";
+    for (int i = 0; i < 30'000; ++i) longOrder += "a ";
     const Case cases[] = {
         {R"({"layers": [{"wave": "sine", "atack": 0.1}]})", "unknown field 'atack'"},
         {R"({"layers": [{"wave": "flute"}]})", "'wave' must be one of sine, square, saw, triangle, noise"},
@@ -93,6 +97,8 @@ TEST(SynthParserTest, BrokenDefinitionsAreNamedAndLeftOut) {
                         {"patterns": {"a": "C4 ."}, "order": "a"}]})",
          "track 1 lasts 2 steps, which does not divide the loop's 3"},
         {R"({"tracks": [{"order": "a"}]})", "'patterns' is missing"},
+        {R"({"tracks": [{"patterns": {"a": ")" + longPattern + R"("}, "order": ")" + longOrder + R"("}]})",
+         "a music loop may last at most 180 s"},
         {R"("text")", "a clip must be an object"},
     };
     for (const auto& c : cases) {
