@@ -276,15 +276,17 @@ double SynthParser::NoteFrequency(std::string_view note) {
     char letter = note[0];
     if (letter < 'A' || letter > 'G') return 0;
     int semitone = kSemitone[letter - 'A'];
+    // At most a double sharp or flat, and octaves 0 to 9: anything longer names no note (and
+    // would run the pitch past any number).
     size_t i = 1;
     while (i < note.size() && (note[i] == '#' || note[i] == 'b')) semitone += note[i++] == '#' ? 1 : -1;
-    if (i >= note.size()) return 0;
+    if (i >= note.size() || i > 3) return 0;
     int octave = 0;
     for (; i < note.size(); ++i) {
         if (note[i] < '0' || note[i] > '9') return 0;
         octave = octave * 10 + (note[i] - '0');
+        if (octave > 9) return 0;
     }
-    if (octave > 9) return 0;
     int midi = 12 * (octave + 1) + semitone;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }

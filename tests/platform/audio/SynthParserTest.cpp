@@ -15,10 +15,12 @@ TEST(SynthParserTest, NoteNamesGiveEqualTemperedPitches) {
         const char* note;
         double hz;
     };
-    const Case cases[] = {{"A4", 440.0},    {"C4", 261.626},  {"A3", 220.0},  {"C#5", 554.365},
-                          {"Db5", 554.365}, {"Bb2", 116.541}, {"E0", 20.602}, {"B#3", 261.626}};
+    const Case cases[] = {{"A4", 440.0},     {"C4", 261.626},   {"A3", 220.0},    {"C#5", 554.365},
+                          {"Db5", 554.365},  {"Bb2", 116.541},  {"E0", 20.602},   {"B#3", 261.626},
+                          {"F##4", 391.995}, {"Abb4", 391.995}, {"C09", 8372.018}};
     for (const auto& c : cases) EXPECT_NEAR(SynthParser::NoteFrequency(c.note), c.hz, 0.01) << c.note;
-    for (const char* bad : {"", "H4", "A", "a4", "C-1", "C4x", "X"})
+    // Past octave 9 or two accidentals the text names no note, however long it runs.
+    for (const char* bad : {"", "H4", "A", "a4", "C-1", "C4x", "X", "C10", "C4000000000", "C###4", "Dbbbbbbbbbbbb4"})
         EXPECT_EQ(SynthParser::NoteFrequency(bad), 0) << bad;
 }
 
