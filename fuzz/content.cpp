@@ -12,15 +12,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "content/KV_ContentLoader.h"
 #include "content/KV_Database.h"
-#include "platform/core/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -96,89 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 #ifdef KORVALEN_LIBFUZZER
-namespace {
-using Json = nlohmann::json;
+#include "JsonValueMutator.h"
 
-/// Every value of the document, the root first.
-std::vector<Json*> Values(Json& root) {
-    std::vector<Json*> all{&root};
-    for (size_t i = 0; i < all.size(); ++i) {
-        Json& v = *all[i];
-        if (v.is_structured())
-            for (auto& child : v) all.push_back(&child);
-    }
-    return all;
-}
-
-// Numbers at the edges the readers check: signs, zero, the int and float ranges.
-constexpr double kNumbers[] = {0,      -1,  1, 0.5, 2, 7, 13, 67, 100, 2147483647.0, 2147483648.0, -2147483649.0,
-                               3.4e38, 1e39};
-
-void ChangeValue(Json& doc, std::minstd_rand& rng) {
-    std::vector<Json*> values = Values(doc);
-    Json& v = *values[rng() % values.size()];
-    auto other = [&]() -> const Json& { return *values[rng() % values.size()]; };
-    switch (rng() % 6) {
-        case 0:  // another value of the same file in its place (a name, an id, a record)
-            v = Json(other());
-            return;
-        case 1:  // a value of another kind
-            v = std::array<Json, 6>{nullptr, true, 0, "", Json::array(), Json::object()}[rng() % 6];
-            return;
-        default:
-            break;
-    }
-    if (v.is_number_integer()) {
-        const int64_t n = v.get<int64_t>();
-        v = std::array<int64_t, 5>{n + 1, n - 1, -n, n * 2, 0}[rng() % 5];
-    } else if (v.is_number()) {
-        v = kNumbers[rng() % std::size(kNumbers)];
-    } else if (v.is_string()) {
-        std::string text = v.get<std::string>();
-        if (!text.empty() && rng() % 2)
-            text.erase(rng() % text.size(), 1);
-        else
-            text.insert(text.begin() + long(text.empty() ? 0 : rng() % text.size()), "x/.#9"[rng() % 5]);
-        v = text;
-    } else if (v.is_boolean()) {
-        v = !v.get<bool>();
-    } else if (v.is_array() && !v.empty()) {
-        const size_t at = rng() % v.size();
-        if (rng() % 2)
-            v.erase(at);
-        else
-            v.insert(v.begin() + long(rng() % (v.size() + 1)), Json(v[at]));
-    } else if (v.is_object() && !v.empty()) {
-        auto it = std::next(v.begin(), long(rng() % v.size()));
-        const std::string key = it.key();
-        if (rng() % 2) {
-            v.erase(key);
-        } else {
-            Json moved = *it;
-            v.erase(key);
-            v[key + "x"] = std::move(moved);  // a misspelt field
-        }
-    } else {
-        v = kNumbers[rng() % std::size(kNumbers)];
-    }
-}
-}  // namespace
-
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
-
+// The text after the first line is the JSON to change.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
-    std::minstd_rand rng(seed);
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t newline = input.find('\n');
-    // A quarter of the time, and whenever the file is no JSON, the bytes change as libFuzzer likes.
-    if (rng() % 4 == 0 || newline == std::string_view::npos) return LLVMFuzzerMutate(data, size, maxSize);
-    Json doc = JsonText::TryParse(input.substr(newline + 1));
-    if (doc.is_discarded()) return LLVMFuzzerMutate(data, size, maxSize);
-    for (unsigned changes = 1 + rng() % 3; changes > 0; --changes) ChangeValue(doc, rng);
-    const std::string out =
-        std::string(input.substr(0, newline + 1)) + doc.dump(1, ' ', false, Json::error_handler_t::replace);
-    if (out.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-    std::memcpy(data, out.data(), out.size());
-    return out.size();
+    const void* newline = std::memchr(data, '\n', size);
+    if (!newline) return LLVMFuzzerMutate(data, size, maxSize);
+    const size_t head = size_t(static_cast<const uint8_t*>(newline) - data) + 1;
+    return JsonValueMutator::Mutate(data, size, maxSize, seed, head);
 }
 #endif

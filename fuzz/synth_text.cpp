@@ -20,3 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
 }
+
+#ifdef KORVALEN_LIBFUZZER
+#include "JsonValueMutator.h"
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    return JsonValueMutator::Mutate(data, size, maxSize, seed);
+}
+#endif
