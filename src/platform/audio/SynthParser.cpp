@@ -22,10 +22,12 @@ struct BadField {
 
 [[noreturn]] void Fail(std::string message) { throw BadField{std::move(message)}; }
 
-constexpr double kMaxLoopSeconds = 180;
+constexpr int kMaxTempo = 300;  // beats a minute
+constexpr int kMaxStepsPerBeat = 12;
+constexpr int kMaxLoopSeconds = 180;
 const char* const kLoopTooLong = "a music loop may last at most 180 s";
-// Steps of the longest loop possible: 180 s at the fastest tempo (300) and finest steps (12 a beat).
-constexpr long long kMaxLoopSteps = 180 * 300 / 60 * 12;
+// Steps of the longest loop possible: the longest time at the fastest tempo and finest steps.
+constexpr long long kMaxLoopSteps = (long long)kMaxLoopSeconds * kMaxTempo / 60 * kMaxStepsPerBeat;
 
 double Number(const Json& v, const std::string& key, double lo, double hi) {
     if (!v.is_number()) Fail("'" + key + "' must be a number");
@@ -316,9 +318,9 @@ ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string
             else if (key == "tracks")
                 tracks = &v;
             else if (key == "tempo")
-                clip.tempo = Number(v, key, 30, 300);
+                clip.tempo = Number(v, key, 30, kMaxTempo);
             else if (key == "stepsPerBeat")
-                clip.stepsPerBeat = Integer(v, key, 1, 12);
+                clip.stepsPerBeat = Integer(v, key, 1, kMaxStepsPerBeat);
             else
                 Fail("unknown field '" + key + "'");
         }
