@@ -51,8 +51,9 @@ inline void ChangeValue(Json& doc, std::minstd_rand& rng) {
             break;
     }
     if (v.is_number_integer()) {
-        const int64_t n = v.get<int64_t>();
-        v = std::array<int64_t, 5>{n + 1, n - 1, -n, n * 2, 0}[rng() % 5];
+        // Wrapping arithmetic: the text may already hold the largest numbers.
+        const uint64_t n = uint64_t(v.get<int64_t>());
+        v = int64_t(std::array<uint64_t, 5>{n + 1, n - 1, 0 - n, n * 2, 0}[rng() % 5]);
     } else if (v.is_number()) {
         v = kNumbers[rng() % std::size(kNumbers)];
     } else if (v.is_string()) {
