@@ -5,4 +5,6 @@ foreach(source ${KORVALEN_FUZZ_SOURCES})
   add_executable(fuzz_${name} ${source})
   target_link_libraries(fuzz_${name} PRIVATE korvalen_core)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  # What only a libFuzzer program has (a target's own mutator calling back into libFuzzer's).
+  target_compile_definitions(fuzz_${name} PRIVATE KORVALEN_LIBFUZZER)
 endforeach()

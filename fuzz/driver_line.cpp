@@ -26,3 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Logger::TakeRecent();
     return 0;
 }
+
+#ifdef KORVALEN_LIBFUZZER
+#include "JsonValueMutator.h"
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    return JsonValueMutator::Mutate(data, size, maxSize, seed);
+}
+#endif

@@ -38,11 +38,14 @@ bool Read(const Json& j, float& out, std::string& why) {
         why = "expected a number";
         return false;
     }
-    out = j.get<float>();
-    if (!std::isfinite(out)) {
-        why = "expected a finite number";
+    // A double beyond a float's range has no float value (converting it is undefined), so it is
+    // refused before the conversion, as a number out of place.
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max())) {
+        why = "expected a number between -3.4e38 and 3.4e38";
         return false;
     }
+    out = static_cast<float>(value);
     return true;
 }
 

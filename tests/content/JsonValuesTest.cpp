@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/KV_JsonValues.h"
 
 using nlohmann::json;
@@ -61,4 +63,24 @@ TEST(JsonValues, WholeNumbersStayWithin32Bits) {
     EXPECT_FALSE(KV_JsonValues::Read(json::parse("3000000000"), out, why));
     EXPECT_FALSE(KV_JsonValues::Read(json::parse("2.5"), out, why));
     EXPECT_EQ(out, -7) << "a refused value leaves the old one";
+}
+
+TEST(JsonValues, NumbersStayWithinAFloat) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"3.4e38", true}, {"-3.4e38", true}, {"1e-60", true}, {"1e39", false}, {"-1e39", false}, {"1e308", false},
+    };
+    for (const Case& c : cases) {
+        float out = 7.0f;
+        std::string why;
+        EXPECT_EQ(KV_JsonValues::Read(json::parse(c.text), out, why), c.accepted) << c.text;
+        EXPECT_TRUE(std::isfinite(out)) << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(out, 7.0f) << c.text << ": a refused value leaves the old one";
+            EXPECT_NE(why.find("between -3.4e38 and 3.4e38"), std::string::npos) << why;
+        }
+    }
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
 
 namespace {
 
@@ -18,6 +21,13 @@ struct BadField {
 };
 
 [[noreturn]] void Fail(std::string message) { throw BadField{std::move(message)}; }
+
+constexpr int kMaxTempo = 300;  // beats a minute
+constexpr int kMaxStepsPerBeat = 12;
+constexpr int kMaxLoopSeconds = 180;
+const char* const kLoopTooLong = "a music loop may last at most 180 s";
+// Steps of the longest loop possible: the longest time at the fastest tempo and finest steps.
+constexpr long long kMaxLoopSteps = (long long)kMaxLoopSeconds * kMaxTempo / 60 * kMaxStepsPerBeat;
 
 double Number(const Json& v, const std::string& key, double lo, double hi) {
     if (!v.is_number()) Fail("'" + key + "' must be a number");
@@ -215,17 +225,28 @@ MusicTrack ReadTrack(const Json& j, size_t index) {
         }
         if (!patterns) Fail("'patterns' is missing");
         if (order.empty()) Fail("'order' is missing or empty");
+        // Each pattern is read once however often the order names it, and the order stops as soon
+        // as it is longer than any loop may be, so a long order of long patterns stays cheap.
+        std::map<std::string, std::pair<std::vector<PatternNote>, int>> read;
+        long long totalSteps = 0;
         for (const auto& name : order) {
-            auto it = patterns->find(name);
-            if (it == patterns->end()) Fail("'order' names the pattern \"" + name + "\", which does not exist");
-            if (!it->is_string()) Fail("pattern \"" + name + "\" must be a text of notes");
-            int steps = 0;
-            try {
-                track.sequence.push_back(ReadPattern(it->get<std::string>(), track.instrument.freq, transpose, steps));
-            } catch (BadField& e) {
-                Fail("pattern \"" + name + "\": " + e.message);
+            auto known = read.find(name);
+            if (known == read.end()) {
+                auto it = patterns->find(name);
+                if (it == patterns->end()) Fail("'order' names the pattern \"" + name + "\", which does not exist");
+                if (!it->is_string()) Fail("pattern \"" + name + "\" must be a text of notes");
+                int steps = 0;
+                try {
+                    auto notes = ReadPattern(it->get<std::string>(), track.instrument.freq, transpose, steps);
+                    known = read.emplace(name, std::make_pair(std::move(notes), steps)).first;
+                } catch (BadField& e) {
+                    Fail("pattern \"" + name + "\": " + e.message);
+                }
             }
-            track.sequenceSteps.push_back(steps);
+            totalSteps += known->second.second;
+            if (totalSteps > kMaxLoopSteps) Fail(kLoopTooLong);
+            track.sequence.push_back(known->second.first);
+            track.sequenceSteps.push_back(known->second.second);
         }
     } catch (BadField& e) {
         Fail(where + e.message);
@@ -257,15 +278,17 @@ double SynthParser::NoteFrequency(std::string_view note) {
     char letter = note[0];
     if (letter < 'A' || letter > 'G') return 0;
     int semitone = kSemitone[letter - 'A'];
+    // At most a double sharp or flat, and octaves 0 to 9: anything longer names no note (and
+    // would run the pitch past any number).
     size_t i = 1;
     while (i < note.size() && (note[i] == '#' || note[i] == 'b')) semitone += note[i++] == '#' ? 1 : -1;
-    if (i >= note.size()) return 0;
+    if (i >= note.size() || i > 3) return 0;
     int octave = 0;
     for (; i < note.size(); ++i) {
         if (note[i] < '0' || note[i] > '9') return 0;
         octave = octave * 10 + (note[i] - '0');
+        if (octave > 9) return 0;
     }
-    if (octave > 9) return 0;
     int midi = 12 * (octave + 1) + semitone;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
@@ -295,9 +318,9 @@ ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string
             else if (key == "tracks")
                 tracks = &v;
             else if (key == "tempo")
-                clip.tempo = Number(v, key, 30, 300);
+                clip.tempo = Number(v, key, 30, kMaxTempo);
             else if (key == "stepsPerBeat")
-                clip.stepsPerBeat = Integer(v, key, 1, 12);
+                clip.stepsPerBeat = Integer(v, key, 1, kMaxStepsPerBeat);
             else
                 Fail("unknown field '" + key + "'");
         }
@@ -320,7 +343,7 @@ ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string
                 if (longest % clip.tracks[i].TotalSteps() != 0)
                     Fail("track " + std::to_string(i) + " lasts " + std::to_string(clip.tracks[i].TotalSteps()) +
                          " steps, which does not divide the loop's " + std::to_string(longest));
-            if (longest * clip.StepSeconds() > 180) Fail("a music loop may last at most 180 s");
+            if (longest * clip.StepSeconds() > kMaxLoopSeconds) Fail(kLoopTooLong);
         }
         return clip;
     } catch (BadField& e) {
@@ -331,9 +354,13 @@ ResultOf<ClipDefinition> SynthParser::ParseClip(const Json& j, const std::string
 SynthParser::Parsed SynthParser::ParseText(std::string_view text, std::string_view source) {
     Parsed result;
     const std::string prefix = std::string(source) + ": ";
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        result.errors.push_back(prefix + "not valid JSON");
+    // A clip's fingerprint is its printed definition, and printing recurses: a text nested too
+    // deeply is refused here, as malformed, rather than overflowing the stack later.
+    Json root;
+    try {
+        root = JsonText::Parse(text);
+    } catch (const Json::parse_error& e) {
+        result.errors.push_back(prefix + "not valid JSON (" + e.what() + ")");
         return result;
     }
     if (!root.is_object()) {

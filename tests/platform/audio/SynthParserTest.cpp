@@ -15,10 +15,12 @@ TEST(SynthParserTest, NoteNamesGiveEqualTemperedPitches) {
         const char* note;
         double hz;
     };
-    const Case cases[] = {{"A4", 440.0},    {"C4", 261.626},  {"A3", 220.0},  {"C#5", 554.365},
-                          {"Db5", 554.365}, {"Bb2", 116.541}, {"E0", 20.602}, {"B#3", 261.626}};
+    const Case cases[] = {{"A4", 440.0},     {"C4", 261.626},   {"A3", 220.0},    {"C#5", 554.365},
+                          {"Db5", 554.365},  {"Bb2", 116.541},  {"E0", 20.602},   {"B#3", 261.626},
+                          {"F##4", 391.995}, {"Abb4", 391.995}, {"C09", 8372.018}};
     for (const auto& c : cases) EXPECT_NEAR(SynthParser::NoteFrequency(c.note), c.hz, 0.01) << c.note;
-    for (const char* bad : {"", "H4", "A", "a4", "C-1", "C4x", "X"})
+    // Past octave 9 or two accidentals the text names no note, however long it runs.
+    for (const char* bad : {"", "H4", "A", "a4", "C-1", "C4x", "X", "C10", "C4000000000", "C###4", "Dbbbbbbbbbbbb4"})
         EXPECT_EQ(SynthParser::NoteFrequency(bad), 0) << bad;
 }
 
@@ -75,9 +77,13 @@ TEST(SynthParserTest, PatternTokensBecomeNotesHoldsAndRests) {
 
 TEST(SynthParserTest, BrokenDefinitionsAreNamedAndLeftOut) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* expected;
     };
+    // A long pattern played so often that its steps would not fit an int: refused at once.
+    std::string longPattern, longOrder;
+    for (int i = 0; i < 100'000; ++i) longPattern += "C4 ";
+    for (int i = 0; i < 30'000; ++i) longOrder += "a ";
     const Case cases[] = {
         {R"({"layers": [{"wave": "sine", "atack": 0.1}]})", "unknown field 'atack'"},
         {R"({"layers": [{"wave": "flute"}]})", "'wave' must be one of sine, square, saw, triangle, noise"},
@@ -93,6 +99,8 @@ TEST(SynthParserTest, BrokenDefinitionsAreNamedAndLeftOut) {
                         {"patterns": {"a": "C4 ."}, "order": "a"}]})",
          "track 1 lasts 2 steps, which does not divide the loop's 3"},
         {R"({"tracks": [{"order": "a"}]})", "'patterns' is missing"},
+        {R"({"tracks": [{"patterns": {"a": ")" + longPattern + R"("}, "order": ")" + longOrder + R"("}]})",
+         "a music loop may last at most 180 s"},
         {R"("text")", "a clip must be an object"},
     };
     for (const auto& c : cases) {

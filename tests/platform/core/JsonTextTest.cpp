@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/SynthParser.h"
 #include "platform/core/JsonText.h"
 #include "platform/driver/Driver.h"
 #include "platform/localization/Localization.h"
@@ -80,6 +81,16 @@ TEST(JsonText, EveryOutsideReaderRefusesADeepTextAndGoesOn) {
     WriteText(folder / "xx.json", deep);
     Localization localization;
     EXPECT_NE(localization.LoadLanguage("xx", folder / "xx.json").error.find("not valid JSON"), std::string::npos);
+
+    TestFolder sounds("korvalen-jsondepth-sounds");
+    WriteText(sounds / "deep.json", "{\"hum\": {\"layers\": " + Nested(200'000, "{}") + "}}");
+    WriteText(sounds / "tick.json", R"({"tick": {"layers": [{"duration": 0.05}]}})");
+    const SynthParser::Parsed clips = SynthParser::ParseFolder(sounds.path());
+    ASSERT_EQ(clips.errors.size(), 1u);
+    EXPECT_NE(clips.errors[0].find("deep.json: not valid JSON ("), npos) << clips.errors[0];
+    EXPECT_NE(clips.errors[0].find("nest deeper than 64 levels"), npos) << clips.errors[0];
+    ASSERT_EQ(clips.clips.size(), 1u) << "the other files of the folder are read as usual";
+    EXPECT_EQ(clips.clips[0].name, "tick");
 
     WriteText(folder / "game-services.json", "{\"achievements\":" + Nested(200'000, "{}") + "}");
     AnswerQueue answers;

@@ -177,4 +177,19 @@ TEST(SpriteKeys, ArtSizeComesFromWidthAndHeightElseTheViewBox) {
     Sprites::Clear();
 }
 
+// Art is outside input too (a player may swap a file): groups nested far beyond any drawing are
+// read without recursion, so the picture is drawn, not the stack overflowed.
+TEST_F(SpritesTest, ArtNestedHundredsOfThousandsOfGroupsDeepIsDrawn) {
+    std::string deep = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)";
+    for (int i = 0; i < 200'000; ++i) deep += R"(<g opacity="1">)";
+    deep += R"(<rect width="100" height="50" fill="#ff00ff"/>)";
+    for (int i = 0; i < 200'000; ++i) deep += "</g>";
+    deep += "</svg>";
+    Sprites::RegisterText("test/deep.svg", deep);
+    EXPECT_EQ(Sprites::ArtSize("test/deep.svg"), Vector2(100, 50));
+    SDL_Texture* texture = Sprites::Get(renderer, "test/deep.svg", 100, 50);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(texture, Sprites::Get(renderer, "test/missing.svg", 100, 50)) << "drawn, not the placeholder";
+}
+
 }  // namespace
