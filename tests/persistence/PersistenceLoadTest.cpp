@@ -104,10 +104,13 @@ TEST(PersistenceLoad, AnUnreadableFileIsMovedAsideNeverOverwritten) {
         bool folder = false;  // a folder where the file should be, `bytes` in a file inside it
     };
     const std::vector<Case> cases = {
-        {"a bit flipped in the initialisation vector", flipped(0), "gzip"},
+        // The vector salts the key, and a lost last block leaves the padding wrong: most often
+        // "bad padding", now and then a damaged stream, by the random vector (any reason will do).
+        {"a bit flipped in the initialisation vector", flipped(0), ""},
         {"a bit flipped mid-file", flipped(goodBytes.size() / 2), "gzip"},
-        {"cut at a block boundary", std::vector<uint8_t>(goodBytes.begin(), goodBytes.end() - 16), "gzip"},
-        {"the initialisation vector alone", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 16), "blocks"},
+        {"cut at a block boundary", std::vector<uint8_t>(goodBytes.begin(), goodBytes.end() - 16), ""},
+        {"the initialisation vector alone", std::vector<uint8_t>(goodBytes.begin(), goodBytes.begin() + 16),
+         "too short"},
         {"binary inside", encoded(binary), "JSON"},
         {"a list, not an object", encoded("[1,2,3]"), "not a JSON object"},
         {"no save entry", encoded("{\"Other\":{\"crowns\":5}}"), "no \"SaveData\" entry"},
