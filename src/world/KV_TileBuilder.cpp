@@ -97,15 +97,17 @@ TowerParts BuildTower(KV_Tile& tile, const KV_TileTemplate& t, bool isTop) {
     parts.part->AddComponent<KV_TileRotation>().maxRotation = t.maxRotation;
 
     parts.picture = &GameObject::Create("Sprite", &parts.part->transform);
-    parts.picture->transform.localPosition = {0.0f, up * (t.towerSize.y * 0.5f - kTowerArtInset), 0.0f};
+    const Vector3 pictureAt{0.0f, up * (t.towerSize.y * 0.5f - kTowerArtInset), 0.0f};
+    parts.picture->transform.localPosition = pictureAt;
     parts.renderer =
         &Picture(*parts.picture, isTop ? t.topTowerSprite : t.bottomTowerSprite, t.towerSize.x, kTowerOrder);
     if (t.bushColors.size() >= 2) {
-        // Two tufts hugging the cap, tinted by the theme.
+        // Two tufts hugging the cap, tinted by the theme; they go with the tower's picture when
+        // the tower is destroyed.
         for (float side : {-1.0f, 1.0f}) {
-            GameObject& tuft = GameObject::Create("Bush", &parts.part->transform);
+            GameObject& tuft = GameObject::Create("Bush", &parts.picture->transform);
             tuft.SetActive(false);  // its colours are set before it is first enabled
-            tuft.transform.localPosition = {side * t.towerSize.x * 0.42f, up * 0.45f, 0.0f};
+            tuft.transform.localPosition = Vector3{side * t.towerSize.x * 0.42f, up * 0.45f, 0.0f} - pictureAt;
             tuft.transform.localScale = {side, isTop ? -1.0f : 1.0f, 1.0f};
             SpriteRenderer& picture = Picture(tuft, KV_BushArt::Name().c_str(), t.towerSize.x * 0.45f, kTowerOrder + 1);
             auto& bush = tuft.AddComponent<KV_PineBushColorSwitcher>();
@@ -120,10 +122,11 @@ TowerParts BuildTower(KV_Tile& tile, const KV_TileTemplate& t, bool isTop) {
     parts.outline->transform.localPosition = {0.0f, up * t.towerSize.y * 0.5f, 0.0f};
     parts.collider = &parts.outline->AddComponent<BoxCollider2D>(t.colliderSize);
 
-    GameObject& ledge = GameObject::Create("Platform", &parts.part->transform);
+    // The ledge a royal, chest or egg stands on goes with the tower's picture too.
+    GameObject& ledge = GameObject::Create("Platform", &parts.picture->transform);
     SpriteRenderer& ledgePicture = Picture(ledge, t.platformSprite, t.towerSize.x * kLedgeWidthFactor, kPlatformOrder);
     const float ledgeHalfHeight = ledgePicture.size().y * 0.5f;
-    ledge.transform.localPosition = {0.0f, -up * (kLedgeTop - ledgeHalfHeight), 0.0f};
+    ledge.transform.localPosition = Vector3{0.0f, -up * (kLedgeTop - ledgeHalfHeight), 0.0f} - pictureAt;
     ledgePicture.flipY = isTop;
     ledgePicture.SetEnabled(false);
     auto& platform = ledge.AddComponent<KV_PinePlatform>();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "dragon/KV_Dragon.h"
+#include "dragon/KV_DragonController.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenManager.h"
 #include "world/KV_Tile.h"
 #include "world/KV_PinePlatform.h"
@@ -218,6 +221,27 @@ TEST_F(TileManagerTest, EveryWorldsPoolIsMadeWhenPlayStartsAndARiftSwitchesPools
 }  // namespace
 
 namespace {
+
+// A destroyed tower leaves nothing of itself in the air: its tufts and its ledge go with it.
+TEST_F(TileTest, ADestroyedTowerHidesEveryPictureOfItsOwn) {
+    KV_Tile& tile = MakeTile();
+    tile.tileContent = TileContent::Royal;  // a ledge to stand on, on the tile's side
+    for (const auto& [part, collider] :
+         {std::pair{tile.topTower, tile.topTowerColliderObject}, {tile.bottomTower, tile.bottomTowerColliderObject}}) {
+        ASSERT_TRUE(part && collider);
+        part->SetActive(true);
+        tile.isTop = part == tile.topTower;
+        const auto shown = [&] {
+            int n = 0;
+            for (const SpriteRenderer* r : part->GetComponentsInChildren<SpriteRenderer>())
+                n += r->gameObject().activeInHierarchy() ? 1 : 0;
+            return n;
+        };
+        ASSERT_GE(shown(), 2) << "the tower and what dresses it (its ledge, tufts where the world has them)";
+        dragon->DestroyTower(*collider, {10, 0}, false);
+        EXPECT_EQ(shown(), 0) << part->name;
+    }
+}
 
 TEST(TileDressing, ContentPicturesAndLedgesFollowWhereTheContentSits) {
     struct Case {
