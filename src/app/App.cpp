@@ -1,10 +1,12 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
 #include <SDL.h>
 
+#include "app/FrameStats.h"
 #include "app/Gallery.h"
 #include "app/WindowPlacement.h"
 #include "dragon/KV_Autopilot.h"
@@ -182,18 +184,30 @@ void App::LogDisplay() const {
     Log(line);
 }
 
-void App::Frame() {
+double App::Frame() {
     uint64_t now = SDL_GetPerformanceCounter();
     double real = lastTicks_ ? double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()) : Time::kFixedStep;
     lastTicks_ = now;
     Runtime::Current().Frame(real);
+    return real;
 }
 
 int App::RunWindowOrHeadless() {
     Renderer& renderer = Renderer::Get();
+    FrameStats stats;
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        const uint64_t start = SDL_GetPerformanceCounter();
         if (!PumpEvents()) break;
-        Frame();
+        const double interval = Frame();
+        if (options_.stats) {
+            const double work = double(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+            if (auto line = stats.Add(interval, work, renderer.lastDrawSeconds())) {
+                char scale[40];
+                std::snprintf(scale, sizeof scale, ", draw scale %.2f", double(renderer.drawScale()));
+                Log(*line + scale);
+            }
+        }
         renderer.LimitFrameRate();
     }
     return 0;

@@ -28,6 +28,7 @@ struct AppOptions {
     std::string scene;
     /// Set: only check the content folder (empty = the game's own) and exit.
     std::optional<std::filesystem::path> validateContent;
+    bool stats = false;  // log the frame rate, frame time and draw time every two seconds
 };
 
 class App {
@@ -39,7 +40,8 @@ public:
 private:
     int RunWindowOrHeadless();
     int RunDriven();
-    void Frame();
+    /// Runs one frame; returns the real seconds since the frame before.
+    double Frame();
     bool PumpEvents();
 
     /// One line naming the renderer and the window, drawing and canvas sizes.

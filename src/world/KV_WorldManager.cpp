@@ -10,6 +10,7 @@
 #include "world/KV_CloudSystem.h"
 #include "world/KV_DriftEmitter.h"
 #include "world/KV_SceneryBuilder.h"
+#include "world/KV_SceneryImage.h"
 #include "world/KV_SkyImage.h"
 #include "world/KV_Theme.h"
 #include "world/KV_TileManager.h"
@@ -47,7 +48,16 @@ void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
         clouds->windForce = theme->windForce;
         clouds->Setup();
     }
-    if (environmentParent) KV_SceneryBuilder::Build(*theme, environmentParent->transform);
+    if (environmentParent) {
+        GameObject& scenery = KV_SceneryBuilder::Build(*theme, environmentParent->transform);
+        // The farthest picture joins the sky's cached layer when nothing is drawn between them.
+        KV_SceneryImage* farthest = nullptr;
+        if (!theme->hasStars && !theme->hasMist && scenery.transform.childCount() > 0)
+            farthest = scenery.transform.GetChild(0)->gameObject().GetComponent<KV_SceneryImage>();
+        if (sky) sky->SetBackdrop(farthest);
+    } else if (sky) {
+        sky->SetBackdrop(nullptr);
+    }
 
     currentTheme = theme;
     const KV_World* world = nullptr;
