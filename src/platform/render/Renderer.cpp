@@ -76,6 +76,8 @@ bool Renderer::EnsureCanvas() {
         Log(std::string("Cannot create the canvas texture: ") + SDL_GetError(), LogLevel::Error);
         return false;
     }
+    // The canvas is opaque: copied into the window without blending.
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -169,8 +171,10 @@ void Renderer::DrawFrame() {
             if (SDL_SetRenderTarget(sdl_, canvas_) != 0) return;
             DrawPasses(canvas_, box);
             SDL_SetRenderTarget(sdl_, nullptr);
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
+            if (HasBars(box)) {
+                SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+                SDL_RenderClear(sdl_);
+            }
             SDL_RenderCopy(sdl_, canvas_, nullptr, &box);
         }
         SDL_RenderPresent(sdl_);
@@ -178,6 +182,12 @@ void Renderer::DrawFrame() {
         DrawPasses(nullptr, {0, 0, surface_->w, surface_->h});
     }
     lastDrawSeconds_ = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+bool Renderer::HasBars(const SDL_Rect& box) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    return box.x > 0 || box.y > 0 || box.w < ow || box.h < oh;
 }
 
 bool Renderer::DrawsStraightToWindow() const {
@@ -210,9 +220,7 @@ void Renderer::DrawPasses(SDL_Texture* target, const SDL_Rect& box) {
     SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
     if (intoWindow) {
         // Straight into the window: the canvas is its letterbox, the bars beside it stay black.
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-        const bool bars = box.x > 0 || box.y > 0 || box.w < ow || box.h < oh;
+        const bool bars = HasBars(box);
         SDL_SetRenderDrawColor(sdl_, bars ? 0 : r, bars ? 0 : g, bars ? 0 : b, 255);
         SDL_RenderClear(sdl_);
         SDL_RenderSetViewport(sdl_, &box);

@@ -97,6 +97,8 @@ private:
     /// Whether the canvas is drawn at the size it is shown (then straight into the window, with
     /// no copy through the canvas texture, which only screenshots use).
     bool DrawsStraightToWindow() const;
+    /// Whether the letterbox `box` leaves bars of the window uncovered.
+    bool HasBars(const SDL_Rect& box) const;
     bool EnsureCanvas();
     void DestroyRenderer();
     /// Window points per output pixel (high-density displays have fewer points than pixels).
