@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "BuildSettings.h"
 #include "app/DataFolderSnapshot.h"
+#include "app/FrameStats.h"
 #include "app/Gallery.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
@@ -310,7 +312,7 @@ void App::LogDisplay() const {
     Log(line);
 }
 
-void App::Frame() {
+double App::Frame() {
     uint64_t now = SDL_GetPerformanceCounter();
     double real = lastTicks_ ? double(now - lastTicks_) / double(SDL_GetPerformanceFrequency()) : Time::kFixedStep;
     lastTicks_ = now;
@@ -318,7 +320,7 @@ void App::Frame() {
         std::optional<double> recorded = player_->BeforeFrame(*replayDriver_);
         if (!recorded) {
             quit_ = true;
-            return;
+            return 0.0;
         }
         real = *recorded;
     } else if (recorder_) {
@@ -327,6 +329,7 @@ void App::Frame() {
     Runtime::Current().Frame(real);
     if (recorder_) recorder_->AfterFrame();
     if (state_) state_->AfterFrame();
+    return real;
 }
 
 int App::FinishRecordOrReplay(int code) {
@@ -377,10 +380,21 @@ int App::FinishRecordOrReplay(int code) {
 
 int App::RunWindowOrHeadless() {
     Renderer& renderer = Renderer::Get();
+    FrameStats stats;
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        const uint64_t start = SDL_GetPerformanceCounter();
         if (!PumpEvents()) break;
-        Frame();
+        const double interval = Frame();
         if (quit_) break;
+        if (options_.stats) {
+            const double work = double(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+            if (auto line = stats.Add(interval, work, renderer.lastDrawSeconds())) {
+                char scale[40];
+                std::snprintf(scale, sizeof scale, ", draw scale %.2f", double(renderer.drawScale()));
+                Log(*line + scale);
+            }
+        }
         renderer.LimitFrameRate();
     }
     return 0;

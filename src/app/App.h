@@ -35,6 +35,7 @@ struct AppOptions {
     std::filesystem::path replay;
     /// A recording cut short is played as far as it goes (else it is refused).
     bool replayPartial = false;
+    bool stats = false;  // log the frame rate, frame time and draw time every two seconds
 };
 
 class Driver;
@@ -63,7 +64,8 @@ private:
     int FinishRecordOrReplay(int code);
     int RunWindowOrHeadless();
     int RunDriven();
-    void Frame();
+    /// Runs one frame; returns the real seconds since the frame before.
+    double Frame();
     bool PumpEvents();
 
     /// One line naming the renderer and the window, drawing and canvas sizes.

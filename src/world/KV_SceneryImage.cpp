@@ -14,6 +14,22 @@ void KV_SceneryImage::OnEnable() {
 void KV_SceneryImage::OnDisable() { drawer_.Detach(); }
 
 void KV_SceneryImage::Draw(SDL_Renderer* renderer) const {
+    if (!drawnWithSky) DrawPicture(renderer);
+}
+
+void KV_SceneryImage::DrawTile(SDL_Renderer* renderer, float x, float width) const {
+    Color tint = color;
+    tint.a *= alpha;
+    const Vector2 art = Sprites::ArtSize(sprite.path);
+    if (tint.a <= 0.0f || art.x <= 0 || art.y <= 0) return;
+    const float w = art.x * scale, h = art.y * scale;
+    const float pixels = KV_ViewDrawer::RenderScale(renderer);
+    SDL_Texture* texture = Sprites::Get(renderer, sprite, int(std::ceil(w * pixels)), int(std::ceil(h * pixels)));
+    const float top = (float(Renderer::kCanvasHeight) - h) * (1.0f - height);
+    KV_ViewDrawer::Blit(renderer, texture, {x, top, width, h}, tint);
+}
+
+void KV_SceneryImage::DrawPicture(SDL_Renderer* renderer) const {
     Color tint = color;
     tint.a *= alpha;
     if (tint.a <= 0.0f) return;

@@ -21,10 +21,16 @@ public:
     float height = 0.0f;  ///< placement: 0 = picture's bottom on the screen's bottom, 1 = top on top
     float scale = 1.0f;   ///< canvas pixels per pixel of the art (art is drawn for the 1080-wide canvas)
     int sortingOrder = -80;
+    bool drawnWithSky = false;  ///< the sky draws this picture with itself (see KV_SkyImage)
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The picture in its place, unless the sky draws it.
     void Draw(SDL_Renderer* renderer) const;
+    /// The picture in its place, repeated and scrolled over the view.
+    void DrawPicture(SDL_Renderer* renderer) const;
+    /// One copy of the picture (not scrolled) at `x`, `width` canvas units wide, at its height.
+    void DrawTile(SDL_Renderer* renderer, float x, float width) const;
 
 private:
     struct PatternSpot {

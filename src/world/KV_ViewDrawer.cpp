@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlColor.h"
+#include "platform/render/Sprites.h"
 
 void KV_ViewDrawer::Attach(int sortOrder, std::function<void(SDL_Renderer*)> draw) {
     Detach();
@@ -33,10 +34,19 @@ float KV_ViewDrawer::RenderScale(SDL_Renderer* renderer) {
 void KV_ViewDrawer::Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, const Color& tint,
                          bool flipX) {
     if (!texture || tint.a <= 0.0f) return;
+    // Only the part of the picture with something in it: the empty sky above a ridge, the corners
+    // around a cloud cost as much to blend as what is seen.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src = Sprites::OpaqueRect(texture);
+    if (src.w <= 0 || src.h <= 0 || tw <= 0 || th <= 0) return;
+    const float sx = dst.w / float(tw), sy = dst.h / float(th);
+    const int left = flipX ? tw - src.x - src.w : src.x;
+    const SDL_FRect part{dst.x + float(left) * sx, dst.y + float(src.y) * sy, float(src.w) * sx, float(src.h) * sy};
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, texture, &src, &part, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
 }

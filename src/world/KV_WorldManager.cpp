@@ -10,6 +10,7 @@
 #include "world/KV_CloudSystem.h"
 #include "world/KV_DriftEmitter.h"
 #include "world/KV_SceneryBuilder.h"
+#include "world/KV_SceneryImage.h"
 #include "world/KV_SkyImage.h"
 #include "world/KV_Theme.h"
 #include "world/KV_TileManager.h"
@@ -25,12 +26,8 @@ void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
     mainCamera = Camera::main();
     // The previous scenery is parked (switched off) at once, so exactly one is ever shown, even
     // when two themes are applied in one frame; a theme seen before shows its parked scenery.
-    bool shown = false;
     for (const ParkedScenery& parked : sceneries_)
-        if (parked.root) {
-            parked.root->SetActive(parked.theme == theme);
-            shown = shown || parked.theme == theme;
-        }
+        if (parked.root) parked.root->SetActive(parked.theme == theme);
     if (sky) sky->material = &theme->skyMaterial;
     if (stars) stars->SetActive(theme->hasStars);
     ApplyMist(mist.Get(), *theme);
@@ -44,8 +41,22 @@ void KV_WorldManager::InitialGenerateTheme(const KV_Theme* theme) {
         clouds->windForce = theme->windForce;
         clouds->Setup();
     }
-    if (environmentParent && !shown)
-        sceneries_.push_back({theme, &KV_SceneryBuilder::Build(*theme, environmentParent->transform)});
+    if (environmentParent) {
+        GameObject* scenery = nullptr;
+        for (const ParkedScenery& parked : sceneries_)
+            if (parked.root && parked.theme == theme) scenery = parked.root.Get();
+        if (!scenery) {
+            scenery = &KV_SceneryBuilder::Build(*theme, environmentParent->transform);
+            sceneries_.push_back({theme, scenery});
+        }
+        // The farthest picture joins the sky's cached layer when nothing is drawn between them.
+        KV_SceneryImage* farthest = nullptr;
+        if (!theme->hasStars && !theme->hasMist && scenery->transform.childCount() > 0)
+            farthest = scenery->transform.GetChild(0)->gameObject().GetComponent<KV_SceneryImage>();
+        if (sky) sky->SetBackdrop(farthest);
+    } else if (sky) {
+        sky->SetBackdrop(nullptr);
+    }
 
     currentTheme = theme;
     const KV_World* world = nullptr;

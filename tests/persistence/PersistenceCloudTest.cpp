@@ -296,7 +296,9 @@ TEST(PersistenceCloud, ABrokenCloudFolderNeverTouchesTheLocalSave) {
         c.spoil(w);
         w.StartUp(true);
         auto log = TakeLog();
-        if (c.startLine) EXPECT_TRUE(Contains(log, c.startLine)) << c.name;
+        if (c.startLine) {
+            EXPECT_TRUE(Contains(log, c.startLine)) << c.name;
+        }
         EXPECT_TRUE(Contains(log, "PERSISTENCE: Loading LOCAL data")) << c.name;
         EXPECT_EQ(ReadBytes(w.SaveFile()), before) << c.name << ": the local file is as it was";
         EXPECT_EQ(w.pm->saveData.gamesPlayed, kLocal) << c.name;

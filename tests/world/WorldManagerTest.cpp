@@ -2,6 +2,8 @@
 
 #include "world/KV_CloudSystem.h"
 #include "world/KV_DriftEmitter.h"
+#include "world/KV_SceneryImage.h"
+#include "world/KV_SkyImage.h"
 #include "world/KV_TileManager.h"
 #include "WorldFixture.h"
 
@@ -103,6 +105,31 @@ TEST_F(WorldManagerTest, DelayedThemeChangeAppliesAndDropsTheTowersAfterHalfASec
     Frames(4);
     EXPECT_EQ(gameMode->currentTheme, other.themes[0]);
     EXPECT_FALSE(tiles.initialized);
+}
+
+TEST_F(WorldManagerTest, TheFarthestSceneryJoinsTheSkyOnlyWithNothingBetween) {
+    KV_SkyImage& sky = GameObject::Create("Sky").AddComponent<KV_SkyImage>();
+    manager->sky = &sky;
+    struct Case {
+        bool stars, mist, joined;
+    };
+    const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {false, false, true}};
+    for (const Case& c : cases) {
+        KV_Theme theme = *day;
+        theme.hasStars = c.stars;
+        theme.hasMist = c.mist;
+        theme.environmentPrefab.layers.resize(2);
+        theme.environmentPrefab.layers[0].sprite.path = "sky/ronoka_backdrop.svg";
+        theme.environmentPrefab.layers[1].sprite.path = "worlds/ronoka/scenery.svg";
+        manager->InitialGenerateTheme(&theme);
+        Frames();
+        const Transform& scenery = *manager->environmentParent->transform.GetChild(0);
+        auto* farthest = scenery.GetChild(0)->gameObject().GetComponent<KV_SceneryImage>();
+        auto* nearer = scenery.GetChild(1)->gameObject().GetComponent<KV_SceneryImage>();
+        EXPECT_EQ(sky.backdrop() == farthest, c.joined) << "stars " << c.stars << " mist " << c.mist;
+        EXPECT_EQ(farthest->drawnWithSky, c.joined);
+        EXPECT_FALSE(nearer->drawnWithSky) << "the nearer picture scrolls on its own";
+    }
 }
 
 }  // namespace

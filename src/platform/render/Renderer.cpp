@@ -76,6 +76,8 @@ bool Renderer::EnsureCanvas() {
         Log(std::string("Cannot create the canvas texture: ") + SDL_GetError(), LogLevel::Error);
         return false;
     }
+    // The canvas is opaque: copied into the window without blending.
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -157,7 +159,46 @@ void Renderer::RunPhase(FramePhase phase) {
 }
 
 void Renderer::DrawFrame() {
+    const uint64_t start = SDL_GetPerformanceCounter();
     drawn_ = true;
+    if (!headless_) {
+        // A window's canvas follows its size, so a resize is picked up here.
+        if (!EnsureCanvas()) return;
+        const SDL_Rect box = LetterboxRect();
+        if (DrawsStraightToWindow()) {
+            DrawPasses(nullptr, box);
+        } else {
+            if (SDL_SetRenderTarget(sdl_, canvas_) != 0) return;
+            DrawPasses(canvas_, box);
+            SDL_SetRenderTarget(sdl_, nullptr);
+            if (HasBars(box)) {
+                SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+                SDL_RenderClear(sdl_);
+            }
+            SDL_RenderCopy(sdl_, canvas_, nullptr, &box);
+        }
+        SDL_RenderPresent(sdl_);
+    } else {
+        DrawPasses(nullptr, {0, 0, surface_->w, surface_->h});
+    }
+    lastDrawSeconds_ = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+bool Renderer::HasBars(const SDL_Rect& box) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    return box.x > 0 || box.y > 0 || box.w < ow || box.h < oh;
+}
+
+bool Renderer::DrawsStraightToWindow() const {
+    if (headless_ || !canvas_) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
+    const SDL_Rect box = LetterboxRect();
+    return w == box.w && h == box.h;
+}
+
+void Renderer::DrawPasses(SDL_Texture* target, const SDL_Rect& box) {
     if (!sorted_) {
         // Stable, in place: the list is nearly sorted (new drawers are appended), and a stable_sort
         // would take a buffer from the heap whenever an emitter or a picture is switched on.
@@ -171,33 +212,40 @@ void Renderer::DrawFrame() {
         }
         sorted_ = true;
     }
-    // A window's canvas follows its size, so a resize is picked up here.
-    if (!headless_ && (!EnsureCanvas() || SDL_SetRenderTarget(sdl_, canvas_) != 0)) return;
-    int targetWidth = 0;
-    if (headless_)
-        targetWidth = surface_->w;
-    else
-        SDL_QueryTexture(canvas_, nullptr, nullptr, &targetWidth, nullptr);
-    const float scale = float(targetWidth) / float(kCanvasWidth);
-    SDL_RenderSetScale(sdl_, scale, scale);
     // The main camera's background, when it has one, is the clear colour: one clear, no fill.
     Color background = clearColor;
     if (const Camera* cam = Camera::main(); cam && cam->clearBackground) background = cam->backgroundColor;
-    SDL_SetRenderDrawColor(sdl_, Uint8(background.r * 255), Uint8(background.g * 255), Uint8(background.b * 255), 255);
-    SDL_RenderClear(sdl_);
+    const Uint8 r = Uint8(background.r * 255), g = Uint8(background.g * 255), b = Uint8(background.b * 255);
+    const bool intoWindow = !headless_ && !target;
+    SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
+    if (intoWindow) {
+        // Straight into the window: the canvas is its letterbox, the bars beside it stay black.
+        const bool bars = HasBars(box);
+        SDL_SetRenderDrawColor(sdl_, bars ? 0 : r, bars ? 0 : g, bars ? 0 : b, 255);
+        SDL_RenderClear(sdl_);
+        SDL_RenderSetViewport(sdl_, &box);
+        if (bars) {
+            SDL_SetRenderDrawColor(sdl_, r, g, b, 255);
+            SDL_RenderFillRect(sdl_, nullptr);
+        }
+    } else {
+        SDL_SetRenderDrawColor(sdl_, r, g, b, 255);
+        SDL_RenderClear(sdl_);
+    }
+    int targetWidth = 0;
+    if (target)
+        SDL_QueryTexture(target, nullptr, nullptr, &targetWidth, nullptr);
+    else
+        targetWidth = headless_ ? surface_->w : box.w;
+    const float scale = float(targetWidth) / float(kCanvasWidth);
+    SDL_RenderSetScale(sdl_, scale, scale);
     // Index loop: a drawer may register or remove drawers.
     for (size_t i = 0; i < drawers_.size(); ++i) {
         auto drawer = drawers_[i].drawer;
         drawer(sdl_);
     }
     SDL_RenderSetScale(sdl_, 1.0f, 1.0f);
-    if (headless_) return;
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    SDL_Rect dst = LetterboxRect();
-    SDL_RenderCopy(sdl_, canvas_, nullptr, &dst);
-    SDL_RenderPresent(sdl_);
+    if (intoWindow) SDL_RenderSetViewport(sdl_, nullptr);
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
@@ -213,6 +261,8 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
         SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
         owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetRenderTarget(sdl_, canvas_);
+        // A frame drawn straight into the window is drawn again into the canvas to be read.
+        if (DrawsStraightToWindow()) DrawPasses(canvas_, LetterboxRect());
         SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch);
         SDL_SetRenderTarget(sdl_, nullptr);
         shot = owned;

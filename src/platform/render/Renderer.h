@@ -78,6 +78,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file);
     /// Waits as needed so frames keep to the target frame rate (window only).
     void LimitFrameRate();
+    /// Seconds the last frame's drawing took, from the first pass to the present.
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
 
     void RunPhase(FramePhase phase) override;
 
@@ -89,6 +91,14 @@ private:
         Drawer drawer;
     };
     void DrawFrame();
+    /// Clears and runs every drawer into `target` (null: the window through the letterbox `box`,
+    /// or the headless surface).
+    void DrawPasses(SDL_Texture* target, const SDL_Rect& box);
+    /// Whether the canvas is drawn at the size it is shown (then straight into the window, with
+    /// no copy through the canvas texture, which only screenshots use).
+    bool DrawsStraightToWindow() const;
+    /// Whether the letterbox `box` leaves bars of the window uncovered.
+    bool HasBars(const SDL_Rect& box) const;
     bool EnsureCanvas();
     void DestroyRenderer();
     /// Window points per output pixel (high-density displays have fewer points than pixels).
@@ -105,6 +115,7 @@ private:
     float renderScale_ = 0.75f;
     int targetFps_ = 60;
     uint64_t lastPresent_ = 0;
+    double lastDrawSeconds_ = 0;
     std::vector<Entry> drawers_;
     int lastId_ = 0;
     bool sorted_ = true;

@@ -24,6 +24,7 @@ namespace {
 
 struct Cache {
     std::unordered_map<std::string, SDL_Texture*> textures;
+    std::unordered_map<SDL_Texture*, SDL_Rect> opaque;  // of each texture made from art
     std::map<SDL_Renderer*, SDL_Texture*> placeholders;
     std::map<std::string, std::string> registered;
     std::map<std::string, std::string> fileTexts;
@@ -153,6 +154,11 @@ void Mark(SDL_Texture* texture) { SDL_SetTextureUserData(texture, reinterpret_ca
 
 int LastUse(SDL_Texture* texture) { return int(reinterpret_cast<intptr_t>(SDL_GetTextureUserData(texture))) - 1; }
 
+void ForgetTexture(Cache& c, SDL_Texture* texture) {
+    c.opaque.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
 /// Lets go of the textures not drawn for Sprites::kKeepFrames frames (art of screens left behind,
 /// sizes a scale animation passed through); their holders fetch again on the new generation.
 void Sweep() {
@@ -163,7 +169,7 @@ void Sweep() {
     bool dropped = false;
     for (auto it = c.textures.begin(); it != c.textures.end();) {
         if (now - LastUse(it->second) > Sprites::kKeepFrames) {
-            SDL_DestroyTexture(it->second);
+            ForgetTexture(c, it->second);
             it = c.textures.erase(it);
             dropped = true;
         } else {
@@ -185,6 +191,28 @@ SDL_Surface* Rasterise(const std::string& svg, int w, int h) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent, one pixel wider on
+// each side so a filtered draw of it reaches as far as a draw of the whole picture.
+SDL_Rect OpaqueBounds(SDL_Surface* s) {
+    SDL_Surface* argb =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return {0, 0, s->w, s->h};
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if (row[x] >> 24) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (argb != s) SDL_FreeSurface(argb);
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(s->w - 1, x1 + 1), y1 = std::min(s->h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 SDL_Renderer* GameRenderer() {
@@ -253,7 +281,7 @@ void Sprites::RegisterText(const std::string& name, std::string svgText) {
     // Textures made from an earlier text under this name are stale.
     for (auto it = c.textures.begin(); it != c.textures.end();) {
         if (it->first.find("|" + name + "|") != std::string::npos) {
-            SDL_DestroyTexture(it->second);
+            ForgetTexture(c, it->second);
             it = c.textures.erase(it);
         } else {
             ++it;
@@ -313,6 +341,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
         return Placeholder(renderer);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const SDL_Rect opaque = OpaqueBounds(surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         Log(std::string(kTag) + "Cannot make a texture for " + path + ": " + SDL_GetError(), LogLevel::Error);
@@ -321,6 +350,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Mark(texture);
+    c.opaque[texture] = opaque;
     c.textures.emplace(key, texture);
     return texture;
 }
@@ -355,7 +385,7 @@ void Sprites::ForgetRenderer(SDL_Renderer* renderer) {
     const std::string prefix = RendererPrefix(renderer);
     for (auto it = c.textures.begin(); it != c.textures.end();) {
         if (it->first.compare(0, prefix.size(), prefix) == 0) {
-            SDL_DestroyTexture(it->second);
+            ForgetTexture(c, it->second);
             it = c.textures.erase(it);
         } else {
             ++it;
@@ -383,6 +413,14 @@ void Sprites::Clear() {
 
 void Sprites::MarkUsed(SDL_Texture* texture) {
     if (texture) Mark(texture);
+}
+
+SDL_Rect Sprites::OpaqueRect(SDL_Texture* texture) {
+    const Cache& c = TheCache();
+    if (auto it = c.opaque.find(texture); it != c.opaque.end()) return it->second;
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {0, 0, w, h};
 }
 
 uint32_t Sprites::generation() { return TheCache().generation; }

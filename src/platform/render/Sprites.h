@@ -74,6 +74,10 @@ public:
     static constexpr int kKeepFrames = 600;
     /// Tells the cache that a texture kept by its holder (fetched once, drawn every frame) is in use.
     static void MarkUsed(SDL_Texture* texture);
+    /// The part of a texture of the cache that is not fully transparent (with a pixel of margin),
+    /// so a large picture with empty margins can be drawn without them; the whole texture for
+    /// one the cache did not make, an empty rectangle for a picture with nothing in it.
+    static SDL_Rect OpaqueRect(SDL_Texture* texture);
     /// Changes whenever textures are dropped; holders of a texture fetch it again when it changes.
     static uint32_t generation();
     /// Rasterisations done so far (each is a cache miss).
