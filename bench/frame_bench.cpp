@@ -7,23 +7,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "content/KV_Database.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_RunTestScene.h"
 #include "flow/KV_GameManager.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "world/KV_SkyImage.h"
+#include "RunBenchGame.h"
 
 namespace {
 
@@ -32,16 +29,8 @@ constexpr int kWarmUpFrames = 400;  // the pilot has started the run and the cou
 // Arguments: render scale in percent (100 or 50, the high and low quality); the theme among the first world's (0: clear
 // sky, the far scenery cached with it; 1: stars between the sky and the scenery, so each is drawn on its own).
 void BM_RunFrameDrawn(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Logger::SetConsole(false);
-    if (!KV_Database::IsLoaded() && !KV_Database::Load(KV_Database::DefaultContentDir()).ok()) {
-        state.SkipWithError("the content does not load");
-        return;
-    }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("korvalen-frame-bench-" + std::to_string(std::random_device{}()));
-    DataFolder::Open(folder);
+    if (!RunBenchGame::Prepare(state)) return;
+    const RunBenchGame game("frame");  // the runs save as they pay crowns
     {
         Runtime rt;
         Time::SetFixedStep(true);
@@ -76,9 +65,6 @@ void BM_RunFrameDrawn(benchmark::State& state) {
         Time::SetFixedStep(false);
     }
     Preferences::Reset();
-    DataFolder::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_RunFrameDrawn)
     ->ArgNames({"scale%", "theme"})

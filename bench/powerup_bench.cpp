@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "AllocationCounter.h"
 #include "content/KV_Database.h"
@@ -23,14 +21,13 @@
 #include "dragon/KV_RunTestScene.h"
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Log.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
 #include "powerups/KV_PowerUpManager.h"
+#include "RunBenchGame.h"
 
 namespace {
 
@@ -39,16 +36,8 @@ constexpr double kWarmUp = 3.0;       // seconds into a run before allocations c
 constexpr double kPickUpEvery = 5.0;  // seconds of a run between two pickups
 
 void RunWithPowerUp(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Logger::SetConsole(false);
-    if (!KV_Database::IsLoaded() && !KV_Database::Load(KV_Database::DefaultContentDir()).ok()) {
-        state.SkipWithError("the content does not load");
-        return;
-    }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("korvalen-powerup-bench-" + std::to_string(std::random_device{}()));
-    DataFolder::Open(folder);
+    if (!RunBenchGame::Prepare(state)) return;
+    const RunBenchGame game("powerup");  // the runs save as they pay crowns
     const int id = int(state.range(0));
     const KV_PowerUp* record = KV_Database::Get().FindPowerUp(id);
     state.SetLabel(record ? record->name : "none");
@@ -113,9 +102,6 @@ void RunWithPowerUp(benchmark::State& state) {
         KV_Autopilot::autoplay = false;
         Time::SetFixedStep(false);
     }
-    DataFolder::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(RunWithPowerUp)->Arg(0)->Arg(8)->Arg(5)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -36,13 +35,12 @@
 #include "flow/KV_GameManager.h"
 #include "flow/KV_GameMode.h"
 #include "content/KV_Database.h"
-#include "platform/core/DataFolder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
-#include "platform/log/Log.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
+#include "RunBenchGame.h"
 
 namespace {
 
@@ -72,17 +70,8 @@ double StatusMegabytes(const std::string& field) {
 }
 
 void RunAutoplay(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);  // headless: no sound device
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Logger::SetConsole(false);
-    if (!KV_Database::IsLoaded() && !KV_Database::Load(KV_Database::DefaultContentDir()).ok()) {
-        state.SkipWithError("the content does not load");
-        return;
-    }
-    // The runs save as they pay crowns: into a scratch folder, never the player's.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("korvalen-run-bench-" + std::to_string(std::random_device{}()));
-    DataFolder::Open(folder);
+    if (!RunBenchGame::Prepare(state)) return;
+    const RunBenchGame game("run");  // the runs save as they pay crowns
     const auto type = ControllerType(state.range(0));
     state.SetLabel(std::string(ToString(type)));
     for (auto _ : state) {
@@ -172,9 +161,6 @@ void RunAutoplay(benchmark::State& state) {
                                  " frames of runs going (KORVALEN_TRACE_ALLOCATIONS=1 shows where)")
                                     .c_str());
     }
-    DataFolder::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(RunAutoplay)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -1,5 +1,6 @@
 #include "scenes/MetaScreenBuild.h"
 
+#include "flow/KV_GameMode.h"
 #include "meta/KV_CurrencyCounters.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MaterialProperties.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
+#include "world/KV_Theme.h"
 
 namespace MetaScreenBuild {
 
@@ -38,6 +40,18 @@ Text& Caption(Transform& parent, const std::string& name, const std::string& tex
 void Sky(Scene& scene, const MaterialProperties& material) {
     GameObject& sky = scene.CreateGameObject("Sky");
     sky.AddComponent<KV_SkyImage>().material = &material;
+}
+
+void ThemeSky(Scene& scene) {
+    static const MaterialProperties night = [] {
+        MaterialProperties m;
+        m.colors["_TopColor"] = Math::Rgba(28, 24, 58);
+        m.colors["_HorizonColor"] = Math::Rgba(92, 70, 128);
+        m.colors["_BottomColor"] = Math::Rgba(46, 36, 80);
+        return m;
+    }();
+    const KV_Theme* theme = KV_GameMode::instance ? KV_GameMode::instance->currentTheme : nullptr;
+    Sky(scene, theme ? theme->skyMaterial : night);
 }
 
 Button& BackButton(Transform& parent) {

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the quest and progression screens share: the dark sky behind them, the back button in
+// Pieces the screens around the run share: the sky behind them, the back button in
 // the top-left corner and the crowns counter at the top.
 
 #include <string>
@@ -25,6 +25,9 @@ Text& Caption(Transform& parent, const std::string& name, const std::string& tex
               Vector2 offset, Vector2 size, Color color, HorizontalAlignment align = HorizontalAlignment::Center);
 /// A sky gradient behind the whole screen (drawn in the world, under any 3D egg).
 void Sky(Scene& scene, const MaterialProperties& material);
+/// The current theme's sky behind the whole screen, or a night sky when the screen is opened on
+/// its own (no theme chosen yet).
+void ThemeSky(Scene& scene);
 /// The back arrow in the top-left corner.
 Button& BackButton(Transform& parent);
 /// How a crowns counter looks on its screen: the pill behind it and the two colours of its count.

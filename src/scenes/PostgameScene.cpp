@@ -12,7 +12,7 @@
 #include "scenes/ShareCardBuild.h"
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
-#include "world/KV_Theme.h"
+#include "scenes/MetaScreenBuild.h"
 
 namespace PostgameScene {
 
@@ -22,18 +22,6 @@ const Vector2 kCentre{0.5f, 0.5f};
 const Color kInk = Math::Rgba(27, 22, 48);         // text and icons on the accent button
 const Color kShade = Math::Rgba(27, 22, 48, 150);  // over the sky, so the panel reads
 const Color kDivider = Math::Rgba(255, 255, 255, 40);
-
-// The fallback sky when the scene is opened on its own (no theme chosen yet).
-MaterialProperties& NightSky() {
-    static MaterialProperties sky = [] {
-        MaterialProperties m;
-        m.colors["_TopColor"] = Math::Rgba(28, 24, 58);
-        m.colors["_HorizonColor"] = Math::Rgba(92, 70, 128);
-        m.colors["_BottomColor"] = Math::Rgba(46, 36, 80);
-        return m;
-    }();
-    return sky;
-}
 
 /// A rectangle of `size` at `offset` from the middle of its parent.
 RectTransform& Place(Transform& parent, const char* name, Vector2 offset, Vector2 size) {
@@ -87,9 +75,7 @@ void ConnectShareFeature(Scene& scene, Transform& screen, Button& shareButton) {
 }  // namespace
 
 void Build(Scene& scene) {
-    const KV_Theme* theme = KV_GameMode::instance ? KV_GameMode::instance->currentTheme : nullptr;
-    GameObject& sky = scene.CreateGameObject("Sky");
-    sky.AddComponent<KV_SkyImage>().material = theme ? &theme->skyMaterial : &NightSky();
+    MetaScreenBuild::ThemeSky(scene);
 
     GameObject& canvas = UiBuild::Canvas(scene, "UIPostgame", 20);
     canvas.SetActive(false);  // shown (and the run recorded) once wired

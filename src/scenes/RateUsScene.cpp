@@ -11,7 +11,7 @@
 #include "scenes/UiBuild.h"
 #include "services/KV_RateUsManager.h"
 #include "world/KV_SkyImage.h"
-#include "world/KV_Theme.h"
+#include "scenes/MetaScreenBuild.h"
 
 namespace RateUsScene {
 
@@ -25,17 +25,6 @@ const Color kPale = Math::Rgba(214, 206, 240);
 const Color kGold = Math::Rgba(255, 196, 60);
 const Color kGoldShadow = Math::Rgba(168, 100, 20);
 const Color kMeh = Math::Rgba(84, 74, 128);
-
-MaterialProperties& NightSky() {
-    static MaterialProperties sky = [] {
-        MaterialProperties m;
-        m.colors["_TopColor"] = Math::Rgba(28, 24, 58);
-        m.colors["_HorizonColor"] = Math::Rgba(92, 70, 128);
-        m.colors["_BottomColor"] = Math::Rgba(46, 36, 80);
-        return m;
-    }();
-    return sky;
-}
 
 Text& Words(Transform& parent, const char* name, int size, Vector2 offset, Vector2 box, Color color, bool bold) {
     Text& label = UiBuild::Label(parent, name, "", size, kCentre, offset, box);
@@ -101,9 +90,7 @@ void BuildFeedback(Transform& root, KV_RateUsManager& screen) {
 }  // namespace
 
 void Build(Scene& scene) {
-    const KV_Theme* theme = KV_GameMode::instance ? KV_GameMode::instance->currentTheme : nullptr;
-    GameObject& sky = scene.CreateGameObject("Sky");
-    sky.AddComponent<KV_SkyImage>().material = theme ? &theme->skyMaterial : &NightSky();
+    MetaScreenBuild::ThemeSky(scene);
 
     GameObject& canvas = UiBuild::Canvas(scene, "UIRateUs", 20);
     canvas.SetActive(false);  // wakes once wired

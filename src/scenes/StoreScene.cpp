@@ -30,7 +30,6 @@
 #include "scenes/MetaScreenBuild.h"
 #include "scenes/UiBuild.h"
 #include "world/KV_SkyImage.h"
-#include "world/KV_Theme.h"
 #include "presentation/KV_AlphaTween.h"
 #include "presentation/KV_Wobble.h"
 
@@ -52,17 +51,6 @@ const Color kBadge = Math::Rgba(236, 72, 88);
 constexpr float kCardWidth = 980;
 constexpr float kTileWidth = 300, kTileGap = 30;
 constexpr float kPageTop = 280;  // room for the crowns counter over the page's top
-
-MaterialProperties& NightSky() {
-    static MaterialProperties sky = [] {
-        MaterialProperties m;
-        m.colors["_TopColor"] = Math::Rgba(28, 24, 58);
-        m.colors["_HorizonColor"] = Math::Rgba(92, 70, 128);
-        m.colors["_BottomColor"] = Math::Rgba(46, 36, 80);
-        return m;
-    }();
-    return sky;
-}
 
 Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 offset,
                Vector2 size, Color color = kWhite) {
@@ -370,9 +358,7 @@ void BuildPopups(Transform& root, KV_StoreManager& store) {
 }  // namespace
 
 void Build(Scene& scene) {
-    const KV_Theme* theme = KV_GameMode::instance ? KV_GameMode::instance->currentTheme : nullptr;
-    GameObject& sky = scene.CreateGameObject("Sky");
-    sky.AddComponent<KV_SkyImage>().material = theme ? &theme->skyMaterial : &NightSky();
+    MetaScreenBuild::ThemeSky(scene);
 
     GameObject& canvas = UiBuild::Canvas(scene, "UIStore", 20);
     canvas.SetActive(false);  // wakes once wired

@@ -20,19 +20,9 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "support/FlowWorld.h"
+#include "support/SoundPlays.h"
 
 namespace {
-
-/// How many of the last plays of its channel were the sound record `name`.
-int Plays(std::string_view name) {
-    KV_AudioManager* audio = KV_AudioManager::instance;
-    const KV_AudioClip* record = audio ? audio->FindAudioClip(name) : nullptr;
-    if (!record) return -1;
-    int count = 0;
-    for (const std::string& played : audio->GetAudioSourceType(*record)->RecentPlays())
-        count += int(std::count(record->clips.begin(), record->clips.end(), played));
-    return count;
-}
 
 /// A run of the dragon that flies with `skillId` at `level`, held still so nothing ends it.
 class SkillRun {

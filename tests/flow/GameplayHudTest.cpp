@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/KV_AudioManager.h"
 #include "support/FlowWorld.h"
+#include "support/SoundPlays.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ const KV_Dragon* DragonWhere(const std::function<bool(const KV_Skill&)>& match) 
     for (const KV_Dragon& d : KV_Database::Get().dragons)
         if (d.skill && match(*d.skill)) return &d;
     return nullptr;
-}
-
-/// How many of the last plays of its channel were the sound record `name`.
-int Plays(std::string_view name) {
-    KV_AudioManager* audio = KV_AudioManager::instance;
-    const KV_AudioClip* record = audio ? audio->FindAudioClip(name) : nullptr;
-    if (!record) return -1;
-    int count = 0;
-    for (const std::string& played : audio->GetAudioSourceType(*record)->RecentPlays())
-        count += int(std::count(record->clips.begin(), record->clips.end(), played));
-    return count;
 }
 
 /// A run of the whole game, its dragon held still so that nothing ends the run while the HUD is
