@@ -118,18 +118,18 @@ void KV_AudioManager::CrossFadeClip(const KV_AudioClip* record) {
         return;
     }
     StopCoroutine(crossFade_);  // a newer cross-fade replaces one in progress
-    crossFade_ = StartCoroutine(CrossFadeRoutine(channel, *record));
+    crossFade_ = StartCoroutine(CrossFadeRoutine(channel, record));
 }
 
-Routine KV_AudioManager::CrossFadeRoutine(AudioSource* channel, KV_AudioClip record) {
+Routine KV_AudioManager::CrossFadeRoutine(AudioSource* channel, const KV_AudioClip* record) {
     // Real time, so a pause or slow motion never leaves the music half faded.
     channel->CompleteFade();
     channel->FadeGain(0, kCrossFadeSeconds);
     co_await WaitForSecondsRealtime(kCrossFadeSeconds);
-    channel->SetClip(system_->Clip(record.GetClip()));
+    channel->SetClip(system_->Clip(record->GetClip()));
     const KV_AudioClip* worldMusic = currentWorldMusic ? currentWorldMusic() : nullptr;
     const bool firstWorldsOwnMusic = channel == BGMSource && currentWorldId && currentWorldId() == 0 && worldMusic &&
-                                     worldMusic->name == record.name;
+                                     worldMusic->name == record->name;
     channel->SetTime(firstWorldsOwnMusic ? kFirstWorldMusicStart : 0.0f);
     channel->Play();
     channel->FadeGain(1, kCrossFadeSeconds);

@@ -73,7 +73,9 @@ public:
     std::vector<std::string> RecentlyPlayed() const;
 
 private:
-    Routine CrossFadeRoutine(AudioSource* channel, KV_AudioClip record);
+    /// `record` is the content's or this manager's own, which outlive the fade (copying it would
+    /// allocate its names on every change of music).
+    Routine CrossFadeRoutine(AudioSource* channel, const KV_AudioClip* record);
     Routine UIFadeRoutine();
     void CancelCrossFade(AudioSource* channel);
     void SceneLoadedHandler(Scene& scene);

@@ -7,7 +7,7 @@
 
 // The accessors below hold a plain Transform* and nothing else: the tween is tied to the
 // transform's GameObject and the manager never calls them once that object is being destroyed, and
-// a capture that small fits inside std::function, so making a transform tween never allocates.
+// a capture that small is kept inside the tween's slot, so making a transform tween never allocates.
 
 namespace {
 using TweenValue::Pack;

@@ -16,13 +16,13 @@ using TweenValue::Pack;
 using TweenValue::Unpack;
 
 template <typename T>
-void SetAccessors(TweenDef& def, std::function<T()> get, std::function<void(T)> set) {
+void SetAccessors(TweenDef& def, TweenFunction<T()> get, TweenFunction<void(T)> set) {
     if (get) def.get = [get = std::move(get)] { return Pack(get()); };
     if (set) def.set = [set = std::move(set)](const Vector4& v) { set(Unpack<T>(v)); };
 }
 
 template <typename T>
-Tween ToDef(TweenDef::Kind kind, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+Tween ToDef(TweenDef::Kind kind, TweenFunction<T()> get, TweenFunction<void(T)> set, T end, float duration) {
     TweenDef def;
     def.kind = kind;
     SetAccessors<T>(def, std::move(get), std::move(set));
@@ -32,7 +32,7 @@ Tween ToDef(TweenDef::Kind kind, std::function<T()> get, std::function<void(T)> 
 }
 
 template <typename T>
-Tween ValueDef(T from, T to, float duration, std::function<void(T)> set) {
+Tween ValueDef(T from, T to, float duration, TweenFunction<void(T)> set) {
     TweenDef def;
     SetAccessors<T>(def, nullptr, std::move(set));
     def.from = Pack(from);
@@ -53,36 +53,36 @@ Tween Tween::Make(TweenDef def) {
     return TweenManager::Get().Create(std::move(def));
 }
 
-Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+Tween Tween::To(TweenFunction<float()> get, TweenFunction<void(float)> set, float end, float duration) {
     return ToDef<float>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
-Tween Tween::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration) {
+Tween Tween::To(TweenFunction<Vector2()> get, TweenFunction<void(Vector2)> set, Vector2 end, float duration) {
     return ToDef<Vector2>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
-Tween Tween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration) {
+Tween Tween::To(TweenFunction<Vector3()> get, TweenFunction<void(Vector3)> set, Vector3 end, float duration) {
     return ToDef<Vector3>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
-Tween Tween::To(std::function<Vector4()> get, std::function<void(Vector4)> set, Vector4 end, float duration) {
+Tween Tween::To(TweenFunction<Vector4()> get, TweenFunction<void(Vector4)> set, Vector4 end, float duration) {
     return ToDef<Vector4>(TweenDef::Kind::Lerp, std::move(get), std::move(set), end, duration);
 }
-Tween Tween::To(std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end, float duration) {
+Tween Tween::To(TweenFunction<Quaternion()> get, TweenFunction<void(Quaternion)> set, Quaternion end, float duration) {
     return ToDef<Quaternion>(TweenDef::Kind::Slerp, std::move(get), std::move(set), end, duration);
 }
 
-Tween Tween::Value(float from, float to, float duration, std::function<void(float)> set) {
+Tween Tween::Value(float from, float to, float duration, TweenFunction<void(float)> set) {
     return ValueDef<float>(from, to, duration, std::move(set));
 }
-Tween Tween::Value(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> set) {
+Tween Tween::Value(Vector2 from, Vector2 to, float duration, TweenFunction<void(Vector2)> set) {
     return ValueDef<Vector2>(from, to, duration, std::move(set));
 }
-Tween Tween::Value(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> set) {
+Tween Tween::Value(Vector3 from, Vector3 to, float duration, TweenFunction<void(Vector3)> set) {
     return ValueDef<Vector3>(from, to, duration, std::move(set));
 }
-Tween Tween::Value(Vector4 from, Vector4 to, float duration, std::function<void(Vector4)> set) {
+Tween Tween::Value(Vector4 from, Vector4 to, float duration, TweenFunction<void(Vector4)> set) {
     return ValueDef<Vector4>(from, to, duration, std::move(set));
 }
 
-Tween Tween::Counter(int from, int to, float duration, std::function<void(int)> set) {
+Tween Tween::Counter(int from, int to, float duration, TweenFunction<void(int)> set) {
     TweenDef def;
     def.kind = TweenDef::Kind::Counter;
     def.setInt = std::move(set);
@@ -93,7 +93,7 @@ Tween Tween::Counter(int from, int to, float duration, std::function<void(int)> 
     return Make(std::move(def));
 }
 
-Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration, Vector3 strength,
+Tween Tween::Shake(TweenFunction<Vector3()> get, TweenFunction<void(Vector3)> set, float duration, Vector3 strength,
                    int vibrato, float randomness, bool fadeOut) {
     TweenDef def;
     def.kind = TweenDef::Kind::Shake;
@@ -106,7 +106,7 @@ Tween Tween::Shake(std::function<Vector3()> get, std::function<void(Vector3)> se
     return Make(std::move(def));
 }
 
-Tween Tween::Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch, float duration,
+Tween Tween::Punch(TweenFunction<Vector3()> get, TweenFunction<void(Vector3)> set, Vector3 punch, float duration,
                    int vibrato, float elasticity) {
     TweenDef def;
     def.kind = TweenDef::Kind::Punch;
@@ -178,13 +178,13 @@ Tween& Tween::From(Vector4 value) {
     return *this;
 }
 
-Tween& Tween::OnStart(std::function<void()> call) {
+Tween& Tween::OnStart(TweenFunction<void()> call) {
     return Change([&](auto& s) { s.onStart = std::move(call); });
 }
-Tween& Tween::OnUpdate(std::function<void()> call) {
+Tween& Tween::OnUpdate(TweenFunction<void()> call) {
     return Change([&](auto& s) { s.onUpdate = std::move(call); });
 }
-Tween& Tween::OnComplete(std::function<void()> call) {
+Tween& Tween::OnComplete(TweenFunction<void()> call) {
     return Change([&](auto& s) { s.onComplete = std::move(call); });
 }
 

@@ -12,15 +12,19 @@
 // otherwise; shakes and punches run linearly.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/InlineFunction.h"
 #include "platform/tween/TweenDef.h"
 
 class Object;
 class Transform;
+
+/// What tweens take as accessors and callbacks: room for a capture of six pointers in place.
+template <typename Signature>
+using TweenFunction = InlineFunction<Signature, 48>;
 
 enum class LoopType {
     Restart,  // every loop runs from the start value to the end value again
@@ -33,29 +37,29 @@ public:
 
     // ---- making tweens --------------------------------------------------------------------------
     /// Animates whatever `get`/`set` reach from its value at the start to `end` over `duration` s.
-    static Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
-    static Tween To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration);
-    static Tween To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration);
+    static Tween To(TweenFunction<float()> get, TweenFunction<void(float)> set, float end, float duration);
+    static Tween To(TweenFunction<Vector2()> get, TweenFunction<void(Vector2)> set, Vector2 end, float duration);
+    static Tween To(TweenFunction<Vector3()> get, TweenFunction<void(Vector3)> set, Vector3 end, float duration);
     /// Also for colours (Color is a Vector4).
-    static Tween To(std::function<Vector4()> get, std::function<void(Vector4)> set, Vector4 end, float duration);
+    static Tween To(TweenFunction<Vector4()> get, TweenFunction<void(Vector4)> set, Vector4 end, float duration);
     /// Rotation along the shortest arc.
-    static Tween To(std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end,
+    static Tween To(TweenFunction<Quaternion()> get, TweenFunction<void(Quaternion)> set, Quaternion end,
                     float duration);
     /// Animates a value that needs no reading: `set` gets `from` first and `to` last.
-    static Tween Value(float from, float to, float duration, std::function<void(float)> set);
-    static Tween Value(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> set);
-    static Tween Value(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> set);
-    static Tween Value(Vector4 from, Vector4 to, float duration, std::function<void(Vector4)> set);
+    static Tween Value(float from, float to, float duration, TweenFunction<void(float)> set);
+    static Tween Value(Vector2 from, Vector2 to, float duration, TweenFunction<void(Vector2)> set);
+    static Tween Value(Vector3 from, Vector3 to, float duration, TweenFunction<void(Vector3)> set);
+    static Tween Value(Vector4 from, Vector4 to, float duration, TweenFunction<void(Vector4)> set);
     /// Counts from `from` to `to`; `set` gets each new whole number (rounded half to even) once.
-    static Tween Counter(int from, int to, float duration, std::function<void(int)> set);
+    static Tween Counter(int from, int to, float duration, TweenFunction<void(int)> set);
     /// Shakes a vector around its start value; it is back on the start value at the end.
     /// `strength`: largest offset per axis; `vibrato`: swings per second; `randomness`: degrees
     /// (0..180) each swing may turn away from the way back; `fadeOut`: swings shrink to zero.
-    static Tween Shake(std::function<Vector3()> get, std::function<void(Vector3)> set, float duration, Vector3 strength,
+    static Tween Shake(TweenFunction<Vector3()> get, TweenFunction<void(Vector3)> set, float duration, Vector3 strength,
                        int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     /// Punches a vector by `punch` and lets it swing back to its start value: `vibrato` swings,
     /// `elasticity` 0..1 how far they go past the start.
-    static Tween Punch(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 punch, float duration,
+    static Tween Punch(TweenFunction<Vector3()> get, TweenFunction<void(Vector3)> set, Vector3 punch, float duration,
                        int vibrato = 10, float elasticity = 1.0f);
     /// The general form the shortcuts share.
     static Tween Make(TweenDef def);
@@ -82,11 +86,11 @@ public:
     Tween& From(Vector4 value);
     Tween& From(Quaternion value);
     /// Called once when the delay is over, before the first value is set.
-    Tween& OnStart(std::function<void()> call);
+    Tween& OnStart(TweenFunction<void()> call);
     /// Called after every frame's value has been set.
-    Tween& OnUpdate(std::function<void()> call);
+    Tween& OnUpdate(TweenFunction<void()> call);
     /// Called once when the last loop ends or Complete() is asked for; not when killed.
-    Tween& OnComplete(std::function<void()> call);
+    Tween& OnComplete(TweenFunction<void()> call);
 
     // ---- control ------------------------------------------------------------------------------------
     /// Stops the tween where it is; with `complete` it first jumps to its end as Complete() does.

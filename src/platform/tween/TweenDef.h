@@ -3,9 +3,8 @@
 // TweenManager's pool afterwards. Every value travels packed in a Vector4 (a float in x, a
 // Vector2 in xy, a quaternion as x, y, z, w) so that one slot layout serves every kind.
 
-#include <functional>
-
 #include "platform/core/Math.h"
+#include "platform/tween/InlineFunction.h"
 
 struct TweenDef {
     enum class Kind {
@@ -18,10 +17,11 @@ struct TweenDef {
 
     Kind kind = Kind::Lerp;
     /// Reads the start value when the tween starts (unless `hasFrom`).
-    std::function<Vector4()> get;
-    std::function<void(const Vector4&)> set;
+    /// Room for a whole TweenFunction, which the typed factories wrap to pack its values.
+    InlineFunction<Vector4(), 64> get;
+    InlineFunction<void(const Vector4&), 64> set;
     /// The counter's setter (Kind::Counter only).
-    std::function<void(int)> setInt;
+    InlineFunction<void(int), 64> setInt;
     Vector4 from{0.0f};
     /// End value; for a shake its per-axis strength, for a punch its offset.
     Vector4 to{0.0f};

@@ -22,9 +22,9 @@ uint64_t NextTweenId() {
 
 // Calls a stored callback through a local copy of its state, so the callback may safely
 // replace or clear itself (or end its tween) while it runs.
-void Call(std::function<void()>& slotCall, bool keep) {
+void Call(TweenFunction<void()>& slotCall, bool keep) {
     if (!slotCall) return;
-    std::function<void()> call = std::move(slotCall);
+    TweenFunction<void()> call = std::move(slotCall);
     slotCall = nullptr;
     call();
     if (keep && !slotCall) slotCall = std::move(call);
@@ -162,7 +162,9 @@ void TweenManager::Sweep() {
         if (s.state != State::Dead) return false;
         // Drop the callbacks now: they may hold references the game wants released.
         s.def = TweenDef{};
-        s.onStart = s.onUpdate = s.onComplete = nullptr;
+        s.onStart = nullptr;
+        s.onUpdate = nullptr;
+        s.onComplete = nullptr;
         s.life.Reset();
         s.key = nullptr;
         s.tag.clear();

@@ -71,7 +71,7 @@ private:
         Ref<Object> life;
         const void* key = nullptr;  // the object or transform the tween was tied to
         std::string tag;
-        std::function<void()> onStart, onUpdate, onComplete;
+        TweenFunction<void()> onStart, onUpdate, onComplete;
         ShakeMotion shake;
         int shownInt = 0;
         bool intShown = false;
