@@ -1,5 +1,7 @@
 #include "powerups/KV_PowerUpManager.h"
 
+#include <cmath>
+
 #include "dragon/ActivateCondition.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
@@ -66,6 +68,10 @@ void KV_PowerUpManager::Start() {
         initialVerticalPower = record->verticalSpeed;
         initialHorizontalPower = record->horizontalSpeed;
     }
+    // The longest trail a power-up makes (three times the dragon's, at twice the power), a point a
+    // frame: its room is made now rather than while the trail grows during the run.
+    if (TrailRenderer* trail = trailRenderer.Get())
+        trail->Reserve(size_t(std::ceil(6.0 * double(initialTrailTime) / Time::kFixedStep)) + 2);
     if (dragon->spriteRenderer) {
         // A restart during a power-up keeps the look the dragon had before it.
         if (!activePowerUp) initialDragonMaterial = dragon->spriteRenderer->material;

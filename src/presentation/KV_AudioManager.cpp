@@ -1,5 +1,6 @@
 #include "presentation/KV_AudioManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/KV_Database.h"
@@ -32,6 +33,10 @@ void KV_AudioManager::Awake() {
     // Synthesised once, when the first scene creates the manager.
     if (system_->clipCount() == 0) system_->LoadClips(AudioSystem::DefaultClipFolder());
     if (audioClips.empty() && KV_Database::IsLoaded()) audioClips = KV_Database::Get().audioClips;
+    // Room for the longest name in every entry of the recent list, so that a sound never allocates.
+    size_t longest = 0;
+    for (const KV_AudioClip& record : audioClips) longest = std::max(longest, record.name.size());
+    for (std::string& name : recent_) name.reserve(longest);
     BGMSource = &system_->Source(AudioChannel::Music);
     soundSource = &system_->Source(AudioChannel::Sound);
     UISource = &system_->Source(AudioChannel::UI);

@@ -85,6 +85,7 @@ void KV_Tile::Initialize() {
     difficultyScore = 0;
     tileType = TileType::Bottom;
     RegisterContentBottomTransform();
+    ReserveTowerChildren();
     UpdateTile();
     const KV_Dragon* dragon = KV_GameMode::instance ? KV_GameMode::instance->currentDragon : nullptr;
     const KV_SaveData* save = CurrentSave();
@@ -289,6 +290,16 @@ void KV_Tile::SetContentLocation() {
         if (Transform* at = slot.onTower ? slot.onTower(*this) : nullptr)
             PlaceSlot(at, tower, this->*slot.bottomPosition * side, this->*slot.bottomScale * mask);
     isTop = onTop;
+}
+
+void KV_Tile::ReserveTowerChildren() {
+    // The slots move between the towers as the tile is recycled: each tower has room for all of
+    // them from the start, so that a move never grows its list of children during a run.
+    size_t moving = 0;
+    for (const ContentSlot& slot : kSlots)
+        if (slot.onTower && slot.onTower(*this)) ++moving;
+    for (GameObject* tower : {topTower.Get(), bottomTower.Get()})
+        if (tower) tower->transform.ReserveChildren(size_t(tower->transform.childCount()) + moving);
 }
 
 void KV_Tile::PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale) {

@@ -133,6 +133,8 @@ private:
     /// Switches a tower's part, picture and outline objects and their renderer and collider on.
     void ShowTower(bool top);
     void PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale);
+    /// Sizes both towers' lists of children for every slot that moves between them.
+    void ReserveTowerChildren();
 
     // Found on first use and kept, not in Start: a tile shapes itself the moment the manager makes
     // it, before its Start, and a run is not sure to hold a power-up manager when its tiles are made.

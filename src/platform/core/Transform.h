@@ -25,6 +25,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return int(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(size_t(index)); }
+    /// Room for `count` children, for a parent that children move in and out of while the game runs.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(int(1u << 30)); }

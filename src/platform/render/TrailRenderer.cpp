@@ -7,6 +7,14 @@
 #include "platform/time/Time.h"
 #include "platform/render/SdlColor.h"
 
+void TrailRenderer::Reserve(size_t points) {
+    points_.reserve(points);
+    path_.reserve(points + 1);  // and the object's own position at the head
+    along_.reserve(points + 1);
+    vertices_.reserve(2 * (points + 1));
+    indices_.reserve(6 * points);
+}
+
 void TrailRenderer::LateUpdate() {
     const double now = Time::time();
     auto expired = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.time <= time; });

@@ -29,6 +29,10 @@ public:
     int positionCount() const { return int(points_.size()); }
     Vector2 GetPosition(int index) const { return points_.at(size_t(index)).position; }
 
+    /// Room for `points` stored points and for drawing them, for an owner that knows the longest
+    /// its trail gets when the scene is built: a trail within that never allocates.
+    void Reserve(size_t points);
+
     void LateUpdate() override;
     void Draw(SDL_Renderer* renderer, const CameraView& view) override;
 

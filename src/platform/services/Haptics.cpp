@@ -10,8 +10,15 @@
 
 namespace {
 
+constexpr size_t kPlayedKept = 256;
+
+// Sized for the whole list up front, so that a wing flap never grows it.
 std::vector<HapticKind>& Played() {
-    static std::vector<HapticKind> played;
+    static std::vector<HapticKind> played = [] {
+        std::vector<HapticKind> list;
+        list.reserve(kPlayedKept + 1);
+        return list;
+    }();
     return played;
 }
 
@@ -72,7 +79,7 @@ void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
     (void)sharpness;  // a rumble motor has no sharpness
     auto& played = Played();
     played.push_back(kind);
-    if (played.size() > 256) played.erase(played.begin());
+    if (played.size() > kPlayedKept) played.erase(played.begin());
     static SDL_GameController* controller = nullptr;
     if (controller && !SDL_GameControllerGetAttached(controller)) {
         SDL_GameControllerClose(controller);
@@ -93,7 +100,7 @@ void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
 }
 
 std::vector<HapticKind> Haptics::TakePlayed() {
-    auto out = std::move(Played());
+    std::vector<HapticKind> out = Played();  // a copy: the list keeps its room
     Played().clear();
     return out;
 }

@@ -1,6 +1,10 @@
 #include "platform/services/LocalGameServices.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +20,66 @@ namespace {
 const char* kServicesTag = "<b><color=lime>LOCAL GAME SERVICES ► </color></b>";
 
 std::string Now() { return WallClock::Format("%Y-%m-%d %H:%M:%S"); }
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonInteger(std::string& out, int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// The shortest text that reads back as the same double, with ".0" on whole numbers so that it
+// stays a floating-point number; JSON has no infinities, so those are written as null.
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::string_view written(digits, size_t(end - digits));
+    out += written;
+    if (written.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
 }  // namespace
 
 LocalGameServices::LocalGameServices(fs::path storeFile, AnswerQueue& answers, int answerFrames)
@@ -152,14 +216,44 @@ void LocalGameServices::Load() {
 }
 
 void LocalGameServices::Store() const {
-    Json doc = {{"achievements", Json::object()}, {"leaderboards", Json::object()}};
-    for (auto& [id, a] : achievements_)
-        doc["achievements"][id] = {{"unlocked", a.unlocked}, {"percent", a.percent}, {"unlockedAt", a.unlockedAt}};
-    for (auto& [id, entries] : boards_) {
-        Json list = Json::array();
-        for (auto& e : entries) list.push_back({{"score", e.score}, {"date", e.date}});
-        doc["leaderboards"][id] = list;
+    // The same text a JSON library would write with an indent of 2, built by hand into a buffer
+    // that is kept, so that a report during a run does not allocate a whole document each time.
+    std::string& out = text_;
+    out.clear();
+    out += "{\n  \"achievements\": ";
+    if (achievements_.empty()) out += "{}";
+    for (auto it = achievements_.begin(); it != achievements_.end(); ++it) {
+        const AchievementState& a = it->second;
+        out += it == achievements_.begin() ? "{\n    " : ",\n    ";
+        AppendJsonString(out, it->first);
+        out += ": {\n      \"percent\": ";
+        AppendJsonNumber(out, a.percent);
+        out += ",\n      \"unlocked\": ";
+        out += a.unlocked ? "true" : "false";
+        out += ",\n      \"unlockedAt\": ";
+        AppendJsonString(out, a.unlockedAt);
+        out += "\n    }";
+        if (std::next(it) == achievements_.end()) out += "\n  }";
     }
-    if (Result stored = AtomicFile::Write(file_, doc.dump(2)); !stored.ok())
+    out += ",\n  \"leaderboards\": ";
+    if (boards_.empty()) out += "{}";
+    for (auto it = boards_.begin(); it != boards_.end(); ++it) {
+        out += it == boards_.begin() ? "{\n    " : ",\n    ";
+        AppendJsonString(out, it->first);
+        out += ": ";
+        const std::vector<LeaderboardEntry>& entries = it->second;
+        if (entries.empty()) out += "[]";
+        for (size_t i = 0; i < entries.size(); ++i) {
+            out += i == 0 ? "[\n      {\n        \"date\": " : ",\n      {\n        \"date\": ";
+            AppendJsonString(out, entries[i].date);
+            out += ",\n        \"score\": ";
+            AppendJsonInteger(out, entries[i].score);
+            out += "\n      }";
+            if (i + 1 == entries.size()) out += "\n    ]";
+        }
+        if (std::next(it) == boards_.end()) out += "\n  }";
+    }
+    out += "\n}";
+    if (Result stored = AtomicFile::Write(file_, std::string_view(out)); !stored.ok())
         Log(std::string(kServicesTag) + "cannot store the game services: " + stored.error, LogLevel::Error);
 }

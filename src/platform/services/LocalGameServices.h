@@ -51,4 +51,5 @@ private:
     std::vector<std::string> leaderboardIds_;
     std::map<std::string, AchievementState> achievements_;
     std::map<std::string, std::vector<LeaderboardEntry>> boards_;
+    mutable std::string text_;  // the store's text, kept for the next write
 };

@@ -15,6 +15,9 @@ using TweenValue::Unpack;
 // Float sums of frame times land a hair short of round numbers; this much counts as arrived.
 constexpr double kSlack = 1e-6;
 
+// Room for a tag in every new slot, so that tagging a reused slot does not allocate.
+constexpr size_t kTagRoom = 32;
+
 uint64_t NextTweenId() {
     static uint64_t next = 0;
     return ++next;
@@ -179,7 +182,7 @@ void TweenManager::Sweep() {
 Tween TweenManager::Create(TweenDef&& def) {
     uint32_t index;
     if (free_.empty()) {
-        slots_.emplace_back();
+        slots_.emplace_back().tag.reserve(kTagRoom);
         index = uint32_t(slots_.size() - 1);
         free_.reserve(slots_.size());
     } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "support/TestFolder.h"
 #include "platform/services/LocalGameServices.h"
 
@@ -102,6 +104,41 @@ TEST_F(LocalGameServicesTest, TheStoreOutlivesTheProcessAndACorruptOneIsSetAside
     EXPECT_FALSE(fresh->Achievements()[0].unlocked);
     EXPECT_EQ(folder.Names("game-services.json.corrupt-").size(), 1u);
     EXPECT_TRUE(Contains(TakeLog(), "cannot be read"));
+}
+
+TEST_F(LocalGameServicesTest, TheStoreIsPlainJsonThatReadsBackAsItWasReported) {
+    // Ids and values that need care when written as text: quotes, a backslash, a line break, a
+    // fraction with every digit, a whole number and progress past a hundred.
+    const std::vector<std::string> ids = {"Quote \"q\"", "Back\\slash", "Line\nbreak", "Plain"};
+    const std::vector<double> percents = {100.0 / 3.0, 50.0, 250.5, 0.1};
+    {
+        LocalGameServices s(folder / "game-services.json", answers, 2);
+        s.DefineIds(ids, {"Highscore", "Weekly"});
+        SignIn(s);
+        for (size_t i = 0; i < ids.size(); ++i) s.ReportAchievementProgress(ids[i], percents[i]);
+        for (const int64_t score : std::vector<int64_t>{12, -3, 4000000000}) s.ReportScore("Highscore", score);
+    }
+    const std::vector<uint8_t> bytes = ReadBytes(folder / "game-services.json");
+    const std::string text(bytes.begin(), bytes.end());
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    EXPECT_EQ(text, doc.dump(2));  // laid out as the library lays it out
+    EXPECT_TRUE(doc["leaderboards"].is_object());
+
+    LocalGameServices again(folder / "game-services.json", answers, 2);
+    again.DefineIds(ids, {"Highscore", "Weekly"});
+    const std::vector<AchievementState> read = again.Achievements();
+    ASSERT_EQ(read.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(read[i].id, ids[i]);
+        EXPECT_EQ(read[i].percent, percents[i]);
+        EXPECT_EQ(read[i].unlocked, percents[i] >= 100) << ids[i];
+        EXPECT_EQ(read[i].unlockedAt.empty(), percents[i] < 100) << ids[i];
+    }
+    const LeaderboardState board = again.Leaderboard("Highscore");
+    ASSERT_EQ(board.entries.size(), 3u);
+    EXPECT_EQ(board.entries[0].score, 4000000000);
+    EXPECT_EQ(board.entries[2].score, -3);
+    EXPECT_TRUE(again.Leaderboard("Weekly").entries.empty());
 }
 
 TEST_F(LocalGameServicesTest, ViewsAreAskedForOnlyWhenSignedIn) {
