@@ -5,6 +5,7 @@
 #include "persistence/KV_PersistenceManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Time.h"
+#include "platform/tween/TweenManager.h"
 #include "powerups/KV_PowerUpManager.h"
 #include "presentation/KV_AudioManager.h"
 #include "presentation/KV_RequestedNames.h"
@@ -13,8 +14,15 @@
 #include "world/KV_World.h"
 #include "presentation/KV_Cues.h"
 
+namespace {
+constexpr size_t kRunTweens = 96;
+}  // namespace
+
 void KV_GameMode::Awake() {
     if (!RegisterSingleton()) return;
+    // The pool for every tween a run keeps going at once (power-ups, shakes, the displays' loops),
+    // made with the scene rather than while it plays.
+    TweenManager::Get().Reserve(kRunTweens);
     // Until the first random pick, the run starts in the first world's first theme.
     if (!KV_Database::IsLoaded()) return;
     const KV_Database& db = KV_Database::Get();

@@ -29,10 +29,9 @@ constexpr float kSandstormAlpha = 0.4f;
 constexpr float kSandstormFade = 0.35f;
 constexpr int kGhostOrderRise = 2;  // the ghost draws over what the dragon normally covers
 
-const Gradient& PlainWhite() {
-    static const Gradient white = Gradient::TwoColor(Color(1.0f), Color(1.0f), 1.0f, 1.0f);
-    return white;
-}
+// Made when the program starts, not on the first power-up of a run.
+const Gradient kPlainWhite = Gradient::TwoColor(Color(1.0f), Color(1.0f), 1.0f, 1.0f);
+const Gradient& PlainWhite() { return kPlainWhite; }
 }  // namespace
 
 void KV_PowerUpManager::ApplyStartEffects(const KV_PowerUp& p) {

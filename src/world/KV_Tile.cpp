@@ -85,7 +85,6 @@ void KV_Tile::Initialize() {
     difficultyScore = 0;
     tileType = TileType::Bottom;
     RegisterContentBottomTransform();
-    ReserveTowerChildren();
     UpdateTile();
     const KV_Dragon* dragon = KV_GameMode::instance ? KV_GameMode::instance->currentDragon : nullptr;
     const KV_SaveData* save = CurrentSave();

@@ -100,6 +100,9 @@ public:
     // ---- operations --------------------------------------------------------------------------
     /// The set-up the manager runs right after creating the tile; it runs again on the first frame.
     void Initialize();
+    /// Sizes both towers' lists of children for every slot that moves between them, so that
+    /// recycling the tile never grows them (the builder calls it once the tile is whole).
+    void ReserveTowerChildren();
     void Start() override;
     void Update() override;
 
@@ -133,8 +136,6 @@ private:
     /// Switches a tower's part, picture and outline objects and their renderer and collider on.
     void ShowTower(bool top);
     void PlaceSlot(Transform* slot, Transform* tower, const Vector3& position, const Vector3& scale);
-    /// Sizes both towers' lists of children for every slot that moves between them.
-    void ReserveTowerChildren();
 
     // Found on first use and kept, not in Start: a tile shapes itself the moment the manager makes
     // it, before its Start, and a run is not sure to hold a power-up manager when its tiles are made.

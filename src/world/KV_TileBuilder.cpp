@@ -251,5 +251,6 @@ KV_Tile& KV_TileBuilder::Build(const KV_World& world, Transform& parent, const V
 
     tile.scorePoint = &GameObject::Create("ScorePoint", &root.transform);
     tile.scorePoint->transform.localPosition = {t.scorePointX, 0.0f, 0.0f};
+    tile.ReserveTowerChildren();
     return tile;
 }

@@ -179,6 +179,15 @@ void TweenManager::Sweep() {
 
 // ---- making and finding ---------------------------------------------------------------------------
 
+void TweenManager::Reserve(size_t slots) {
+    if (slots <= slots_.size()) return;
+    free_.reserve(slots);
+    active_.reserve(slots);
+    // Taken from the back of the free list, so the lowest new slot goes first.
+    for (size_t index = slots; index-- > slots_.size();) free_.push_back(uint32_t(index));
+    while (slots_.size() < slots) slots_.emplace_back().tag.reserve(kTagRoom);
+}
+
 Tween TweenManager::Create(TweenDef&& def) {
     uint32_t index;
     if (free_.empty()) {

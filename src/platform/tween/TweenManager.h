@@ -49,6 +49,8 @@ public:
     int ActiveCount() const;
     /// Slots in the pool, used or free.
     size_t PoolSize() const { return slots_.size(); }
+    /// Grows the pool to at least `slots`, so that keeping that many tweens at once never allocates.
+    void Reserve(size_t slots);
 
 private:
     friend class Tween;
