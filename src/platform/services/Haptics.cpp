@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "platform/log/Log.h"
@@ -75,6 +76,20 @@ const char* Haptics::Name(HapticKind kind) {
     return names[int(kind)];
 }
 
+namespace {
+// The lines for a kind played without a rumble device, written when the program starts rather
+// than during the run that first plays the kind.
+const std::array<std::string, kHapticKinds> kNoDeviceLines = [] {
+    std::array<std::string, kHapticKinds> lines;
+    for (int k = 0; k < kHapticKinds; ++k)
+        lines[size_t(k)] = std::string("<b><color=purple>HAPTIC ► </color></b>") + Haptics::Name(HapticKind(k)) +
+                           " (no rumble device; shown once)";
+    return lines;
+}();
+
+const std::string& NoDeviceLine(HapticKind kind) { return kNoDeviceLines[size_t(kind)]; }
+}  // namespace
+
 void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
     (void)sharpness;  // a rumble motor has no sharpness
     auto& played = Played();
@@ -96,7 +111,7 @@ void Haptics::Play(HapticKind kind, float intensity, float sharpness) {
     // flood the log (and cost a string per frame).
     static std::array<bool, kHapticKinds> logged{};
     if (std::exchange(logged[size_t(kind)], true)) return;
-    Log(std::string("<b><color=purple>HAPTIC ► </color></b>") + Name(kind) + " (no rumble device; shown once)");
+    Log(NoDeviceLine(kind));
 }
 
 std::vector<HapticKind> Haptics::TakePlayed() {
