@@ -46,8 +46,10 @@ void KV_ViewDrawer::Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (const std::vector<SpriteBand>& bands = Sprites::Bands(texture);
-        !bands.empty() && SpriteBands::Seamless(renderer))
+    const float pixels = RenderScale(renderer);
+    const std::vector<SpriteBand>& bands = Sprites::Bands(texture);
+    if (!bands.empty() && SpriteBands::Seamless(renderer) &&
+        part.w * part.h * pixels * pixels >= float(SpriteBands::kMinDrawnPixels))
         SpriteBands::Draw(renderer, texture, bands, dst, flipX, c.a == 255);
     else
         SDL_RenderCopyExF(renderer, texture, &src, &part, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

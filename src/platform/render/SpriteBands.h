@@ -19,6 +19,9 @@ public:
     /// Pictures smaller than this many pixels are drawn whole: cutting them saves nothing.
     static constexpr int kMinPixels = 96 * 48;
     static constexpr int kBands = 8;
+    /// Below this many pixels drawn, a picture's bands cost more in copies than they save in
+    /// pixels (clouds at half scale); drawn larger, they save more than they cost.
+    static constexpr int kMinDrawnPixels = 40000;
 
     /// Whether `renderer` draws the bands of a scaled picture seamlessly: a GPU renderer samples
     /// each band where the whole picture would; the software one rounds each band's size on its
