@@ -46,7 +46,13 @@ void KV_ViewDrawer::Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer, texture, &src, &part, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const float pixels = RenderScale(renderer);
+    const std::vector<SpriteBand>& bands = Sprites::Bands(texture);
+    if (!bands.empty() && SpriteBands::Seamless(renderer) &&
+        part.w * part.h * pixels * pixels >= float(SpriteBands::kMinDrawnPixels))
+        SpriteBands::Draw(renderer, texture, bands, dst, flipX, c.a == 255);
+    else
+        SDL_RenderCopyExF(renderer, texture, &src, &part, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
 }

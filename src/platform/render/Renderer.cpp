@@ -66,12 +66,20 @@ bool Renderer::EnsureCanvas() {
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         return true;
     }
+    // A canvas shown at a whole multiple of its size (half scale in a window twice its size) is
+    // copied pixel for pixel into blocks of the window: nearest sampling shows what a smooth one
+    // would, at a little over half the cost of the copy, the largest one of such a frame.
+    const SDL_Rect box = LetterboxRect();
+    const bool whole = box.w % w == 0 && box.h % h == 0 && box.w / w == box.h / h;
     int tw = 0, th = 0;
     if (canvas_) SDL_QueryTexture(canvas_, nullptr, nullptr, &tw, &th);
-    if (canvas_ && tw == w && th == h) return true;
+    if (canvas_ && tw == w && th == h && whole == canvasWhole_) return true;
     if (canvas_) SDL_DestroyTexture(canvas_);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Set at creation: a texture's filter changed later does not wait for the draws queued before.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, whole ? "nearest" : "linear");
     canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    canvasWhole_ = whole;
     if (!canvas_) {
         Log(std::string("Cannot create the canvas texture: ") + SDL_GetError(), LogLevel::Error);
         return false;

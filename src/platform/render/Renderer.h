@@ -108,6 +108,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless canvas
     SDL_Texture* canvas_ = nullptr;   // windowed canvas target
+    bool canvasWhole_ = false;        // shown at a whole multiple of its size, sampled nearest
     bool headless_ = false;
     bool drawOnDemand_ = false;
     bool drawn_ = false;  // the canvas shows the last frame

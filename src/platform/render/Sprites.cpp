@@ -18,13 +18,15 @@
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteBands.h"
 #include "platform/time/Time.h"
 
 namespace {
 
 struct Cache {
     std::unordered_map<std::string, SDL_Texture*> textures;
-    std::unordered_map<SDL_Texture*, SDL_Rect> opaque;  // of each texture made from art
+    std::unordered_map<SDL_Texture*, SDL_Rect> opaque;                // of each texture made from art
+    std::unordered_map<SDL_Texture*, std::vector<SpriteBand>> bands;  // of the large ones
     std::map<SDL_Renderer*, SDL_Texture*> placeholders;
     std::map<std::string, std::string> registered;
     std::map<std::string, std::string> fileTexts;
@@ -156,6 +158,7 @@ int LastUse(SDL_Texture* texture) { return int(reinterpret_cast<intptr_t>(SDL_Ge
 
 void ForgetTexture(Cache& c, SDL_Texture* texture) {
     c.opaque.erase(texture);
+    c.bands.erase(texture);
     SDL_DestroyTexture(texture);
 }
 
@@ -342,6 +345,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const SDL_Rect opaque = OpaqueBounds(surface);
+    std::vector<SpriteBand> bands = SpriteBands::Of(surface, opaque);
     SDL_FreeSurface(surface);
     if (!texture) {
         Log(std::string(kTag) + "Cannot make a texture for " + path + ": " + SDL_GetError(), LogLevel::Error);
@@ -351,6 +355,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Mark(texture);
     c.opaque[texture] = opaque;
+    if (!bands.empty()) c.bands[texture] = std::move(bands);
     c.textures.emplace(key, texture);
     return texture;
 }
@@ -421,6 +426,13 @@ SDL_Rect Sprites::OpaqueRect(SDL_Texture* texture) {
     int w = 0, h = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     return {0, 0, w, h};
+}
+
+const std::vector<SpriteBand>& Sprites::Bands(SDL_Texture* texture) {
+    static const std::vector<SpriteBand> kNone;
+    const Cache& c = TheCache();
+    auto it = c.bands.find(texture);
+    return it != c.bands.end() ? it->second : kNone;
 }
 
 uint32_t Sprites::generation() { return TheCache().generation; }

@@ -25,6 +25,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/SpriteRef.h"
+#include "platform/render/SpriteBands.h"
 
 /// Replacement colours for the key colours of recolourable art; ignored unless `set`.
 struct KeyColours {
@@ -78,6 +79,9 @@ public:
     /// so a large picture with empty margins can be drawn without them; the whole texture for
     /// one the cache did not make, an empty rectangle for a picture with nothing in it.
     static SDL_Rect OpaqueRect(SDL_Texture* texture);
+    /// The bands a large texture of the cache is drawn in (see SpriteBands); empty for a small one
+    /// or one the cache did not make.
+    static const std::vector<SpriteBand>& Bands(SDL_Texture* texture);
     /// Changes whenever textures are dropped; holders of a texture fetch it again when it changes.
     static uint32_t generation();
     /// Rasterisations done so far (each is a cache miss).

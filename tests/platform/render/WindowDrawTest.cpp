@@ -54,6 +54,9 @@ TEST(WindowDraw, StraightAndThroughTheCanvasShowTheSamePicture) {
             EXPECT_EQ(PixelAt(window, 40, 480), 0xc80000u) << "left half, scale " << c.renderScale;
             EXPECT_EQ(PixelAt(window, 560, 480), 0x0000c8u) << "right half, scale " << c.renderScale;
             EXPECT_EQ(PixelAt(window, 590, 480), 0x000000u) << "bar, scale " << c.renderScale;
+            // Half scale is shown at twice its size: each drawn pixel a sharp block, none blurred.
+            EXPECT_EQ(PixelAt(window, 299, 480), 0xc80000u) << "edge, scale " << c.renderScale;
+            EXPECT_EQ(PixelAt(window, 300, 480), 0x0000c8u) << "edge, scale " << c.renderScale;
 
             ASSERT_TRUE(renderer.SaveScreenshot(shot));
             SDL_Surface* picture = IMG_Load(shot.string().c_str());
