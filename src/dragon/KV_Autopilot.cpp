@@ -35,7 +35,7 @@ constexpr float kKeepBonus = 0.01f;
 // whenever the kept plan is worth kWorthDrop less than when it was chosen (it comes nearer a tower,
 // a rift or a gap it cannot reach in time).
 constexpr int kReplanFrames = 12;
-constexpr int kUnsafeReplanFrames = 6;
+constexpr int kUnsafeReplanFrames = 3;
 constexpr float kSightTolerance = 0.02f;
 constexpr float kWorthDrop = 0.05f;
 // The forecast runs until the next tower comes into view, at least this long past the last tower
