@@ -29,11 +29,15 @@ constexpr float kBand = KV_DragonController::kDeathHeight;
 // The plan already flown is kept unless another is clearly better, so the finger does not dither.
 constexpr float kKeepBonus = 0.01f;
 // Every plan is searched again at least this often (more often while the kept plan comes too near a
-// tower), and whenever a column's gap or place in view moved by more than kSightTolerance since the
-// last search.
+// tower), whenever a column or a rift comes into view or leaves it, whenever a column's gap or
+// place or a rift is more than kSightTolerance off where the last search foresaw it (towers and
+// rifts seen moving are foreseen moving on, give or take the doubt the forecast allows them), and
+// whenever the kept plan is worth kWorthDrop less than when it was chosen (it comes nearer a tower,
+// a rift or a gap it cannot reach in time).
 constexpr int kReplanFrames = 12;
 constexpr int kUnsafeReplanFrames = 3;
 constexpr float kSightTolerance = 0.02f;
+constexpr float kWorthDrop = 0.05f;
 // The forecast runs until the next tower comes into view, at least this long past the last tower
 // in view, and at least kMinForecast.
 constexpr float kTail = 0.2f;
@@ -158,12 +162,15 @@ void KV_Autopilot::Fly() {
     Plan best{std::min(plan_.level0, levels0 - 1), std::min(plan_.level1, levels1 - 1),
               std::min(plan_.lead, leads - 1)};
     float bestScore = model_->Score(*this, best) + kKeepBonus;
-    // The kept plan is flown on while what is in view stays as it was when it was chosen and it
-    // still keeps clear: searching every plan on every frame would cost most of the frame.
+    // The kept plan is flown on while what is in view goes as foreseen when it was chosen and the
+    // plan is worth about as much as then: searching every plan on every frame would cost most of
+    // the frame.
     ++framesSincePlan_;
-    const bool due =
-        bestScore >= kSafeTier ? framesSincePlan_ >= kReplanFrames : framesSincePlan_ >= kUnsafeReplanFrames;
-    if (!due && !SightChanged()) {
+    const bool safe = bestScore >= kSafeTier;
+    const bool dropped = bestScore < plannedScore_ - kWorthDrop;
+    const bool due = safe ? framesSincePlan_ >= kReplanFrames : framesSincePlan_ >= kUnsafeReplanFrames;
+    const bool changed = SightChanged() || dropped;
+    if (!due && !changed) {
         plan_ = best;
         targetHeight = TargetAt(plan_, at.x);
         Act(Decide(belief_, targetHeight));
@@ -173,7 +180,18 @@ void KV_Autopilot::Fly() {
     framesSincePlan_ = 0;
     plannedColumns_ = columns_;
     plannedColumnCount_ = columnCount_;
-    model_->Search(*this, levels0, levels1, leads, best, bestScore);
+    plannedRifts_ = rifts_;
+    plannedRiftCount_ = riftCount_;
+    // While the kept plan stays clear and nothing in view is other than foreseen, the search only
+    // tries the heights next to the kept plan's in each gap: the plan drifts to a better one near
+    // it, and the whole search waits for a change.
+    Levels around0{0, levels0}, around1{0, levels1};
+    if (!changed && safe) {
+        around0 = {std::max(best.level0 - 1, 0), std::min(best.level0 + 2, levels0)};
+        around1 = {std::max(best.level1 - 1, 0), std::min(best.level1 + 2, levels1)};
+    }
+    model_->Search(*this, around0, around1, leads, best, bestScore);
+    plannedScore_ = bestScore;
     plan_ = best;
     targetHeight = TargetAt(plan_, at.x);
     Act(Decide(belief_, targetHeight));
@@ -181,16 +199,22 @@ void KV_Autopilot::Fly() {
 }
 
 bool KV_Autopilot::SightChanged() const {
-    // A rift is to be gone through or around by a narrow margin: every plan is weighed while one is in view.
-    if (riftCount_ > 0) return true;
-    if (columnCount_ != plannedColumnCount_) return true;
-    for (int i = 0; i < boxCount_; ++i)
-        if (std::abs(boxes_[size_t(i)].speed) > pilot::kMovingSpeed) return true;  // moving towers shift the forecast
+    // A rift to be gone through is hit by a narrow margin: every plan is weighed while one is in view.
+    if (takeRifts && riftCount_ > 0) return true;
+    if (columnCount_ != plannedColumnCount_ || riftCount_ != plannedRiftCount_) return true;
+    const float elapsed = dt_ * float(framesSincePlan_);
+    const auto off = [elapsed](float now, float then, float speed) {
+        return std::abs(now - (then + speed * elapsed)) > kSightTolerance + pilot::Doubt(speed, elapsed);
+    };
     for (int i = 0; i < columnCount_; ++i) {
         const Column &now = columns_[size_t(i)], &then = plannedColumns_[size_t(i)];
-        if (std::abs(now.left - then.left) > kSightTolerance || std::abs(now.low - then.low) > kSightTolerance ||
-            std::abs(now.high - then.high) > kSightTolerance)
+        if (off(now.left, then.left, 0.0f) || off(now.low, then.low, then.speed) ||
+            off(now.high, then.high, then.speed))
             return true;
+    }
+    for (int i = 0; i < riftCount_; ++i) {
+        const Rift &now = rifts_[size_t(i)], &then = plannedRifts_[size_t(i)];
+        if (off(now.at.x, then.at.x, 0.0f) || off(now.at.y, then.at.y, then.speed)) return true;
     }
     return false;
 }
@@ -256,6 +280,7 @@ void KV_Autopilot::See(float x) {
         }
         Column& c = columns_[size_t(columnCount_ - 1)];
         c.right = std::max(c.right, b.gapRight);
+        if (std::abs(b.speed) > std::abs(c.speed)) c.speed = b.speed;
         if (b.floor)
             c.low = std::max(c.low, b.high + radius_);
         else

@@ -1,14 +1,14 @@
 #pragma once
 // A built-in pilot for demonstrations, soak runs and benchmarks. It sees what a player sees (the
 // dragon, the towers and rifts in view, the camera) and answers with the one thing a player has:
-// the finger, at a human pace. After every frame it forecasts the flight past the towers in view
-// under some two hundred plans and keeps the best. A plan is a height to steer for in each gap in
-// view and how early to leave one gap for the next, flown the way a player flies the dragon's kind:
-// taps that keep it above the height, a finger held until the speed would carry it past, a touch
-// at the height, a finger kept on it. The best plan keeps clear of the towers and the deadly
-// heights and leaves the dragon where the next gap, wherever it comes into view, is soonest
-// reached. Rifts are steered around unless `takeRifts` is set: each one speeds the run up for
-// good. The pilot starts the run as soon as the dragon may be started.
+// the finger, at a human pace. It forecasts the flight past the towers in view under some two
+// hundred plans and keeps the best, weighs the kept plan again after every frame, and searches
+// again when what it sees goes other than foreseen or the kept plan loses worth. A plan is a height to steer for in
+// each gap in view and how early to leave one gap for the next, flown the way a player flies the dragon's kind: taps
+// that keep it above the height, a finger held until the speed would carry it past, a touch at the height, a finger
+// kept on it. The best plan keeps clear of the towers and the deadly heights and leaves the dragon where the next gap,
+// wherever it comes into view, is soonest reached. Rifts are steered around unless `takeRifts` is set: each one speeds
+// the run up for good. The pilot starts the run as soon as the dragon may be started.
 
 #include <array>
 #include <limits>
@@ -65,6 +65,7 @@ private:
     /// A column of towers ahead and the free heights for the dragon's middle between them.
     struct Column {
         float left, right, low, high;
+        float speed = 0.0f;  ///< how fast its towers were seen to move up or down
     };
     /// A rift in view: its middle, how near the dragon's middle takes it, and its vertical speed.
     struct Rift {
@@ -87,6 +88,10 @@ private:
     };
     struct Plan {
         int level0, level1, lead;
+    };
+    /// The levels a search tries in one gap: first up to (not including) end.
+    struct Levels {
+        int first, end;
     };
     /// A forecast flight under way: the dragon, the least room it has left so far, whether it went
     /// through a rift, and its readiness once it has reached the frame the next tower comes into view.
@@ -128,7 +133,7 @@ private:
         /// A plan's worth over the forecast, flown by this model (KV_AutopilotSearch.h).
         virtual float Score(const KV_Autopilot& p, const Plan& plan) const = 0;
         /// Weighs every other plan against `best` and keeps the better in `best` and `bestScore`.
-        virtual void Search(const KV_Autopilot& p, int levels0, int levels1, int leads, Plan& best,
+        virtual void Search(const KV_Autopilot& p, Levels levels0, Levels levels1, int leads, Plan& best,
                             float& bestScore) const = 0;
     };
     template <class M>
@@ -153,7 +158,7 @@ private:
     template <class M>
     float ScoreWith(const M& model, const Plan& plan) const;
     template <class M>
-    void SearchWith(const M& model, int levels0, int levels1, int leads, Plan& best, float& bestScore) const;
+    void SearchWith(const M& model, Levels levels0, Levels levels1, int leads, Plan& best, float& bestScore) const;
     template <class M>
     [[gnu::always_inline]] inline void Step(const M& model, Flight& f, float target) const;
     template <class M>
@@ -197,9 +202,12 @@ private:
     Plan plan_{kLevels / 2, kLevels / 2, 0};
     float planColumn_ = 0.0f;  ///< where the second column of the plan starts
     Sim belief_{};             ///< the finger's own story: when it last moved, where the dragon was sent
-    // What was in view when every plan was last searched.
+    // What was in view when every plan was last searched, and what the chosen plan was worth then.
     std::array<Column, 2> plannedColumns_{};
     int plannedColumnCount_ = -1, framesSincePlan_ = 0;
+    std::array<Rift, kMaxRifts> plannedRifts_{};
+    int plannedRiftCount_ = 0;
+    float plannedScore_ = 0.0f;
     bool tapPending_ = false;
     float tapHeight_ = 0.0f, lastY_ = 0.0f, lastFingerY_ = -1.0f;
 };

@@ -56,7 +56,8 @@ struct KV_Autopilot::SearchedModel : FlightModel {
     float Score(const KV_Autopilot& p, const Plan& plan) const final {
         return p.ScoreWith(static_cast<const M&>(*this), plan);
     }
-    void Search(const KV_Autopilot& p, int levels0, int levels1, int leads, Plan& best, float& bestScore) const final {
+    void Search(const KV_Autopilot& p, Levels levels0, Levels levels1, int leads, Plan& best,
+                float& bestScore) const final {
         p.SearchWith(static_cast<const M&>(*this), levels0, levels1, leads, best, bestScore);
     }
 };
@@ -164,20 +165,22 @@ void KV_Autopilot::FlyOn(const M& model, Flight* flights, const Plan* plans, int
 }
 
 template <class M>
-void KV_Autopilot::SearchWith(const M& model, int levels0, int levels1, int leads, Plan& best, float& bestScore) const {
+void KV_Autopilot::SearchWith(const M& model, Levels levels0, Levels levels1, int leads, Plan& best,
+                              float& bestScore) const {
     if (columnCount_ == 0) return;  // one plan only: the one kept
     const Plan kept = best;
     // The stretch in the first gap for every height there, up to where each lead leaves it (the
     // latest lead leaves first).
     std::array<std::array<Flight, kLeadCount>, kLevels> leaving;
     std::array<Flight, kLevels> stretch;
-    for (int i0 = 0; i0 < levels0; ++i0) stretch[size_t(i0)] = Takeoff();
+    for (int i0 = levels0.first; i0 < levels0.end; ++i0) stretch[size_t(i0)] = Takeoff();
     int t = 0;
     for (int lead = leads - 1; lead >= 0; --lead) {
         for (const float until = columnUntil_[0][size_t(lead)]; t < frames_ && planX_ + planStep_ * float(t) < until;
              ++t)
-            for (int i0 = 0; i0 < levels0; ++i0) Step(model, stretch[size_t(i0)], columnTarget_[0][size_t(i0)]);
-        for (int i0 = 0; i0 < levels0; ++i0) leaving[size_t(i0)][size_t(lead)] = stretch[size_t(i0)];
+            for (int i0 = levels0.first; i0 < levels0.end; ++i0)
+                Step(model, stretch[size_t(i0)], columnTarget_[0][size_t(i0)]);
+        for (int i0 = levels0.first; i0 < levels0.end; ++i0) leaving[size_t(i0)][size_t(lead)] = stretch[size_t(i0)];
     }
     // Every plan in the order of its levels and lead, a few at a time: a plan that cannot beat the
     // best before its group cannot beat the best at its turn either.
@@ -185,10 +188,10 @@ void KV_Autopilot::SearchWith(const M& model, int levels0, int levels1, int lead
     std::array<Plan, kMaxFlights> plans;
     std::array<float, kMaxFlights> scores;
     const int perGroup = kMaxFlights / leads;
-    for (int i0 = 0; i0 < levels0; ++i0)
-        for (int first = 0; first < levels1; first += perGroup) {
+    for (int i0 = levels0.first; i0 < levels0.end; ++i0)
+        for (int first = levels1.first; first < levels1.end; first += perGroup) {
             int count = 0;
-            for (int i1 = first; i1 < std::min(first + perGroup, levels1); ++i1)
+            for (int i1 = first; i1 < std::min(first + perGroup, levels1.end); ++i1)
                 for (int lead = 0; lead < leads; ++lead) {
                     const Plan plan{i0, i1, lead};
                     // The plan kept is already weighed, with its bonus; once another has beaten

@@ -65,6 +65,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;                // OnEnable has run without a matching OnDisable
     bool updates_ = true, lateUpdates_ = true;  // false once the empty Update / LateUpdate ran
+    bool listed_[2] = {false, false};           // in the runtime's Update / LateUpdate list
+    uint64_t order_ = 0;                        // when it was registered: the frame's call order
 };
 
 // GameObject.h completes Component::GetComponent.

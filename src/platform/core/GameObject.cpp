@@ -16,7 +16,9 @@ void GameObject::Attach(std::unique_ptr<Component> owned) {
     Component* c = owned.get();
     c->gameObject_ = this;
     components_.push_back(std::move(owned));
-    Runtime::Current().RegisterComponent(c);
+    Runtime& runtime = Runtime::Current();
+    runtime.RegisterComponent(c);
+    runtime.TrackUpdates(*c);
     if (!activeInHierarchy_) return;  // woken when the object first becomes active
     c->awoken_ = true;
     c->Awake();
@@ -42,9 +44,11 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive && !deleted_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Runtime& runtime = Runtime::Current();
     // Index loops: a callback may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
+        runtime.TrackUpdates(*c);
         if (c->destroying_) continue;
         if (now) {
             if (!c->awoken_) {

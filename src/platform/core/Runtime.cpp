@@ -55,11 +55,18 @@ void Runtime::RunModules(FramePhase phase) {
 }
 
 void Runtime::UpdateComponents(bool late) {
-    // Components added during this loop get their Start and first Update next frame.
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !(late ? c->lateUpdates_ : c->updates_) || !c->isActiveAndEnabled()) continue;
+    // Components registered during this loop get their Start and first Update next frame: they are
+    // the newest, at the end of the list.
+    UpdateList& list = updateLists_[late];
+    const uint64_t last = lastOrder_;
+    list.running = true;
+    for (list.cursor = 0; list.cursor < ptrdiff_t(list.items.size()); ++list.cursor) {
+        Component* c = list.items[size_t(list.cursor)];
+        if (c->order_ > last) break;
+        if (!(late ? c->lateUpdates_ : c->updates_) || !c->isActiveAndEnabled()) {
+            Unlist(*c, late);
+            continue;
+        }
         if (!c->started_) {
             if (late) continue;  // LateUpdate only after the first Update
             c->started_ = true;
@@ -70,7 +77,52 @@ void Runtime::UpdateComponents(bool late) {
             c->LateUpdate();
         else
             c->Update();
+        if (!(late ? c->lateUpdates_ : c->updates_)) Unlist(*c, late);
     }
+    list.running = false;
+}
+
+void Runtime::RegisterComponent(Component* c) {
+    c->order_ = ++lastOrder_;
+    components_.push_back(c);
+}
+
+void Runtime::TrackUpdates(Component& c) {
+    const bool on = c.isActiveAndEnabled() && c.order_ != 0;
+    for (const bool late : {false, true}) {
+        const bool wanted = on && (late ? c.lateUpdates_ : c.updates_);
+        if (wanted == c.listed_[late]) continue;
+        if (!wanted) {
+            Unlist(c, late);
+            continue;
+        }
+        UpdateList& list = updateLists_[late];
+        const auto at = std::lower_bound(list.items.begin(), list.items.end(), c.order_,
+                                         [](const Component* a, uint64_t order) { return a->order_ < order; });
+        const ptrdiff_t index = at - list.items.begin();
+        list.items.insert(at, &c);
+        if (list.running && index <= list.cursor) ++list.cursor;
+        c.listed_[late] = true;
+    }
+}
+
+void Runtime::Unlist(Component& c, bool late) {
+    if (!c.listed_[late]) return;
+    UpdateList& list = updateLists_[late];
+    const auto at = std::lower_bound(list.items.begin(), list.items.end(), c.order_,
+                                     [](const Component* a, uint64_t order) { return a->order_ < order; });
+    if (at == list.items.end() || *at != &c) return;
+    const ptrdiff_t index = at - list.items.begin();
+    list.items.erase(at);
+    if (list.running && index <= list.cursor) --list.cursor;
+    c.listed_[late] = false;
+}
+
+void Runtime::ForgetComponent(Component* c) {
+    Unlist(*c, false);
+    Unlist(*c, true);
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
 }
 
 // ---- routines ----------------------------------------------------------------------------------
@@ -292,10 +344,7 @@ void Runtime::DestroyNow(GameObject& root) {
         g->activeInHierarchy_ = false;
         g->transform.children_.clear();
         g->transform.parent_ = nullptr;
-        for (auto& c : g->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
-        }
+        for (auto& c : g->components_) ForgetComponent(c.get());
         g->scene().needsSweep_ = true;
     }
     componentsDirty_ = true;
@@ -316,8 +365,7 @@ void Runtime::ProcessDestroyQueue() {
                 GameObject& owner = c->gameObject();
                 if (owner.deleted_) continue;
                 DestroyComponentNow(*c);
-                auto it = std::find(components_.begin(), components_.end(), c);
-                if (it != components_.end()) *it = nullptr;
+                ForgetComponent(c);
                 componentsDirty_ = true;
                 SweepRoutines();
                 std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });

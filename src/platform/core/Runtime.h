@@ -117,7 +117,10 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     // ---- used by Object, GameObject and Component ---------------------------------------------
-    void RegisterComponent(Component* c) { components_.push_back(c); }
+    void RegisterComponent(Component* c);
+    /// Puts `c` on or takes it off the per-frame call lists after a change that may have switched
+    /// it on or off (enabled, its object's activity, being attached).
+    void TrackUpdates(Component& c);
     void RequestDestroy(Object* object, float delaySeconds);
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
@@ -160,6 +163,8 @@ private:
     void ProcessDestroyQueue();
     void DestroyNow(GameObject& go);
     void DestroyComponentNow(Component& c);
+    void Unlist(Component& c, bool late);
+    void ForgetComponent(Component* c);
     void ProcessSceneQueue();
     void UnloadNow(Scene& scene);
 
@@ -178,6 +183,18 @@ private:
 
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
+    // The components whose Update (0) or LateUpdate (1) may have to run, in registration order:
+    // every one that is active and enabled and has not shown its call to be the empty one, and
+    // perhaps some that are no longer (they leave when the loop next meets them). The frame walks
+    // these instead of every component, most of which sit switched off in pools. `cursor` is the
+    // loop's place while it runs, kept right as entries come and go under it.
+    struct UpdateList {
+        std::vector<Component*> items;
+        ptrdiff_t cursor = 0;
+        bool running = false;
+    };
+    UpdateList updateLists_[2];
+    uint64_t lastOrder_ = 0;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended entries, reused by the next start
     RoutineEntry* runningRoutine_ = nullptr;

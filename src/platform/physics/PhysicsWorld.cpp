@@ -176,6 +176,9 @@ void PhysicsWorld::SyncBody(PhysicsBody& b) {
     GameObject* go = b.object.Get();
     if (!go) return;
     const Transform& t = go->transform;
+    // The same transforms give the same pose, which was placed (or written back) then.
+    if (b.source.Holds(t)) return;
+    b.source.Take(t);
     Vector3 s = t.lossyScale();
     Vector2 scale(std::abs(s.x), std::abs(s.y));
     if (scale != b.scale) {

@@ -22,6 +22,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/ColliderFilter.h"
 #include "platform/physics/ContactRecorder.h"
+#include "platform/physics/PoseSource.h"
 
 class b2Body;
 class b2World;
@@ -38,6 +39,7 @@ struct PhysicsBody {
     Vector2 scale{1.0f};                 // world scale the shapes were built for
     Vector2 lastPosition{0.0f};          // pose last placed or written back
     float lastAngle = 0.0f;
+    PoseSource source;  // the transforms lastPosition and lastAngle were last worked out from
     bool respondsToContacts = true;
 };
 
