@@ -28,6 +28,9 @@ FileWriterThread::Receipt FileWriterThread::Submit(const std::filesystem::path& 
     {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotFor(file, receipt.file);
+        // Room to spare: a file that grows by a few bytes from one write to the next (a number
+        // gaining a digit) does not need a larger buffer each time.
+        if (slot.queued.capacity() < bytes.size()) slot.queued.reserve(bytes.size() + bytes.size() / 4 + 256);
         slot.queued.assign(bytes.begin(), bytes.end());
         slot.queuedKey.assign(key);
         if (!slot.hasQueued) ++queued_;
