@@ -147,7 +147,16 @@ bool KV_PersistenceManager::SetAsideUnreadable(const std::string& reason) {
     return false;
 }
 
+namespace {
+// The room a save's text is given ahead: several times a full record's.
+constexpr size_t kSaveTextRoom = 64u << 10;
+}  // namespace
+
 void KV_PersistenceManager::LoadLocalSaveData() {
+    // Everything the saves to come need is made now, at the load, so that a save in the middle of
+    // a run allocates nothing.
+    if (saveText_.capacity() < kSaveTextRoom) saveText_.reserve(kSaveTextRoom);
+    KV_SaveWriter::Get().Prepare(SavePath(), kSaveTextRoom);
     KV_SaveData& record = saveData;
     if (ReadLocal(record) == LocalRead::Loaded) {
         Log("PERSISTENCE: Loading LOCAL data");

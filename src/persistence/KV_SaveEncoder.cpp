@@ -9,6 +9,7 @@
 #include "persistence/KV_SaveCodec.h"
 
 struct KV_SaveEncoder::State {
+    State() { gzipped.reserve(64u << 10); }  // a large save's room, made before the first save
     z_stream zs{};
     bool deflating = false;  // zs is set up (then only reset between texts)
     EVP_CIPHER_CTX* cipher = nullptr;

@@ -28,6 +28,9 @@ public:
     /// Queues the save `text` to be encoded with `password` and written into `file`; the text is
     /// copied before this returns.
     void Submit(const std::filesystem::path& file, std::string_view text, std::string_view password);
+    /// Makes room for saves of `file` of about `textBytes` and starts the thread, so that the
+    /// first save allocates nothing either.
+    void Prepare(const std::filesystem::path& file, size_t textBytes) { thread_.Prepare(file, textBytes); }
     /// Returns once every text queued so far is written (or has failed).
     void Flush() { thread_.Flush(); }
     /// The writes that failed since the last call, as "file: reason", oldest first.

@@ -14,6 +14,14 @@ FileWriterThread::~FileWriterThread() {
     if (thread_.joinable()) thread_.join();
 }
 
+namespace {
+
+// Room to spare: a file that grows by a few bytes from one write to the next (a number gaining a
+// digit) does not need a larger buffer each time.
+size_t WriteRoom(size_t bytes) { return bytes + bytes / 4 + 256; }
+
+}  // namespace
+
 FileWriterThread::Slot& FileWriterThread::SlotFor(const std::filesystem::path& file, size_t& index) {
     // Compared as text: no path is built for a file already known.
     for (index = 0; index < slots_.size(); ++index)
@@ -28,22 +36,37 @@ FileWriterThread::Receipt FileWriterThread::Submit(const std::filesystem::path& 
     {
         std::lock_guard lock(mutex_);
         Slot& slot = SlotFor(file, receipt.file);
-        // Room to spare: a file that grows by a few bytes from one write to the next (a number
-        // gaining a digit) does not need a larger buffer each time.
-        if (slot.queued.capacity() < bytes.size()) slot.queued.reserve(bytes.size() + bytes.size() / 4 + 256);
+        if (slot.queued.capacity() < bytes.size()) slot.queued.reserve(WriteRoom(bytes.size()));
         slot.queued.assign(bytes.begin(), bytes.end());
         slot.queuedKey.assign(key);
         if (!slot.hasQueued) ++queued_;
         slot.hasQueued = true;
         slot.queuedNumber = receipt.number = ++slot.submitted;
-        if (!thread_.joinable())
-            thread_ = std::thread([this] {
-                Run();
-                if (threadEnd_) threadEnd_();
-            });
+        StartThread();
     }
     wake_.notify_one();
     return receipt;
+}
+
+void FileWriterThread::Prepare(const std::filesystem::path& file, size_t bytes) {
+    std::lock_guard lock(mutex_);
+    size_t index = 0;
+    Slot& slot = SlotFor(file, index);
+    const size_t room = WriteRoom(bytes);
+    slot.queued.reserve(room);
+    if (!busy_) {  // the other two buffers are the thread's while it writes
+        slot.working.reserve(room);
+        slot.stored.reserve(room);
+    }
+    StartThread();
+}
+
+void FileWriterThread::StartThread() {
+    if (thread_.joinable()) return;
+    thread_ = std::thread([this] {
+        Run();
+        if (threadEnd_) threadEnd_();
+    });
 }
 
 void FileWriterThread::Flush() {

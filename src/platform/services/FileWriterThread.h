@@ -41,6 +41,9 @@ public:
     FileWriterThread(const FileWriterThread&) = delete;
     FileWriterThread& operator=(const FileWriterThread&) = delete;
 
+    /// Makes room for writes of `file` of about `bytes` bytes and starts the thread, so that the
+    /// first write allocates nothing either (done while nothing is timed, such as at a load).
+    void Prepare(const std::filesystem::path& file, size_t bytes);
     /// Queues `bytes` (and the transform's `key`) to be written into `file`.
     Receipt Submit(const std::filesystem::path& file, std::span<const uint8_t> bytes, std::string_view key = {});
     /// Returns once every file queued so far is written (or has failed).
@@ -67,6 +70,7 @@ private:
         Result lastResult;
     };
     Slot& SlotFor(const std::filesystem::path& file, size_t& index);
+    void StartThread();
     void Run();
     Result WriteOne(Slot& slot);
 

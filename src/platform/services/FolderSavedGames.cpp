@@ -94,6 +94,8 @@ void FolderSavedGames::AnswerOpen(Request& r) {
     std::error_code ec;
     if (!fs::is_directory(folder_, ec)) fs::create_directories(folder_, ec);
     if (ec) return r.open(closed, Result::Failure("cannot create " + folder_.string() + ": " + ec.message()));
+    // The writes to come find their file and their buffers made.
+    writer_.Prepare(CachedFileOf(r.game.name), kExpectedBytes);
     r.open(SavedGame{r.game.name, true}, Result::Success());
 }
 

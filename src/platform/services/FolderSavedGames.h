@@ -35,7 +35,8 @@ public:
     std::filesystem::path FileOf(const std::string& name) const { return folder_ / (name + ".savedgame"); }
 
 private:
-    static constexpr size_t kRequestRoom = 8;  // more than ever wait at once: asking never grows the list
+    static constexpr size_t kRequestRoom = 8;            // more than ever wait at once: asking never grows the list
+    static constexpr size_t kExpectedBytes = 64u << 10;  // room made for a saved game's bytes
 
     struct Request {
         enum class Kind { Open, Read, Write } kind = Kind::Open;
