@@ -19,6 +19,8 @@ namespace {
 // Room to spare: a file that grows by a few bytes from one write to the next (a number gaining a
 // digit) does not need a larger buffer each time.
 size_t WriteRoom(size_t bytes) { return bytes + bytes / 4 + 256; }
+// A transform's key (a password) of any sensible length.
+constexpr size_t kWriteKeyRoom = 64;
 
 }  // namespace
 
@@ -54,9 +56,11 @@ void FileWriterThread::Prepare(const std::filesystem::path& file, size_t bytes) 
     Slot& slot = SlotFor(file, index);
     const size_t room = WriteRoom(bytes);
     slot.queued.reserve(room);
-    if (!busy_) {  // the other two buffers are the thread's while it writes
+    slot.queuedKey.reserve(kWriteKeyRoom);
+    if (!busy_) {  // the others are the thread's while it writes
         slot.working.reserve(room);
         slot.stored.reserve(room);
+        slot.workingKey.reserve(kWriteKeyRoom);
     }
     StartThread();
 }
