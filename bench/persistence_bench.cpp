@@ -70,7 +70,9 @@ void BM_SaveGameLocalSynced(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameLocalSynced)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// What a save costs the frame: the write and the sync happen on the writer's thread.
+// What a save costs the frame: the encoding, the write and the sync happen on the writer's thread.
+// A fixed count of saves: each waits, untimed, for the disk, and the benchmark would otherwise run
+// as many of them as fit its timed share into its time.
 void BM_SaveGameOnTheFrame(benchmark::State& state) {
     SaveWorld world;
     for (auto _ : state) {
@@ -81,7 +83,11 @@ void BM_SaveGameOnTheFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SaveGameOnTheFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveGameOnTheFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadLocalSaveData(benchmark::State& state) {
     SaveWorld world;

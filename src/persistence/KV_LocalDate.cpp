@@ -23,12 +23,18 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 std::string KV_LocalDate::Format(WallClock::TimePoint when) {
+    std::string out;
+    Format(when, out);
+    return out;
+}
+
+void KV_LocalDate::Format(WallClock::TimePoint when, std::string& out) {
     std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm tm{};
     localtime_r(&t, &tm);
     char buf[32];
     size_t n = std::strftime(buf, sizeof buf, "%m/%d/%Y %H:%M:%S", &tm);
-    return std::string(buf, n);
+    out.assign(buf, n);
 }
 
 std::optional<WallClock::TimePoint> KV_LocalDate::Parse(std::string_view s) {

@@ -17,6 +17,8 @@ public:
 
     /// The local date and time of `when` in the save's pattern.
     static std::string Format(WallClock::TimePoint when);
+    /// The same into `out` (which keeps its room: no allocation once it has held a date).
+    static void Format(WallClock::TimePoint when, std::string& out);
     /// The moment a text in the save's pattern names (read as local time); none when the text is
     /// not exactly that pattern, names an impossible date or a year outside kFirstYear..kLastYear.
     static std::optional<WallClock::TimePoint> Parse(std::string_view text);

@@ -13,6 +13,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/log/Log.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/time/WallClock.h"
 #include "presentation/KV_LogTags.h"
 #include "services/KV_GameServicesManager.h"
@@ -86,11 +87,15 @@ void KV_PersistenceManager::SaveLocalSaveData() {
     }
     Log("PERSITENCE: Save LOCAL data");
     saveData.UpdateLastDate();
+    saveTextWritten_ = false;
     if (fileBlocked_ && !SetAsideUnreadable("it still cannot be read")) {
         Log(LogTag::Persistence, "the progress of this session is not written, to keep the unreadable save file",
             LogLevel::Error);
-    } else if (Result queued = File().QueueRecord(saveData); !queued.ok()) {
-        Log(LogTag::Persistence, "the save could not be written: " + queued.error, LogLevel::Error);
+    } else {
+        // Only the text is made here; the writer's thread encodes it and puts it on the disk.
+        KV_SaveSerializer::ToText(saveData, saveText_);
+        KV_SaveWriter::Get().Submit(SavePath(), saveText_, settings.password);
+        saveTextWritten_ = true;
     }
     LoadCurrentDragon();
     // The clocks start with the first save of a fresh game; later saves leave their rhythm alone.
@@ -142,7 +147,16 @@ bool KV_PersistenceManager::SetAsideUnreadable(const std::string& reason) {
     return false;
 }
 
+namespace {
+// The room a save's text is given ahead: several times a full record's.
+constexpr size_t kSaveTextRoom = 64u << 10;
+}  // namespace
+
 void KV_PersistenceManager::LoadLocalSaveData() {
+    // Everything the saves to come need is made now, at the load, so that a save in the middle of
+    // a run allocates nothing.
+    if (saveText_.capacity() < kSaveTextRoom) saveText_.reserve(kSaveTextRoom);
+    KV_SaveWriter::Get().Prepare(SavePath(), kSaveTextRoom);
     KV_SaveData& record = saveData;
     if (ReadLocal(record) == LocalRead::Loaded) {
         Log("PERSISTENCE: Loading LOCAL data");
@@ -207,8 +221,24 @@ void KV_PersistenceManager::Update() {
 
 void KV_PersistenceManager::OnDestroy() {
     // Quitting waits for the last save to reach the disk.
-    KV_SaveWriter::Get().Flush();
+    FlushWrites();
     ReportWriteFailures();
+}
+
+void KV_PersistenceManager::FlushWrites() {
+    KV_SaveWriter::Get().Flush();
+    if (cloudWritten_) PlatformServices::Get().savedGames().Flush();
+}
+
+const std::filesystem::path& KV_PersistenceManager::SavePath() {
+    // Compared as text, so a save builds no path.
+    if (savePath_.empty() || settings.folder.native() != savePathFolder_.native() ||
+        settings.fileName != savePathName_) {
+        savePathFolder_ = settings.folder;
+        savePathName_ = settings.fileName;
+        savePath_ = settings.FilePath();
+    }
+    return savePath_;
 }
 
 void KV_PersistenceManager::ReportWriteFailures() {
@@ -271,7 +301,7 @@ void KV_PersistenceManager::OnApplicationPause(bool paused) {
     // Nothing is saved on the way out. On the way back only the time the clocks have not counted
     // yet is applied: the seconds ticked while the game was in the foreground are already in the
     // timers, whatever the date of the last save.
-    if (paused) KV_SaveWriter::Get().Flush();  // the system may end a background game without a word
+    if (paused) FlushWrites();  // the system may end a background game without a word
     if (!paused && loadedOnce_) CountWallClock();
 }
 

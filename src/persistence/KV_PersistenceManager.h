@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     void ReadSavedGame(const SavedGame& game);
     /// The cloud read's answer: picks the local or the cloud record, then loads the local file.
     void ReadBinaryCallback(const SavedGame& game, const ResultOf<std::vector<uint8_t>>& read);
-    void WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data);
+    void WriteSavedGame(const SavedGame& game, std::span<const uint8_t> data);
 
     // ---- clocks ------------------------------------------------------------------------------
     // ---- quests ------------------------------------------------------------------------------
@@ -118,6 +119,8 @@ public:
 
     /// The save file this manager reads and writes.
     KV_SaveFile File() const { return KV_SaveFile(settings); }
+    /// Waits until the local save and the cloud copy asked for so far are on the disk.
+    void FlushWrites();
     /// Logs the first of a run of saves the writer's thread could not write, and the first
     /// written again after them.
     void ReportWriteFailures();
@@ -133,6 +136,8 @@ private:
     GameState CurrentGameState() const;
     int32_t RandomDailyEggID() const;
     void ApplyElapsed(long long seconds);
+    /// The save file's path, built again only when the settings name another file.
+    const std::filesystem::path& SavePath();
     /// Ticks the seconds of wall clock since tickedUntil_; a long gap is applied as time away.
     void CountWallClock();
 
@@ -147,4 +152,12 @@ private:
     bool ticking_ = false;
     uint64_t applicationPauseToken_ = 0;
     WallClock::TimePoint tickedUntil_{};
+    /// The text of the last local save, which the cloud copy that follows it sends as it is; it
+    /// keeps its room from one save to the next. Empty when the last save wrote nothing.
+    std::string saveText_;
+    bool saveTextWritten_ = false;
+    /// A cloud copy was handed over, so quitting waits for the saved games too.
+    bool cloudWritten_ = false;
+    std::filesystem::path savePath_, savePathFolder_;
+    std::string savePathName_;
 };

@@ -8,16 +8,10 @@
 #include "platform/services/PlatformServices.h"
 #include "presentation/KV_LogTags.h"
 
-namespace {
-
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-}  // namespace
-
 void KV_PersistenceManager::OpenSavedGame() {
-    Ref<KV_PersistenceManager> self(this);
-    PlatformServices::Get().savedGames().Open(kSavedGameName, [self](const SavedGame& game, const Result& opened) {
-        if (self) self->OpenSavedGameCallback(game, opened);
+    // The answer goes to the manager of the moment; a lambda that holds nothing costs no allocation.
+    PlatformServices::Get().savedGames().Open(kSavedGameName, [](const SavedGame& game, const Result& opened) {
+        if (instance) instance->OpenSavedGameCallback(game, opened);
     });
 }
 
@@ -37,15 +31,14 @@ void KV_PersistenceManager::OpenSavedGameCallback(const SavedGame& game, const R
         return;
     }
     SaveLocalSaveData();
-    KV_SaveFile::RawRead raw = File().ReadText();
-    if (!raw.exists || !raw.ok()) {
-        Log(LogTag::Persistence,
-            " the local save cannot be read back, so the cloud copy is not written: " +
-                (raw.error.empty() ? "no save file" : raw.error),
+    // The cloud copy is the text just handed to the local file: the same bytes a read of the file
+    // would give, without waiting for the file to reach the disk.
+    if (!saveTextWritten_) {
+        Log(LogTag::Persistence, " the local save is not written, so the cloud copy is not written either",
             LogLevel::Error);
         return;
     }
-    WriteSavedGame(game, Bytes(raw.text));
+    WriteSavedGame(game, std::span(reinterpret_cast<const uint8_t*>(saveText_.data()), saveText_.size()));
 }
 
 void KV_PersistenceManager::ReadSavedGame(const SavedGame& game) {
@@ -125,11 +118,12 @@ void KV_PersistenceManager::ReadBinaryCallback(const SavedGame&, const ResultOf<
     LoadLocalSaveData();
 }
 
-void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, const std::vector<uint8_t>& data) {
+void KV_PersistenceManager::WriteSavedGame(const SavedGame& game, std::span<const uint8_t> data) {
     if (!game.isOpen) {
         Log(LogTag::Persistence, " The Saved Game is not open, trying to opening it again and save.");
         return;
     }
+    cloudWritten_ = true;
     PlatformServices::Get().savedGames().Write(game, data, [](const SavedGame&, const Result& written) {
         if (written.ok())
             Log(LogTag::PersistenceWritten, " Cloud Saved Game Data has been written successfully!");

@@ -6,8 +6,9 @@
 #include <stdexcept>
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <zlib.h>
+
+#include "persistence/KV_SaveEncoder.h"
 
 namespace {
 
@@ -83,23 +84,6 @@ std::string GunzipBytes(std::span<const uint8_t> bytes) {
     return out;
 }
 
-std::vector<uint8_t> EncodeBytes(std::string_view text, std::string_view password) {
-    if (text.size() > kMaxTextSize)
-        throw CodecError("the save text is larger than 64 MiB, so the file could never be read back");
-    std::vector<uint8_t> plain = GzipBytes(text);
-    std::vector<uint8_t> out(kIvSize + plain.size() + kIvSize);  // room for one block of padding
-    if (RAND_bytes(out.data(), int(kIvSize)) != 1) throw CodecError("no random initialisation vector");
-    auto key = DeriveKey(password, out.data());
-    CipherCtx ctx = NewContext();
-    int n1 = 0, n2 = 0;
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key.data(), out.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), out.data() + kIvSize, &n1, plain.data(), int(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), out.data() + kIvSize + n1, &n2) != 1)
-        throw CodecError("the save could not be encrypted");
-    out.resize(kIvSize + size_t(n1) + size_t(n2));
-    return out;
-}
-
 std::string DecodeBytes(std::span<const uint8_t> bytes, std::string_view password) {
     if (bytes.empty()) throw CodecError("the file is empty");
     if (bytes.size() < 2 * kIvSize)
@@ -142,7 +126,10 @@ ResultOf<std::string> KV_SaveCodec::Gunzip(std::span<const uint8_t> bytes) {
 }
 
 ResultOf<std::vector<uint8_t>> KV_SaveCodec::Encode(std::string_view text, std::string_view password) {
-    return Guarded([&] { return EncodeBytes(text, password); });
+    ResultOf<std::vector<uint8_t>> encoded;
+    KV_SaveEncoder encoder;
+    if (Result made = encoder.Encode(text, password, encoded.value); !made.ok()) return made;
+    return encoded;
 }
 
 ResultOf<std::string> KV_SaveCodec::Decode(std::span<const uint8_t> bytes, std::string_view password) {

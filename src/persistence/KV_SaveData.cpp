@@ -57,7 +57,7 @@ void KV_SaveData::UnlockAllDragons() {
     for (auto& d : dragonPersistence) d.dragonShards = KV_DragonPersistence::kMaxShards;
 }
 
-void KV_SaveData::UpdateLastDate() { lastDate = KV_LocalDate::Format(WallClock::Now()); }
+void KV_SaveData::UpdateLastDate() { KV_LocalDate::Format(WallClock::Now(), lastDate); }
 
 void KV_SaveData::AddCrowns(int32_t crownsToAdd) {
     crowns = int32_t(std::clamp<int64_t>(int64_t(crowns) + crownsToAdd, std::numeric_limits<int32_t>::min(),

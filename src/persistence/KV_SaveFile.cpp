@@ -50,14 +50,6 @@ KV_SaveFile::Load KV_SaveFile::LoadRecord(KV_SaveData& into, const KV_SaveSerial
 
 Result KV_SaveFile::SaveRecord(const KV_SaveData& record) const { return WriteText(KV_SaveSerializer::ToText(record)); }
 
-Result KV_SaveFile::QueueRecord(const KV_SaveData& record) const {
-    ResultOf<std::vector<uint8_t>> encoded =
-        KV_SaveCodec::Encode(KV_SaveSerializer::ToText(record), settings_.password);
-    if (!encoded.ok()) return Result::Failure(encoded.error);
-    KV_SaveWriter::Get().Submit(Path(), std::move(encoded.value));
-    return {};
-}
-
 namespace {
 
 // "<file>.<tag>-<YYYYmmdd-HHMMSS>", with a number added when that name is taken.

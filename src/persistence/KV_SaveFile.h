@@ -38,9 +38,6 @@ public:
     /// the read succeeds).
     Load LoadRecord(KV_SaveData& into, const KV_SaveSerializer::ResetBase& resetBase = {}) const;
     Result SaveRecord(const KV_SaveData& record) const;
-    /// Encodes the record now and leaves the write to the save writer's thread (KV_SaveWriter),
-    /// which collects its failures; fails here only when the record cannot be encoded.
-    Result QueueRecord(const KV_SaveData& record) const;
 
     /// Renames an unreadable file to "<file>.unreadable-<YYYYmmdd-HHMMSS>" (a number is added if
     /// that name is taken). Returns the new path, or an empty path when the rename failed.

@@ -269,10 +269,15 @@ void ReadFramed(std::string_view text, KV_SaveData& record, std::vector<std::str
 std::string KV_SaveSerializer::ToText(const KV_SaveData& record) {
     std::string out;
     out.reserve(32 * 1024);
+    ToText(record, out);
+    return out;
+}
+
+void KV_SaveSerializer::ToText(const KV_SaveData& record, std::string& out) {
+    out.clear();
     out += "{\"SaveData\":{\"__type\":\"KV_SaveData\",\"value\":";
     Writer{out}.Object(record);
     out += "}}";
-    return out;
 }
 
 nlohmann::ordered_json KV_SaveSerializer::ToJson(const KV_SaveData& record) {

@@ -30,6 +30,8 @@ public:
 
     /// The whole keyed text of a record.
     static std::string ToText(const KV_SaveData& record);
+    /// The same into `out`, which is cleared first and keeps its room (a save on the frame).
+    static void ToText(const KV_SaveData& record, std::string& out);
     /// The record's fields alone (the "value" object).
     static nlohmann::ordered_json ToJson(const KV_SaveData& record);
 

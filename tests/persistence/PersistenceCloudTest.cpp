@@ -235,7 +235,7 @@ TEST(PersistenceCloud, FailedCloudSavesKeepTheLocalSave) {
     {
         PersistenceWorld w;
         w.StartUp(true);
-        w.pm->WriteSavedGame(SavedGame{KV_PersistenceManager::kSavedGameName, false}, {'x'});
+        w.pm->WriteSavedGame(SavedGame{KV_PersistenceManager::kSavedGameName, false}, std::vector<uint8_t>{'x'});
         w.Frames(5);
         EXPECT_TRUE(
             Contains(TakeLog(), "PERSISTENCE ►  The Saved Game is not open, trying to opening it again and save."));
@@ -311,6 +311,83 @@ TEST(PersistenceCloud, ABrokenCloudFolderNeverTouchesTheLocalSave) {
         const KV_SaveData local = w.ReadLocal();
         EXPECT_EQ(local.crowns, 4242) << c.name << ": the local save goes on";
         EXPECT_EQ(local.gamesPlayed, kLocal) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+int LinesWith(const std::vector<std::string>& log, const std::string& part) {
+    int n = 0;
+    for (const std::string& line : log) n += line.find(part) != std::string::npos;
+    return n;
+}
+
+// The record in the cloud copy (crowns -1 when there is none that reads).
+int32_t CloudCrowns(const PersistenceWorld& w) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(w.CloudFile(), ec)) return -1;
+    const std::vector<uint8_t> bytes = ReadBytes(w.CloudFile());
+    KV_SaveData r;
+    return KV_SaveSerializer::FromText(std::string(bytes.begin(), bytes.end()), r).ok() ? r.crowns : -1;
+}
+
+// Saves in a row, each asking for its cloud copy before the one before has reached the disk: the
+// cloud ends with the last record, and every save hears once how its copy went.
+TEST(PersistenceCloud, SavesInARowLeaveTheLastRecordInTheCloudAndEachIsToldOnce) {
+    struct Case {
+        const char* name;
+        bool broken;
+        const char* line;
+        int32_t cloudCrowns;
+    };
+    const Case cases[] = {
+        {"a working cloud", false, "Cloud Saved Game Data has been written successfully!", 703},
+        {"a folder in the cloud copy's place", true, "Writing saved game data failed with error: cannot replace", -1},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        w.StartUp(true);
+        if (c.broken) std::filesystem::create_directories(w.CloudFile() / "inside");
+        TakeLog();
+        for (int i = 1; i <= 3; ++i) {
+            w.pm->saveData.crowns = 700 + i;
+            w.pm->SaveGame();
+            w.rt.Frame(0.1);  // no time for the disk between the saves
+        }
+        w.Frames(6);
+        const auto log = TakeLog();
+        EXPECT_EQ(LinesWith(log, c.line), 3) << c.name;
+        EXPECT_EQ(LinesWith(log, "Writing saved game data failed"), c.broken ? 3 : 0) << c.name;
+        EXPECT_EQ(CloudCrowns(w), c.cloudCrowns) << c.name;
+        EXPECT_EQ(w.ReadLocal().crowns, 703) << c.name << ": the local save never waits for the cloud";
+    }
+}
+
+// The cloud copy is on its way to the disk when the game goes to the background or quits: both
+// wait for it, as they wait for the local file.
+TEST(PersistenceCloud, GoingToTheBackgroundAndQuittingWaitForTheCloudCopy) {
+    struct Case {
+        const char* name;
+        std::function<void(PersistenceWorld&)> leave;
+    };
+    const Case cases[] = {
+        {"to the background", [](PersistenceWorld& w) { w.pm->OnApplicationPause(true); }},
+        {"quitting",
+         [](PersistenceWorld& w) {
+             Object::Destroy(w.pm);
+             w.rt.Frame(0.1);
+         }},
+    };
+    for (const Case& c : cases) {
+        PersistenceWorld w;
+        w.StartUp(true);
+        w.pm->saveData.crowns = 808;
+        w.pm->SaveGame();
+        for (int i = 0; i < PersistenceWorld::kAnswerFrames; ++i) w.rt.Frame(0.1);  // the open's answer
+        c.leave(w);
+        EXPECT_EQ(CloudCrowns(w), 808) << c.name;
     }
 }
 

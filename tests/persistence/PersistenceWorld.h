@@ -64,9 +64,12 @@ public:
         KV_Database::Reset();
     }
 
-    /// Frames of 0.1 s; the (frozen) wall clock moves with them, as it does in a real session.
+    /// Frames of 0.1 s; the (frozen) wall clock moves with them, as it does in a real session. The
+    /// cloud's writes reach the disk before each frame (a disk faster than a frame), so that the
+    /// frame their answers are due in is the same on every run.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
+            cloud->Flush();
             WallClock::Advance(0.1);
             rt.Frame(0.1);
         }

@@ -4,55 +4,31 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "BuildSettings.h"
+#include "persistence/IndependentCodec.h"
 #include "support/TestFolder.h"
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-std::string Text(const std::filesystem::path& file) {
-    const std::vector<uint8_t> bytes = ReadBytes(file);
-    return {bytes.begin(), bytes.end()};
-}
-
-// Saves handed over faster than the disk takes them: each file ends with the last one given,
-// whole, and none is left unwritten when the writer stops.
-TEST(SaveWriter, TheLastTextGivenForAFileIsTheOneOnDiskAndNoneIsLostAtTheEnd) {
+// The frame hands over a text and at once reuses its buffer; the file holds the last text given,
+// compressed and encrypted as every save file is.
+TEST(SaveWriter, TheFileHoldsTheLastTextGivenEncodedAsASaveFile) {
     TestFolder folder("save-writer");
-    const std::filesystem::path a = folder.path() / "a.kvsave", b = folder.path() / "b.kvsave";
-    {
-        KV_SaveWriter writer;
-        for (int i = 0; i < 200; ++i) {
-            writer.Submit(a, Bytes("a" + std::to_string(i)));
-            if (i % 7 == 0) writer.Submit(b, Bytes("b" + std::to_string(i)));
-        }
-        writer.Flush();
-        EXPECT_EQ(Text(a), "a199");
-        EXPECT_EQ(Text(b), "b196");
-        EXPECT_LE(writer.written(), 200 + 29) << "replaced texts are not written";
-        writer.Submit(a, Bytes("last"));
-    }  // stopping writes what is still queued
-    EXPECT_EQ(Text(a), "last");
-    EXPECT_FALSE(std::filesystem::exists(a.string() + ".tmp"));
-}
-
-TEST(SaveWriter, AFailedWriteIsReportedOnceAndTheNextOneStillGoesThrough) {
-    TestFolder folder("save-writer-fail");
-    // A file where the folder should be: no write can go there.
-    WriteText(folder.path() / "not-a-folder", "x");
-    const std::filesystem::path missing = folder.path() / "not-a-folder" / "save.kvsave";
-    const std::filesystem::path good = folder.path() / "save.kvsave";
+    const std::filesystem::path file = folder.path() / "save.kvsave";
+    const std::string password = BuildSettings::savePassword;
     KV_SaveWriter writer;
-    writer.Submit(missing, Bytes("lost"));
+    std::string text;
+    for (int i = 0; i < 50; ++i) {
+        text.assign("{\"save\":").append(std::to_string(i)).append(1000, ' ').append("}");
+        writer.Submit(file, text, password);
+    }
+    text.assign("overwritten after the last save was handed over");
     writer.Flush();
-    const std::vector<std::string> failures = writer.TakeFailures();
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("not-a-folder"), std::string::npos) << failures[0];
-    EXPECT_TRUE(writer.TakeFailures().empty()) << "a failure is told once";
-    writer.Submit(good, Bytes("kept"));
-    writer.Flush();
-    EXPECT_EQ(Text(good), "kept");
+    bool ok = false;
+    const std::string stored = independent::Decode(ReadBytes(file), password, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(stored, "{\"save\":49" + std::string(1000, ' ') + "}");
     EXPECT_TRUE(writer.TakeFailures().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/AnswerQueue.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/time/Time.h"
 
@@ -20,4 +21,15 @@ void AnswerQueue::Pump() {
     for (Entry& e : pending_) (e.due <= pumps_ && e.dueTime <= now + 1e-9 ? due : later).push_back(std::move(e));
     pending_ = std::move(later);
     for (Entry& e : due) e.answer();
+    // By index: a poll may add or remove polls.
+    for (size_t i = 0; i < polls_.size(); ++i) polls_[i].second();
+}
+
+int AnswerQueue::AddPoll(std::function<void()> poll) {
+    polls_.emplace_back(++lastPoll_, std::move(poll));
+    return lastPoll_;
+}
+
+void AnswerQueue::RemovePoll(int id) {
+    std::erase_if(polls_, [id](const auto& p) { return p.first == id; });
 }

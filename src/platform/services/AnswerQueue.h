@@ -20,6 +20,14 @@ public:
     size_t Pending() const { return pending_.size(); }
     void Clear() { pending_.clear(); }
 
+    /// Calls `poll` at every pump, after the answers due then: a service that keeps its own
+    /// requests answers them from there, without posting (and allocating) one closure each.
+    /// Returns the id RemovePoll takes.
+    int AddPoll(std::function<void()> poll);
+    void RemovePoll(int id);
+    /// Pumps so far: the frame count the polled services measure their answers' delays in.
+    uint64_t pumps() const { return pumps_; }
+
 private:
     struct Entry {
         uint64_t due;
@@ -28,4 +36,6 @@ private:
     };
     std::vector<Entry> pending_;
     uint64_t pumps_ = 0;
+    std::vector<std::pair<int, std::function<void()>>> polls_;
+    int lastPoll_ = 0;
 };

@@ -64,12 +64,20 @@ Result AtomicFile::Write(const fs::path& file, std::string_view text) {
     return Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-Result AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
-    std::error_code ec;
-    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    fs::create_directories(folder, ec);
-    fs::path tmp = TempPath(file);
+AtomicFile::Target::Target(const fs::path& f)
+    : file(f), temp(TempPath(f)), folder(f.parent_path().empty() ? fs::path(".") : f.parent_path()) {}
+
+Result AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes) { return Write(Target(file), bytes); }
+
+Result AtomicFile::Write(const Target& target, std::span<const uint8_t> bytes) {
+    const fs::path& file = target.file;
+    const fs::path& tmp = target.temp;
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {  // the folder is missing: made on the first write (or again)
+        std::error_code ec;
+        fs::create_directories(target.folder, ec);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
     if (fd < 0) return Result::Failure(Errno("cannot create", tmp));
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
     std::string error = ok ? "" : Errno("cannot write", tmp);
@@ -87,7 +95,7 @@ Result AtomicFile::Write(const fs::path& file, std::span<const uint8_t> bytes) {
         return Result::Failure(error);
     }
     // The rename is durable only once the folder itself is on the disk.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

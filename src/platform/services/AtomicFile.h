@@ -20,9 +20,17 @@ public:
         std::vector<uint8_t> bytes;
     };
 
+    /// The paths a write of one file goes through, spelled out once, so that writing the same file
+    /// again and again allocates nothing.
+    struct Target {
+        explicit Target(const std::filesystem::path& file);
+        std::filesystem::path file, temp, folder;
+    };
+
     static ReadResult Read(const std::filesystem::path& file);
     /// On failure the old file is untouched.
     static Result Write(const std::filesystem::path& file, std::span<const uint8_t> bytes);
+    static Result Write(const Target& target, std::span<const uint8_t> bytes);
     static Result Write(const std::filesystem::path& file, std::string_view text);
     /// "<file>.tmp", where a write is staged.
     static std::filesystem::path TempPath(const std::filesystem::path& file);

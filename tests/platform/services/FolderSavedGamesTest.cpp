@@ -30,10 +30,11 @@ TEST_F(FolderSavedGamesTest, WrittenBytesReadBackAFewFramesLater) {
     ASSERT_TRUE(game.isOpen);
     EXPECT_TRUE(error.empty());
     bool written = false;
-    cloud.Write(game, {'s', 'a', 'v', 'e'}, [&](const SavedGame&, const Result& r) {
+    cloud.Write(game, std::vector<uint8_t>{'s', 'a', 'v', 'e'}, [&](const SavedGame&, const Result& r) {
         written = true;
         error = r.error;
     });
+    cloud.Flush();
     Pump(2);
     EXPECT_FALSE(written) << "answers take their frames";
     Pump(1);
@@ -71,13 +72,14 @@ TEST_F(FolderSavedGamesTest, EachStepCanBeMadeToFail) {
     EXPECT_EQ(error, "timeout");
 
     cloud.failWrite = "quota";
-    cloud.Write(game, {1}, [&](const SavedGame&, const Result& r) { error = r.error; });
+    cloud.Write(game, std::vector<uint8_t>{1}, [&](const SavedGame&, const Result& r) { error = r.error; });
     Pump(3);
     EXPECT_EQ(error, "quota");
     EXPECT_FALSE(std::filesystem::exists(cloud.FileOf("My_Saved_Game")));
 
     cloud.failWrite.clear();
-    cloud.Write(SavedGame{"My_Saved_Game", false}, {1}, [&](const SavedGame&, const Result& r) { error = r.error; });
+    cloud.Write(SavedGame{"My_Saved_Game", false}, std::vector<uint8_t>{1},
+                [&](const SavedGame&, const Result& r) { error = r.error; });
     Pump(3);
     EXPECT_EQ(error, "the saved game is not open");
     EXPECT_FALSE(Open("../escape").isOpen) << "names stay inside the folder";
