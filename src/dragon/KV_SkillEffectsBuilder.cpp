@@ -12,7 +12,7 @@ constexpr int kSkillOrder = 23;  // over the dragon and its fire
 constexpr int kCloudOrder = 18;  // under the dragon and its tail
 
 template <int W, int H>
-SDL_Texture* Art(SDL_Renderer* renderer, const char* path) {
+SDL_Texture* SkillArt(SDL_Renderer* renderer, const char* path) {
     return Sprites::Get(renderer, path, W, H);
 }
 
@@ -44,7 +44,7 @@ ParticleSystemDef XCharge() {
     def.startRotation = {0.0f, 360.0f};
     def.angularVelocity = {-720.0f, 720.0f};
     def.look = ParticleLook::Sprite;
-    def.spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/spark.svg"); };
+    def.spriteSource = [](SDL_Renderer* r) { return SkillArt<64, 64>(r, "misc/spark.svg"); };
     return def;
 }
 
@@ -65,7 +65,7 @@ ParticleSystemDef Hedgehog() {
                                   Color(1.0f, 1.0f, 1.0f, 0.0f));
     def.startRotation = {0.0f, 360.0f};
     def.look = ParticleLook::Sprite;
-    def.spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/spike.svg"); };
+    def.spriteSource = [](SDL_Renderer* r) { return SkillArt<64, 64>(r, "misc/spike.svg"); };
     return def;
 }
 
@@ -80,7 +80,7 @@ ParticleSystemDef ToxicCloud() {
     def.shapeRadius = 0.6f;
     def.sortingOrder = kCloudOrder;  // the dragon stays in sight inside its cloud
     def.look = ParticleLook::Sprite;
-    def.spriteSource = [](SDL_Renderer* r) { return Art<64, 64>(r, "misc/toxic_puff.svg"); };
+    def.spriteSource = [](SDL_Renderer* r) { return SkillArt<64, 64>(r, "misc/toxic_puff.svg"); };
     return def;
 }
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
+struct ReplayRun {
     int exitCode = -1;
     bool exited = false;  // false: killed by a signal (a crash)
     std::string out, err;
@@ -41,8 +41,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    ProgramRun Run(const std::string& args, const fs::path& input = "/dev/null") {
-        ProgramRun run;
+    ReplayRun Run(const std::string& args, const fs::path& input = "/dev/null") {
+        ReplayRun run;
         const fs::path err = dir_ / "stderr.txt";
         const std::string cmd =
             std::string(KORVALEN_BINARY) + " --headless " + args + " < " + input.string() + " 2>" + err.string();
@@ -74,8 +74,8 @@ TEST_F(ReplayProcess, AutoplayedRunsReplayToTheSameState) {
     // Without videos a death ends the run: the pilot goes title, daily bonus, home, run,
     // post-game and home within the frames.
     const fs::path data = dir_ / "data", recording = dir_ / "autoplay.jsonl";
-    ProgramRun recorded = Run("--fixed-step --autoplay --ads never-ready --seed 2 --frames 12000 --data-dir " +
-                              data.string() + " --record " + recording.string());
+    ReplayRun recorded = Run("--fixed-step --autoplay --ads never-ready --seed 2 --frames 12000 --data-dir " +
+                             data.string() + " --record " + recording.string());
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const std::string hash = HashIn(recorded.out);
     ASSERT_FALSE(hash.empty()) << recorded.out;
@@ -86,7 +86,7 @@ TEST_F(ReplayProcess, AutoplayedRunsReplayToTheSameState) {
          {"Boot → Title", "DailyBonus → Home", "Home → Gameplay", "Gameplay → Postgame", "Postgame → Home"})
         EXPECT_NE(log.find(change), std::string::npos) << change;
 
-    ProgramRun replayed = Run("--replay " + recording.string());
+    ReplayRun replayed = Run("--replay " + recording.string());
     EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
     EXPECT_NE(replayed.out.find("replayed 12000 frames, the same as recorded"), std::string::npos) << replayed.out;
     EXPECT_EQ(HashIn(replayed.out), hash);
@@ -97,7 +97,7 @@ TEST_F(ReplayProcess, FingerDrivenGameFromAnOldSaveReplaysTheSame) {
     const fs::path data = dir_ / "data", recording = dir_ / "fingers.jsonl";
     ASSERT_EQ(Run("--fixed-step --autoplay --frames 900 --data-dir " + data.string()).exitCode, 0);
     const fs::path script = fs::path(KORVALEN_TEST_FIXTURES) / "driver" / "replay_fingers.jsonl";
-    ProgramRun recorded =
+    ReplayRun recorded =
         Run("--fixed-step --drive --seed 11 --data-dir " + data.string() + " --record " + recording.string(), script);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
     const std::string hash = HashIn(recorded.err);  // stdout carries the driver's answers
@@ -112,7 +112,7 @@ TEST_F(ReplayProcess, FingerDrivenGameFromAnOldSaveReplaysTheSame) {
     EXPECT_TRUE(header["files"].contains("game-services.json"));
 
     // In a scratch folder, and again in a new folder of our own that is kept.
-    ProgramRun replayed = Run("--replay " + recording.string());
+    ReplayRun replayed = Run("--replay " + recording.string());
     EXPECT_EQ(replayed.exitCode, 0) << replayed.out << replayed.err;
     EXPECT_EQ(HashIn(replayed.out), hash) << replayed.out;
     const fs::path kept = dir_ / "kept";
@@ -122,7 +122,7 @@ TEST_F(ReplayProcess, FingerDrivenGameFromAnOldSaveReplaysTheSame) {
     EXPECT_TRUE(fs::exists(kept / "SaveData.kvsave"));
 
     // A folder with files in it is not written over.
-    ProgramRun refused = Run("--replay " + recording.string() + " --data-dir " + data.string());
+    ReplayRun refused = Run("--replay " + recording.string() + " --data-dir " + data.string());
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.err.find("is not empty"), std::string::npos) << refused.err;
 }
@@ -162,7 +162,7 @@ TEST_F(ReplayProcess, BrokenRecordingsAreRefusedWithTheirReason) {
     for (const Case& c : cases) {
         const fs::path file = dir_ / "broken.jsonl";
         std::ofstream(file, std::ios::binary) << c.text;
-        ProgramRun run = Run("--replay " + file.string() + c.args);
+        ReplayRun run = Run("--replay " + file.string() + c.args);
         EXPECT_TRUE(run.exited) << c.name << " crashed: " << run.err;
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.err;
         EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << c.name << "\n" << run.out << run.err;

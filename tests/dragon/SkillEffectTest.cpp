@@ -56,7 +56,7 @@ std::ostream& operator<<(std::ostream& os, const Outcome& o) {
               << "', value " << o.value << ", speed " << o.speed << "}";
 }
 
-struct Row {
+struct SkillRow {
     int id;
     AC condition;
     Trigger trigger;
@@ -80,7 +80,7 @@ protected:
     KV_SkillButton* button = nullptr;
     Text* announcement = nullptr;
 
-    void Prepare(const Row& row, int level) {
+    void Prepare(const SkillRow& row, int level) {
         skill.id = row.id;
         skill.activateCondition = row.condition;
         skill.minValuePrimary = skill.minValueSecondary = row.low;
@@ -146,7 +146,7 @@ protected:
         return c;
     }
 
-    Outcome Fire(const Row& row) {
+    Outcome Fire(const SkillRow& row) {
         PlaceDragon(near.towerCollider->transform.position() + kBeside);
         dragon->velocity = Vector3(3.0f, 0.0f, 0.0f);
         if (row.trigger != Trigger::RunStart) announcement->text.clear();
@@ -248,7 +248,7 @@ constexpr Outcome PowerUp(int id) { return {.powerUp = id}; }
 constexpr Outcome Breaks{.crowns = 1, .towers = 1, .royals = 1};
 constexpr Outcome Value(double v) { return {.value = v}; }
 
-const Row kRows[] = {
+const SkillRow kRows[] = {
     // flaps
     {SkillId::StaticSurge, AC::WhenFlapping, Trigger::Flap, Value(11), Value(-90), Before::Cooling},
     {SkillId::ToxicCloud, AC::WhenFlapping, Trigger::Flap, Value(11), Value(-90), Before::Cooling},
@@ -369,7 +369,7 @@ const Row kRows[] = {
 };
 
 TEST_F(SkillEffectTest, EachSkillActsWhereItListens) {
-    for (const Row& row : kRows) {
+    for (const SkillRow& row : kRows) {
         for (int level : {1, 10}) {
             Prepare(row, level);
             const Outcome want = level == 1 ? row.level1 : row.level10;
@@ -412,13 +412,13 @@ namespace {
 
 TEST_F(DragonTest, AreaEffectsReachFartherWithEveryRift) {
     using Effect = void (*)(KV_DragonController&);
-    struct Row {
+    struct SkillRow {
         const char* name;
         Effect effect;
         float reach;      // at rift level 0
         bool eatsRoyals;  // the toxic cloud eats royals and leaves towers
     };
-    const Row rows[] = {
+    const SkillRow rows[] = {
         {"heart nova", [](KV_DragonController& d) { d.HeartNova(); }, 7.5f, false},
         {"nova", [](KV_DragonController& d) { d.Nova(); }, 25.0f, false},
         {"thunder cloud", [](KV_DragonController& d) { d.ThunderCloudExplosion(); }, 25.0f, false},
@@ -429,7 +429,7 @@ TEST_F(DragonTest, AreaEffectsReachFartherWithEveryRift) {
         {"toxic cloud", [](KV_DragonController& d) { d.ToxicCloud(); }, 7.5f, true},
     };
     record.gravity = 0.0f;
-    for (const Row& row : rows) {
+    for (const SkillRow& row : rows) {
         for (int difficulty : {0, 2}) {
             SCOPED_TRACE(std::string(row.name) + " at rift level " + std::to_string(difficulty));
             Build(ControllerType::Tap);
@@ -461,19 +461,19 @@ namespace dragon_test {
 namespace {
 
 TEST_F(DragonTest, SpeedButtonsChangeTheDragonsSpeedOverTheirTime) {
-    struct Row {
+    struct SkillRow {
         int id;
         float pv, sv;
         float target, after;  // horizontal speed the tween heads for, and once the time is up
         bool unstoppable;     // towers break on contact meanwhile
     };
-    const Row rows[] = {
+    const SkillRow rows[] = {
         {SkillId::Tailwind, 50, 1, 3.5f, 3.5f, false},
         {SkillId::TimeWarp, 2, 1, 1.5f, 1.5f, false},
         {SkillId::BatteringDash, 100, 1, 4.0f, 0.0f, true},  // then it stops dead and stomps
     };
     record.gravity = 0.0f;
-    for (const Row& row : rows) {
+    for (const SkillRow& row : rows) {
         SCOPED_TRACE(row.id);
         skill.id = row.id;
         skill.isActive = true;

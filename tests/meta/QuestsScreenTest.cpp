@@ -15,7 +15,7 @@
 
 namespace {
 
-KV_PersistenceManager& Pm() { return *KV_PersistenceManager::instance; }
+KV_PersistenceManager& Persistence() { return *KV_PersistenceManager::instance; }
 
 void OpenQuests(FlowWorld& w) {
     w.Game().Quests(false);
@@ -44,7 +44,7 @@ TEST(QuestsScreen, TheThirdCollectionGivesTheQuestEggAndTheNextOpeningDrawsANewS
     FlowWorld w;
     w.StartToHome();
     for (KV_ActiveQuest& a : w.Save().activeQuests) {
-        a.progress = Pm().Objective(a);
+        a.progress = Persistence().Objective(a);
         a.completed = true;
     }
     OpenQuests(w);
@@ -86,7 +86,7 @@ TEST(QuestsScreen, ANewDayDrawsNewQuestsWhateverTheOldOnesHadReached) {
     FlowWorld w;
     w.StartToHome();
     KV_SaveData& save = w.Save();
-    save.activeQuests.front().progress = Pm().Objective(save.activeQuests.front());
+    save.activeQuests.front().progress = Persistence().Objective(save.activeQuests.front());
     save.activeQuests.front().completed = true;
     save.activeQuests.pop_back();  // one was collected already
     save.questEggCollected = true;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kPassword = BuildSettings::savePassword;
+const std::string kCodecPassword = BuildSettings::savePassword;
 
 std::string LongText() {
     std::string s;
@@ -20,9 +20,9 @@ std::string LongText() {
 TEST(SaveCodec, RoundTripsTextsOfEverySize) {
     for (const std::string& text : {std::string(), std::string("x"), std::string(15, 'a'), std::string(16, 'b'),
                                     std::string("{\"SaveData\":{}}"), LongText()}) {
-        std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kPassword).value;
+        std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kCodecPassword).value;
         EXPECT_EQ(bytes.size() % 16, 0u) << "vector plus whole cipher blocks";
-        ResultOf<std::string> decoded = KV_SaveCodec::Decode(bytes, kPassword);
+        ResultOf<std::string> decoded = KV_SaveCodec::Decode(bytes, kCodecPassword);
         EXPECT_TRUE(decoded.ok()) << decoded.error;
         EXPECT_EQ(decoded.value, text) << "length " << text.size();
     }
@@ -30,17 +30,18 @@ TEST(SaveCodec, RoundTripsTextsOfEverySize) {
 
 TEST(SaveCodec, OnlyATextThatCanBeReadBackIsEncoded) {
     std::string text(KV_SaveCodec::kMaxTextSize, ' ');
-    std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kPassword).value;
-    EXPECT_EQ(KV_SaveCodec::Decode(bytes, kPassword).value.size(), text.size()) << "the largest text goes both ways";
+    std::vector<uint8_t> bytes = KV_SaveCodec::Encode(text, kCodecPassword).value;
+    EXPECT_EQ(KV_SaveCodec::Decode(bytes, kCodecPassword).value.size(), text.size())
+        << "the largest text goes both ways";
     text += ' ';
-    ResultOf<std::vector<uint8_t>> tooLarge = KV_SaveCodec::Encode(text, kPassword);
+    ResultOf<std::vector<uint8_t>> tooLarge = KV_SaveCodec::Encode(text, kCodecPassword);
     EXPECT_FALSE(tooLarge.ok());
     EXPECT_NE(tooLarge.error.find("larger than 64 MiB"), std::string::npos) << tooLarge.error;
 }
 
 TEST(SaveCodec, EveryEncodingDrawsAFreshVector) {
-    auto a = KV_SaveCodec::Encode("same text", kPassword).value;
-    auto b = KV_SaveCodec::Encode("same text", kPassword).value;
+    auto a = KV_SaveCodec::Encode("same text", kCodecPassword).value;
+    auto b = KV_SaveCodec::Encode("same text", kCodecPassword).value;
     EXPECT_NE(std::vector<uint8_t>(a.begin(), a.begin() + 16), std::vector<uint8_t>(b.begin(), b.begin() + 16));
     EXPECT_NE(a, b);
 }
@@ -48,14 +49,14 @@ TEST(SaveCodec, EveryEncodingDrawsAFreshVector) {
 TEST(SaveCodec, BytesFollowTheFileLayoutOnBothSides) {
     const std::string text = LongText();
     bool ok = false;
-    EXPECT_EQ(independent::Decode(KV_SaveCodec::Encode(text, kPassword).value, kPassword, ok), text);
+    EXPECT_EQ(independent::Decode(KV_SaveCodec::Encode(text, kCodecPassword).value, kCodecPassword, ok), text);
     EXPECT_TRUE(ok) << "IV, AES-128-CBC with PBKDF2-HMAC-SHA1 (IV as salt, 100 rounds), gzip inside";
-    EXPECT_EQ(KV_SaveCodec::Decode(independent::Encode(text, kPassword), kPassword).value, text)
+    EXPECT_EQ(KV_SaveCodec::Decode(independent::Encode(text, kCodecPassword), kCodecPassword).value, text)
         << "a file framed the same way by other code reads back";
 }
 
 TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
-    std::vector<uint8_t> good = KV_SaveCodec::Encode(LongText(), kPassword).value;
+    std::vector<uint8_t> good = KV_SaveCodec::Encode(LongText(), kCodecPassword).value;
     auto tampered = good;
     tampered.back() ^= 0x5a;
     auto flippedInside = good;
@@ -63,7 +64,7 @@ TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
     auto truncatedBlock = std::vector<uint8_t>(good.begin(), good.end() - 16);
     auto truncatedOdd = std::vector<uint8_t>(good.begin(), good.end() - 5);
     const std::string json = "{\"SaveData\":{}}";
-    auto notGzip = independent::Encrypt(std::vector<uint8_t>(json.begin(), json.end()), kPassword);
+    auto notGzip = independent::Encrypt(std::vector<uint8_t>(json.begin(), json.end()), kCodecPassword);
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -71,17 +72,17 @@ TEST(SaveCodec, BrokenBytesNameTheLayerThatFailed) {
         std::vector<std::string> acceptable;  // the error names one of these
     };
     const std::vector<Case> cases = {
-        {"empty file", {}, kPassword, {"empty"}},
+        {"empty file", {}, kCodecPassword, {"empty"}},
         {"shorter than a vector and a block",
          std::vector<uint8_t>(good.begin(), good.begin() + 20),
-         kPassword,
+         kCodecPassword,
          {"too short"}},
-        {"cut inside a block", truncatedOdd, kPassword, {"16-byte blocks"}},
-        {"last block missing", truncatedBlock, kPassword, {"padding", "gzip", "truncated"}},
-        {"last byte changed", tampered, kPassword, {"padding", "gzip"}},
-        {"a byte in the middle changed", flippedInside, kPassword, {"gzip", "padding"}},
+        {"cut inside a block", truncatedOdd, kCodecPassword, {"16-byte blocks"}},
+        {"last block missing", truncatedBlock, kCodecPassword, {"padding", "gzip", "truncated"}},
+        {"last byte changed", tampered, kCodecPassword, {"padding", "gzip"}},
+        {"a byte in the middle changed", flippedInside, kCodecPassword, {"gzip", "padding"}},
         {"wrong password", good, "0123456789abcdef", {"padding", "gzip"}},
-        {"encrypted text that is not gzip", notGzip, kPassword, {"not a gzip stream"}},
+        {"encrypted text that is not gzip", notGzip, kCodecPassword, {"not a gzip stream"}},
     };
     for (const Case& c : cases) {
         ResultOf<std::string> decoded = KV_SaveCodec::Decode(c.bytes, c.password);

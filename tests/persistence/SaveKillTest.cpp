@@ -29,15 +29,15 @@ constexpr int kShortKillsPerLane = 6;
 // Saves sent per exchange with the game, so one batch is always being worked through.
 constexpr int kSavesPerBatch = 8;
 
-struct Copy {
+struct SavedCopy {
     bool exists = false;
     bool readable = false;
     int64_t crowns = 0;
     std::string problem;
 };
 
-Copy ReadLocal(const fs::path& file) {
-    Copy c;
+SavedCopy ReadLocal(const fs::path& file) {
+    SavedCopy c;
     std::error_code ec;
     c.exists = fs::exists(file, ec);
     if (!c.exists) return c;
@@ -51,8 +51,8 @@ Copy ReadLocal(const fs::path& file) {
     return c;
 }
 
-Copy ReadCloud(const fs::path& file) {
-    Copy c;
+SavedCopy ReadCloud(const fs::path& file) {
+    SavedCopy c;
     std::error_code ec;
     c.exists = fs::exists(file, ec);
     if (!c.exists) return c;
@@ -149,7 +149,7 @@ TEST_P(SaveKill, AKilledGameAlwaysLeavesAWholeSaveThatTheNextStartLoads) {
         if (loaded && *loaded != survived)
             fail("the start loaded " + std::to_string(*loaded) + " crowns, the files held " + std::to_string(survived));
 
-        const Copy l = ReadLocal(local), c = ReadCloud(cloud);
+        const SavedCopy l = ReadLocal(local), c = ReadCloud(cloud);
         if (saved && !l.exists) fail("the save file is gone");
         if (l.exists && !l.readable) fail("the save file is torn: " + l.problem);
         if (c.exists && !c.readable) fail("the cloud copy is torn: " + c.problem);

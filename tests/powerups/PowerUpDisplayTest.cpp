@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Row {
+struct DisplayRow {
     int skill;
     float chance;  // the skill's primary value
     int shown;     // the power-up id the slot takes
@@ -33,13 +33,13 @@ TEST(KV_PowerUpDisplay, ASkillForcesItsPowerUpWhenItsChanceHoldsElseTheWeightsCh
         records[i].primaryColor = Color(0.1f * float(i), 0.5f, 0.2f, 1.0f);
         records[i].secondaryColor = Color(0.9f, 0.1f * float(i), 0.3f, 1.0f);
     }
-    const Row rows[] = {
+    const DisplayRow rows[] = {
         {65, 100.0f, KV_PowerUp::CosmicStars}, {12, 100.0f, KV_PowerUp::DragonChilli},
         {41, 100.0f, KV_PowerUp::DragonHeart}, {65, -1.0f, KV_PowerUp::LuckyCharm},
         {7, 100.0f, KV_PowerUp::LuckyCharm},  // a skill that forces nothing
     };
     Logger::SetConsole(false);
-    for (const Row& row : rows) {
+    for (const DisplayRow& row : rows) {
         Runtime rt;
         Random::InitState(3);
         KV_Skill skill;

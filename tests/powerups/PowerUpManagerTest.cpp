@@ -16,7 +16,7 @@ namespace {
 const KV_PowerUp& Record(int id) { return *KV_Database::Get().FindPowerUp(id); }
 float L(int id, float a, float b) { return Record(id).ScaleByPower(a, b); }
 
-struct Row {
+struct ManagerRow {
     int id;
     std::function<void(const Look& during, const Look& before, PowerUpRun& t)> check;
 };
@@ -25,7 +25,7 @@ TEST_F(PowerUpRun, EachPowerUpShowsItsEffectAndGivesEverythingBack) {
     StartRun();
     const Look before = Now();
     ASSERT_FALSE(before.music.empty()) << "the world's music plays";
-    const Row rows[] = {
+    const ManagerRow rows[] = {
         {KV_PowerUp::GiantMushroom,
          [](const Look& d, const Look& b, PowerUpRun&) {
              EXPECT_FLOAT_EQ(d.scale, 0.6f * L(2, 1, 2));
@@ -84,7 +84,7 @@ TEST_F(PowerUpRun, EachPowerUpShowsItsEffectAndGivesEverythingBack) {
              EXPECT_EQ(d.trailOrder, b.trailOrder + 2);
          }},
     };
-    for (const Row& row : rows) {
+    for (const ManagerRow& row : rows) {
         SCOPED_TRACE(Record(row.id).name);
         manager->SetPowerUp(row.id, 0.0f);
         HoldSeconds(2.5f);  // the effects and the music have settled

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTag = "<b><color=yellow>LOCALIZATION ► </color></b>";
+constexpr std::string_view kLocalizationTag = "<b><color=yellow>LOCALIZATION ► </color></b>";
 
 bool IsWordChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -76,8 +76,8 @@ Localization::LoadResult Localization::LoadFolder(const fs::path& folder) {
 
 bool Localization::SetLanguage(std::string_view language) {
     if (!tables_.contains(language)) {
-        Log(std::string(kTag) + "Language \"" + std::string(language) + "\" is not loaded; staying with \"" + current_ +
-                "\"",
+        Log(std::string(kLocalizationTag) + "Language \"" + std::string(language) +
+                "\" is not loaded; staying with \"" + current_ + "\"",
             LogLevel::Warning);
         return false;
     }
@@ -103,7 +103,7 @@ std::string Localization::Get(std::string_view key) const {
     if (table != tables_.end())
         if (auto it = table->second.find(key); it != table->second.end()) return ApplyParameters(it->second);
     if (reportedMissing_.insert(std::string(key)).second)
-        Log(std::string(kTag) + "Missing localization key: " + std::string(key), LogLevel::Warning);
+        Log(std::string(kLocalizationTag) + "Missing localization key: " + std::string(key), LogLevel::Warning);
     return std::string(key);
 }
 
