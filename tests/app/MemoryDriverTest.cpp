@@ -38,7 +38,7 @@ TEST(MemoryDriver, TellsTheProcessFiguresAndTheLargestTextures) {
     const auto shot =
         std::filesystem::temp_directory_path() / ("korvalen-memory-" + std::to_string(::getpid()) + ".png");
     const auto a = DriveLines({
-        R"({"cmd":"step","frames":30})",
+        R"({"cmd":"step","frames":300})",                             // the title screen
         R"({"cmd":"screenshot","file":")" + shot.string() + R"("})",  // a headless game draws only for these
         R"({"cmd":"memory","top":3})",
         R"({"cmd":"memory","trim":true,"top":0})",
