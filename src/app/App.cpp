@@ -11,9 +11,12 @@
 #include <SDL.h>
 
 #include "BuildSettings.h"
+#include "app/AllocatorSettings.h"
 #include "app/DataFolderSnapshot.h"
 #include "app/FrameStats.h"
 #include "app/Gallery.h"
+#include "app/MemoryDriverCommands.h"
+#include "app/ProcessMemory.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReplayState.h"
@@ -38,6 +41,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprites.h"
 #include "platform/services/PlatformServices.h"
 #include "platform/time/Random.h"
 #include "platform/time/Time.h"
@@ -56,6 +60,7 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 int App::Run() {
+    AllocatorSettings::Apply();
     if (!options_.record.empty() && !options_.replay.empty()) {
         std::cerr << "korvalen: --record and --replay do not go together\n";
         return 2;
@@ -228,6 +233,7 @@ int App::RunGame() {
     }
     LogDisplay();
     SceneRegistry::RegisterAll(runtime);
+    runtime.sceneLoaded.Subscribe([this](Scene&) { trimHeap_ = true; });
     if (!options_.scene.empty()) {
         if (!runtime.HasSceneBuilder(options_.scene)) {
             std::cerr << "korvalen: no scene is called " << options_.scene << "\n";
@@ -327,6 +333,10 @@ double App::Frame() {
         recorder_->BeforeFrame(real);
     }
     Runtime::Current().Frame(real);
+    if (trimHeap_) {
+        trimHeap_ = false;
+        AllocatorSettings::Trim();
+    }
     if (recorder_) recorder_->AfterFrame();
     if (state_) state_->AfterFrame();
     return real;
@@ -390,9 +400,10 @@ int App::RunWindowOrHeadless() {
         if (options_.stats) {
             const double work = double(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
             if (auto line = stats.Add(interval, work, renderer.lastDrawSeconds())) {
-                char scale[40];
-                std::snprintf(scale, sizeof scale, ", draw scale %.2f", double(renderer.drawScale()));
-                Log(*line + scale);
+                char scale[80];
+                std::snprintf(scale, sizeof scale, ", draw scale %.2f, art %.0f MB, ", double(renderer.drawScale()),
+                              double(Sprites::cachedBytes()) / (1024.0 * 1024.0));
+                Log(*line + scale + ProcessMemory::Now().Line());
             }
         }
         renderer.LimitFrameRate();
@@ -439,6 +450,7 @@ void App::RegisterCommands(Driver& driver) {
     RegisterPresentationDriverCommands(driver);
     RegisterMetaDriverCommands(driver);
     RegisterStoreDriverCommands(driver);
+    RegisterMemoryDriverCommands(driver);
     auto step = [this](int frames) {
         for (int i = 0; i < frames && !quit_; ++i) {
             if (!PumpEvents()) quit_ = true;

@@ -35,7 +35,7 @@ struct AppOptions {
     std::filesystem::path replay;
     /// A recording cut short is played as far as it goes (else it is refused).
     bool replayPartial = false;
-    bool stats = false;  // log the frame rate, frame time and draw time every two seconds
+    bool stats = false;  // log the frame rate, frame time, draw time and memory every two seconds
 };
 
 class Driver;
@@ -80,4 +80,7 @@ private:
     std::filesystem::path scratchFolder_;  // a replay's own data folder, removed at the end
     bool quit_ = false;
     uint64_t lastTicks_ = 0;
+    /// A scene was built this frame: the blocks the scene before it freed go back to the system
+    /// once the frame is over.
+    bool trimHeap_ = false;
 };

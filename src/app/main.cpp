@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--drive", o.drive, "read one JSON command per line on stdin, answer on stdout");
     cli.add_flag("--autoplay", o.autoplay, "a built-in pilot flies the dragon");
     cli.add_option("--frames", o.frames, "stop after N frames");
-    cli.add_flag("--stats", o.stats, "log the frame rate, frame time and draw time every two seconds");
+    cli.add_flag("--stats", o.stats, "log the frame rate, frame time, draw time and memory every two seconds");
     auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--data-dir", dataDir, "folder for saves, preferences and logs");
     cli.add_option("--screenshot", screenshot, "write the last frame as PNG");

@@ -4,6 +4,7 @@
 
 #include "persistence/KV_SaveCodec.h"
 #include "persistence/PersistenceWorld.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -317,12 +318,6 @@ TEST(PersistenceCloud, ABrokenCloudFolderNeverTouchesTheLocalSave) {
 }  // namespace
 
 namespace {
-
-int LinesWith(const std::vector<std::string>& log, const std::string& part) {
-    int n = 0;
-    for (const std::string& line : log) n += line.find(part) != std::string::npos;
-    return n;
-}
 
 // The record in the cloud copy (crowns -1 when there is none that reads).
 int32_t CloudCrowns(const PersistenceWorld& w) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "persistence/PersistenceWorld.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -153,12 +154,6 @@ const Kind kKinds[] = {
     {"FileSizeLimit", [] { return std::make_unique<FileSizeLimit>(); }},
     {"ReadOnlyFolder", [] { return std::make_unique<ReadOnlyFolder>(); }},
 };
-
-int LinesWith(const std::vector<std::string>& log, const std::string& part) {
-    int n = 0;
-    for (const std::string& line : log) n += line.find(part) != std::string::npos ? 1 : 0;
-    return n;
-}
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 

@@ -60,12 +60,15 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
 /// The log lines since the last call.
 inline std::vector<std::string> TakeLog() { return Logger::TakeRecent(); }
 
-/// How many of the lines logged since the last look contain `part` (the lines are taken).
-inline int CountLogged(const std::string& part) {
+/// How many of `lines` contain `part`.
+inline int LinesWith(const std::vector<std::string>& lines, const std::string& part) {
     int n = 0;
-    for (const auto& line : Logger::TakeRecent()) n += line.find(part) != std::string::npos ? 1 : 0;
+    for (const auto& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
     return n;
 }
+
+/// How many of the lines logged since the last look contain `part` (the lines are taken).
+inline int CountLogged(const std::string& part) { return LinesWith(Logger::TakeRecent(), part); }
 
 /// True when one of `lines` contains `part`.
 inline bool Contains(const std::vector<std::string>& lines, const std::string& part) {

@@ -6,8 +6,9 @@
 CachedLayer::~CachedLayer() { Drop(); }
 
 void CachedLayer::Drop() {
-    // A renderer that went took its textures with it; the sprite cache's generation says so.
-    if (texture_ && Sprites::generation() == generation_) SDL_DestroyTexture(texture_);
+    // A renderer that went took its textures with it; the sprite cache says when one goes. Art
+    // let go by the cache is no reason: the layer holds its own copy of the picture.
+    if (texture_ && Sprites::renderersForgotten() == generation_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     owner_ = nullptr;
     drawn_ = false;
@@ -21,7 +22,7 @@ uint64_t CachedLayer::Hash(uint64_t hash, const void* bytes, size_t size) {
 
 bool CachedLayer::Begin(SDL_Renderer* renderer, int w, int h, uint64_t key, float scale) {
     if (!renderer || w <= 0 || h <= 0) return false;
-    if (renderer != owner_ || Sprites::generation() != generation_) Drop();
+    if (renderer != owner_ || Sprites::renderersForgotten() != generation_) Drop();
     int tw = 0, th = 0;
     if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &tw, &th);
     if (texture_ && (tw != w || th != h)) Drop();
@@ -32,7 +33,7 @@ bool CachedLayer::Begin(SDL_Renderer* renderer, int w, int h, uint64_t key, floa
             return false;
         }
         owner_ = renderer;
-        generation_ = Sprites::generation();
+        generation_ = Sprites::renderersForgotten();
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }

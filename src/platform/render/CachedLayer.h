@@ -36,7 +36,7 @@ private:
 
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* owner_ = nullptr;
-    uint32_t generation_ = 0;  // of the sprite cache, which changes when a renderer goes
+    uint32_t generation_ = 0;  // the sprite cache's count of renderers forgotten
     uint64_t key_ = 0;
     bool drawn_ = false;
     int draws_ = 0;

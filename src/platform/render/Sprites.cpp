@@ -23,16 +23,24 @@
 
 namespace {
 
+/// What the cache knows of a texture it made from art.
+struct Made {
+    SDL_Rect opaque;                // the part with something in it
+    size_t bytes;                   // its pixels' memory
+    std::vector<SpriteBand> bands;  // of the large ones (none for the others)
+};
+
 struct Cache {
     std::unordered_map<std::string, SDL_Texture*> textures;
-    std::unordered_map<SDL_Texture*, SDL_Rect> opaque;                // of each texture made from art
-    std::unordered_map<SDL_Texture*, std::vector<SpriteBand>> bands;  // of the large ones
+    std::unordered_map<SDL_Texture*, Made> made;
+    size_t bytes = 0;  // of every texture made from art
     std::map<SDL_Renderer*, SDL_Texture*> placeholders;
     std::map<std::string, std::string> registered;
     std::map<std::string, std::string> fileTexts;
     std::map<std::string, Vector2> artSizes;
     std::set<std::string> broken;  // logged once, drawn as the placeholder from then on
     uint32_t generation = 1;
+    uint32_t renderersForgotten = 0;
     int rasterCount = 0;
     int clock = 0, clockFrame = -1, lastSweep = 0;  // the clock counts frames that looked art up
 };
@@ -157,17 +165,21 @@ void Mark(SDL_Texture* texture) { SDL_SetTextureUserData(texture, reinterpret_ca
 int LastUse(SDL_Texture* texture) { return int(reinterpret_cast<intptr_t>(SDL_GetTextureUserData(texture))) - 1; }
 
 void ForgetTexture(Cache& c, SDL_Texture* texture) {
-    c.opaque.erase(texture);
-    c.bands.erase(texture);
+    if (auto it = c.made.find(texture); it != c.made.end()) {
+        c.bytes -= it->second.bytes;
+        c.made.erase(it);
+    }
     SDL_DestroyTexture(texture);
 }
 
 /// Lets go of the textures not drawn for Sprites::kKeepFrames frames (art of screens left behind,
-/// sizes a scale animation passed through); their holders fetch again on the new generation.
+/// sizes a scale animation passed through); their holders fetch again on the new generation. The
+/// look is taken often, so a texture goes soon after its time rather than up to twice its time
+/// later, while the screen after it fills the cache.
 void Sweep() {
     Cache& c = TheCache();
     const int now = Clock();
-    if (now - c.lastSweep <= Sprites::kKeepFrames) return;
+    if (now - c.lastSweep < Sprites::kSweepFrames) return;
     c.lastSweep = now;
     bool dropped = false;
     for (auto it = c.textures.begin(); it != c.textures.end();) {
@@ -346,6 +358,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const SDL_Rect opaque = OpaqueBounds(surface);
     std::vector<SpriteBand> bands = SpriteBands::Of(surface, opaque);
+    const size_t bytes = size_t(surface->w) * size_t(surface->h) * 4;
     SDL_FreeSurface(surface);
     if (!texture) {
         Log(std::string(kTag) + "Cannot make a texture for " + path + ": " + SDL_GetError(), LogLevel::Error);
@@ -354,8 +367,8 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Mark(texture);
-    c.opaque[texture] = opaque;
-    if (!bands.empty()) c.bands[texture] = std::move(bands);
+    c.made[texture] = {opaque, bytes, std::move(bands)};
+    c.bytes += bytes;
     c.textures.emplace(key, texture);
     return texture;
 }
@@ -401,6 +414,7 @@ void Sprites::ForgetRenderer(SDL_Renderer* renderer) {
         c.placeholders.erase(it);
     }
     ++c.generation;
+    ++c.renderersForgotten;
 }
 
 void Sprites::Clear() {
@@ -409,9 +423,11 @@ void Sprites::Clear() {
     for (auto& [key, texture] : c.textures) SDL_DestroyTexture(texture);
     for (auto& [renderer, texture] : c.placeholders) SDL_DestroyTexture(texture);
     uint32_t next = c.generation + 1;
+    const uint32_t forgotten = c.renderersForgotten;
     const int clock = c.clock, clockFrame = c.clockFrame;
     c = Cache{};
     c.generation = next;
+    c.renderersForgotten = forgotten;
     c.clock = c.lastSweep = clock;
     c.clockFrame = clockFrame;
 }
@@ -422,7 +438,7 @@ void Sprites::MarkUsed(SDL_Texture* texture) {
 
 SDL_Rect Sprites::OpaqueRect(SDL_Texture* texture) {
     const Cache& c = TheCache();
-    if (auto it = c.opaque.find(texture); it != c.opaque.end()) return it->second;
+    if (auto it = c.made.find(texture); it != c.made.end()) return it->second.opaque;
     int w = 0, h = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     return {0, 0, w, h};
@@ -431,10 +447,31 @@ SDL_Rect Sprites::OpaqueRect(SDL_Texture* texture) {
 const std::vector<SpriteBand>& Sprites::Bands(SDL_Texture* texture) {
     static const std::vector<SpriteBand> kNone;
     const Cache& c = TheCache();
-    auto it = c.bands.find(texture);
-    return it != c.bands.end() ? it->second : kNone;
+    auto it = c.made.find(texture);
+    return it != c.made.end() ? it->second.bands : kNone;
 }
 
 uint32_t Sprites::generation() { return TheCache().generation; }
+uint32_t Sprites::renderersForgotten() { return TheCache().renderersForgotten; }
 int Sprites::rasterCount() { return TheCache().rasterCount; }
 size_t Sprites::cachedCount() { return TheCache().textures.size(); }
+size_t Sprites::cachedBytes() { return TheCache().bytes; }
+
+std::vector<Sprites::Cached> Sprites::CachedTextures() {
+    const Cache& c = TheCache();
+    std::vector<Cached> list;
+    list.reserve(c.textures.size());
+    const int now = c.clock;
+    for (const auto& [key, texture] : c.textures) {
+        Cached entry;
+        // The key's renderer prefix says nothing to a reader.
+        entry.key = key.substr(std::min(key.size(), key.find('|') + 1));
+        SDL_QueryTexture(texture, nullptr, nullptr, &entry.w, &entry.h);
+        if (auto it = c.made.find(texture); it != c.made.end()) entry.bytes = it->second.bytes;
+        entry.idleFrames = std::max(0, now - LastUse(texture));
+        list.push_back(std::move(entry));
+    }
+    std::sort(list.begin(), list.end(),
+              [](const Cached& a, const Cached& b) { return a.bytes != b.bytes ? a.bytes > b.bytes : a.key < b.key; });
+    return list;
+}

@@ -73,6 +73,8 @@ public:
     static void Clear();
     /// A texture not drawn for this many frames is let go (it is rasterised again when asked for).
     static constexpr int kKeepFrames = 600;
+    /// Frames between two looks for textures to let go.
+    static constexpr int kSweepFrames = 30;
     /// Tells the cache that a texture kept by its holder (fetched once, drawn every frame) is in use.
     static void MarkUsed(SDL_Texture* texture);
     /// The part of a texture of the cache that is not fully transparent (with a pixel of margin),
@@ -84,7 +86,22 @@ public:
     static const std::vector<SpriteBand>& Bands(SDL_Texture* texture);
     /// Changes whenever textures are dropped; holders of a texture fetch it again when it changes.
     static uint32_t generation();
+    /// Changes only when a renderer is forgotten (it is about to go with every texture it made):
+    /// holders of textures of their own, made on a renderer, let them go with it.
+    static uint32_t renderersForgotten();
     /// Rasterisations done so far (each is a cache miss).
     static int rasterCount();
     static size_t cachedCount();
+    /// The pixel memory of every texture the cache holds.
+    static size_t cachedBytes();
+
+    /// One texture of the cache, as a memory listing shows it.
+    struct Cached {
+        std::string key;  ///< the art's path, size bucket and colour replacements
+        int w = 0, h = 0;
+        size_t bytes = 0;
+        int idleFrames = 0;  ///< frames of the cache's clock since it was last drawn
+    };
+    /// The textures the cache holds, the largest first.
+    static std::vector<Cached> CachedTextures();
 };

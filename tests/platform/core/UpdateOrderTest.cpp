@@ -12,17 +12,17 @@
 // frame, and every frame calls them in the order they were made.
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> frameCalls;
 
 /// Records "name" for its Update and "name'" for its LateUpdate, and runs `onUpdate` (once).
 class Actor : public Component {
 public:
     explicit Actor(std::string n) : n_(std::move(n)) {}
     void Update() override {
-        calls.push_back(n_);
+        frameCalls.push_back(n_);
         if (auto act = std::exchange(onUpdate, nullptr)) act();
     }
-    void LateUpdate() override { calls.push_back(n_ + "'"); }
+    void LateUpdate() override { frameCalls.push_back(n_ + "'"); }
     std::function<void()> onUpdate;
 
 private:
@@ -83,12 +83,12 @@ TEST(UpdateOrder, SwitchingComponentsOnAndOffMidFrame) {
             s.actors[i] = &s.objects[i]->AddComponent<Actor>(names[i]);
         }
         c.arrange(s);
-        calls.clear();
+        frameCalls.clear();
         rt.Frame(1.0 / 60.0);
-        EXPECT_EQ(calls, c.frame) << c.name;
-        calls.clear();
+        EXPECT_EQ(frameCalls, c.frame) << c.name;
+        frameCalls.clear();
         rt.Frame(1.0 / 60.0);
-        EXPECT_EQ(calls, c.next) << c.name << ", the frame after";
+        EXPECT_EQ(frameCalls, c.next) << c.name << ", the frame after";
     }
 }
 

@@ -59,7 +59,9 @@ TEST(SpriteBands, CoverWhatIsDrawnAndMarkOnlyOpaquePixelsSolid) {
         }
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
-                if (p.at(x, y) >> 24) ASSERT_GE(coveredBy[size_t(y * c.w + x)], 1) << c.name << " " << x << "," << y;
+                if (p.at(x, y) >> 24) {
+                    ASSERT_GE(coveredBy[size_t(y * c.w + x)], 1) << c.name << " " << x << "," << y;
+                }
                 ASSERT_LE(coveredBy[size_t(y * c.w + x)], 1) << c.name << ": bands overlap at " << x << "," << y;
             }
         EXPECT_EQ(area < long(c.w) * c.h, c.expectCut) << c.name;

@@ -71,6 +71,32 @@ TEST_F(SpritesTest, ArtNotDrawnForAWhileIsLetGoAndArtKeptByItsHolderStays) {
     EXPECT_EQ(Sprites::rasterCount(), rasters + 1) << "asked for again, it is rasterised again";
 }
 
+TEST_F(SpritesTest, ArtLeftBehindGoesSoonAfterItsTime) {
+    Sprites::Get(renderer, "test/square.svg", 200, 100);  // a screen left behind
+    int goneAt = -1;
+    // The screen shown now draws its own art every frame.
+    for (int frame = 1; frame <= 2 * Sprites::kKeepFrames && goneAt < 0; ++frame) {
+        Time::BeginFrame(1.0 / 60.0);
+        Sprites::Get(renderer, "test/square.svg", 64, 32);
+        if (Sprites::cachedCount() == 1) goneAt = frame;
+    }
+    EXPECT_GT(goneAt, Sprites::kKeepFrames);
+    EXPECT_LE(goneAt, Sprites::kKeepFrames + Sprites::kSweepFrames + 1);
+}
+
+TEST_F(SpritesTest, TheCacheTellsWhatItsTexturesHold) {
+    Sprites::Get(renderer, "test/square.svg", 64, 32);
+    Sprites::Get(renderer, "test/square.svg", 200, 100);
+    EXPECT_EQ(Sprites::cachedBytes(), size_t(64 * 32 + 200 * 100) * 4);
+    const std::vector<Sprites::Cached> listed = Sprites::CachedTextures();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].w, 200) << "the largest first";
+    EXPECT_EQ(listed[0].bytes, size_t(200 * 100 * 4));
+    EXPECT_EQ(listed[0].key.rfind("test/square.svg|", 0), 0u) << listed[0].key;
+    Sprites::ForgetRenderer(renderer);
+    EXPECT_EQ(Sprites::cachedBytes(), 0u);
+}
+
 TEST_F(SpritesTest, TextureIsMadeAtTheFirstSizeAskedForWithTheArtsAspect) {
     struct Case {
         int w, h;    // asked for
