@@ -25,14 +25,17 @@
 
 namespace {
 
-constexpr float kFoldSeconds = 0.35f;
+constexpr float kRewardFoldSeconds = 0.35f;
 const std::string kPulseTag = "ProgressionPulse";
 
 /// Folds `t` flat in its height and opens it again; `opening` runs as it starts to open.
 void FoldAndOpen(Transform& t, std::function<void()> opening) {
     TweenManager::Get().Kill(t, true);
-    TransformTween::ScaleY(t, 0.0f, kFoldSeconds).SetEase(Ease::InBack);
-    Tween open = TransformTween::ScaleY(t, 1.0f, kFoldSeconds).SetEase(Ease::OutBack).SetDelay(kFoldSeconds).From(0.0f);
+    TransformTween::ScaleY(t, 0.0f, kRewardFoldSeconds).SetEase(Ease::InBack);
+    Tween open = TransformTween::ScaleY(t, 1.0f, kRewardFoldSeconds)
+                     .SetEase(Ease::OutBack)
+                     .SetDelay(kRewardFoldSeconds)
+                     .From(0.0f);
     if (opening) open.OnStart(std::move(opening));
 }
 

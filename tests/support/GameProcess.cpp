@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TestFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -26,13 +28,6 @@ bool WriteAll(int fd, const std::string& text) {
         left -= size_t(n);
     }
     return true;
-}
-
-std::string ReadFileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -179,7 +174,7 @@ GameProcess::Exit GameProcess::Wait() {
         e.exited = WIFEXITED(status);
         e.code = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
     }
-    e.stderrText = ReadFileText(options_.stderrFile);
+    e.stderrText = ReadText(options_.stderrFile);
     exit_ = e;
     return e;
 }

@@ -50,11 +50,11 @@ Cache& TheCache() {
     return cache;
 }
 
-const char* const kTag = "<b><color=orange>SPRITES ► </color></b>";
+const char* const kSpritesTag = "<b><color=orange>SPRITES ► </color></b>";
 
 void ReportOnce(const std::string& path, const std::string& why) {
     if (!TheCache().broken.insert(path).second) return;
-    Log(std::string(kTag) + why + ": " + path + " (drawn as a placeholder)", LogLevel::Warning);
+    Log(std::string(kSpritesTag) + why + ": " + path + " (drawn as a placeholder)", LogLevel::Warning);
 }
 
 /// The SVG text of `path`, or null when it cannot be read.
@@ -361,7 +361,7 @@ SDL_Texture* Lookup(SDL_Renderer* renderer, const std::string& path, const Color
     const size_t bytes = size_t(surface->w) * size_t(surface->h) * 4;
     SDL_FreeSurface(surface);
     if (!texture) {
-        Log(std::string(kTag) + "Cannot make a texture for " + path + ": " + SDL_GetError(), LogLevel::Error);
+        Log(std::string(kSpritesTag) + "Cannot make a texture for " + path + ": " + SDL_GetError(), LogLevel::Error);
         return Placeholder(renderer);
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -11,10 +11,6 @@
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-std::string Text(const std::filesystem::path& file) {
-    const std::vector<uint8_t> bytes = ReadBytes(file);
-    return {bytes.begin(), bytes.end()};
-}
 
 // Files handed over faster than the disk takes them: each file ends with the last bytes given,
 // whole, every write is told over (a replaced one with the write that carried newer bytes), and
@@ -30,8 +26,8 @@ TEST(FileWriterThread, TheLastBytesGivenForAFileAreTheOnesOnDiskAndNoneIsLostAtT
             if (i % 7 == 0) receipts.push_back(writer.Submit(b, Bytes("b" + std::to_string(i))));
         }
         writer.Flush();
-        EXPECT_EQ(Text(a), "a199");
-        EXPECT_EQ(Text(b), "b196") << "a missing folder is made";
+        EXPECT_EQ(ReadText(a), "a199");
+        EXPECT_EQ(ReadText(b), "b196") << "a missing folder is made";
         EXPECT_LE(writer.written(), 200 + 29) << "replaced bytes are not written";
         for (const FileWriterThread::Receipt& receipt : receipts) {
             Result result = Result::Failure("not told");
@@ -40,7 +36,7 @@ TEST(FileWriterThread, TheLastBytesGivenForAFileAreTheOnesOnDiskAndNoneIsLostAtT
         }
         writer.Submit(a, Bytes("last"));
     }  // stopping writes what is still queued
-    EXPECT_EQ(Text(a), "last");
+    EXPECT_EQ(ReadText(a), "last");
     EXPECT_FALSE(std::filesystem::exists(a.string() + ".tmp"));
 }
 
@@ -68,7 +64,7 @@ TEST(FileWriterThread, AFailedWriteIsToldOnceAndTheNextOneStillGoesThrough) {
     EXPECT_TRUE(writer.TakeFailures().empty()) << "a failure is told once";
     writer.Submit(good, Bytes("kept"), "key:");
     writer.Flush();
-    EXPECT_EQ(Text(good), "key:kept");
+    EXPECT_EQ(ReadText(good), "key:kept");
     EXPECT_FALSE(writer.lastWriteFailed());
     EXPECT_TRUE(writer.TakeFailures().empty());
 }
