@@ -26,6 +26,12 @@ struct LogState {
     bool telling = false;
     int depth = 0;  // a listener may log: the scratch text below belongs to the outermost line
     std::string plain, ansi, joined;
+
+    // The scratch text is made roomy at once, so that the first long line (in a run, say) does not
+    // have to grow it.
+    LogState() {
+        for (std::string* text : {&plain, &ansi, &joined}) text->reserve(512);
+    }
 };
 
 LogState& State() {

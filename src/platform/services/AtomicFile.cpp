@@ -60,8 +60,10 @@ AtomicFile::ReadResult AtomicFile::Read(const fs::path& file) {
     return r;
 }
 
-Result AtomicFile::Write(const fs::path& file, std::string_view text) {
-    return Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+Result AtomicFile::Write(const fs::path& file, std::string_view text) { return Write(Target(file), text); }
+
+Result AtomicFile::Write(const Target& target, std::string_view text) {
+    return Write(target, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 AtomicFile::Target::Target(const fs::path& f)

@@ -32,6 +32,7 @@ public:
     static Result Write(const std::filesystem::path& file, std::span<const uint8_t> bytes);
     static Result Write(const Target& target, std::span<const uint8_t> bytes);
     static Result Write(const std::filesystem::path& file, std::string_view text);
+    static Result Write(const Target& target, std::string_view text);
     /// "<file>.tmp", where a write is staged.
     static std::filesystem::path TempPath(const std::filesystem::path& file);
 };

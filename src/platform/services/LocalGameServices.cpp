@@ -83,7 +83,7 @@ void AppendJsonNumber(std::string& out, double value) {
 }  // namespace
 
 LocalGameServices::LocalGameServices(fs::path storeFile, AnswerQueue& answers, int answerFrames)
-    : file_(std::move(storeFile)), answers_(answers), answerFrames_(answerFrames) {
+    : file_(std::move(storeFile)), target_(file_), answers_(answers), answerFrames_(answerFrames) {
     Load();
 }
 
@@ -254,6 +254,6 @@ void LocalGameServices::Store() const {
         if (std::next(it) == boards_.end()) out += "\n  }";
     }
     out += "\n}";
-    if (Result stored = AtomicFile::Write(file_, std::string_view(out)); !stored.ok())
+    if (Result stored = AtomicFile::Write(target_, std::string_view(out)); !stored.ok())
         Log(std::string(kServicesTag) + "cannot store the game services: " + stored.error, LogLevel::Error);
 }

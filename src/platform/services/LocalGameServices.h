@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/services/AnswerQueue.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/GameServices.h"
 
 class LocalGameServices : public GameServices {
@@ -42,6 +43,7 @@ private:
     void Store() const;
 
     std::filesystem::path file_;
+    AtomicFile::Target target_;  // file_'s write paths, spelled out once
     AnswerQueue& answers_;
     int answerFrames_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
