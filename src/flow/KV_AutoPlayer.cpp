@@ -44,8 +44,7 @@ void KV_AutoPlayer::Update() {
     if (path.empty()) return;
     Button* button = Pressable(path);
     // A screen still standing in for the real one has only its back button.
-    if (!button && !Runtime::Current().FindByPath(path))
-        button = Pressable(Runtime::Current().ActiveScene().name() + "/Canvas/BackButton");
+    if (!button && !Runtime::Current().FindByPath(path)) button = Pressable(BackButtonPath());
     if (button) {
         Press(*button);
         waited_ = 0;
@@ -79,8 +78,27 @@ std::string KV_AutoPlayer::Choose() {
         case GameState::EggObtained:
             return Runtime::Current().ActiveScene().name() + "/Canvas/Button";
         default:  // any other screen: its back button
-            return Runtime::Current().ActiveScene().name() + "/Canvas/BackButton";
+            return BackButtonPath();
     }
+}
+
+std::string KV_AutoPlayer::BackButtonPath() const {
+    // Screens name their canvases after themselves ("UIStore") and may hold the button in a layer
+    // of the canvas, so it is looked for a few levels down under each of the screen's roots.
+    const Scene& scene = Runtime::Current().ActiveScene();
+    std::string found;
+    const auto look = [this, &found](const auto& self, const Transform& t, const std::string& path, int depth) -> void {
+        for (const Transform* child : t.children()) {
+            if (!found.empty()) return;
+            std::string at = path + "/" + child->gameObject().name;
+            if (child->gameObject().name == "BackButton" && Pressable(at)) found = at;
+            if (depth > 0) self(self, *child, at, depth - 1);
+        }
+    };
+    for (const Transform* root : scene.RootTransforms()) {
+        if (found.empty()) look(look, *root, scene.name() + "/" + root->gameObject().name, 2);
+    }
+    return found.empty() ? scene.name() + "/Canvas/BackButton" : found;
 }
 
 Button* KV_AutoPlayer::Pressable(const std::string& path) const {

@@ -31,6 +31,8 @@ public:
 private:
     /// The button at `path` ("Scene/Root/Child") when a finger could press it now.
     Button* Pressable(const std::string& path) const;
+    /// The path of the shown screen's back button, under whichever of its canvases holds it.
+    std::string BackButtonPath() const;
     /// Puts the finger on `button`; it comes up on the next frame.
     void Press(Button& button);
     bool Chance(float p);

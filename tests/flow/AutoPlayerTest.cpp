@@ -43,4 +43,30 @@ TEST(AutoPlayer, GoesRoundTheLoopByItselfTakingAndLettingGoTheReviveOffer) {
     EXPECT_GE(count(GameState::Home), count(GameState::Postgame)) << "every post-game screen was left for home";
 }
 
+// Every screen around the run has its back button on a canvas of its own name: the player finds
+// it there and comes home.
+TEST(AutoPlayer, BacksOutOfEveryScreenAroundTheRun) {
+    Autoplay on;
+    const std::pair<GameState, void (*)(KV_GameManager&)> screens[] = {
+        {GameState::Store, [](KV_GameManager& g) { g.Store(false); }},
+        {GameState::Quests, [](KV_GameManager& g) { g.Quests(false); }},
+        {GameState::Progression, [](KV_GameManager& g) { g.Progression(false); }},
+        {GameState::Nest, [](KV_GameManager& g) { g.Nest(false); }},
+        {GameState::Settings, [](KV_GameManager& g) { g.Settings(false); }},
+        {GameState::DragonSelection, [](KV_GameManager& g) { g.DragonSelection(); }},
+    };
+    for (const auto& [screen, open] : screens) {
+        FlowWorld w;
+        w.StartToHome();
+        std::vector<GameState> seen;
+        w.Game().OnGameStateChange.Subscribe([&seen](GameState s) { seen.push_back(s); });
+        open(w.Game());
+        w.Seconds(10);
+        const auto shown = std::find(seen.begin(), seen.end(), screen);
+        ASSERT_NE(shown, seen.end()) << GameStateName(screen);
+        EXPECT_NE(std::find(shown, seen.end(), GameState::Home), seen.end())
+            << GameStateName(screen) << " was not left for home";
+    }
+}
+
 }  // namespace
