@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/DriveScript.h"
+
 namespace {
 
 /// Feeds a driver script of tests/fixtures/driver (one command per line) to the program and
@@ -18,14 +20,7 @@ std::vector<nlohmann::json> Drive(const std::string& script, const std::string& 
     auto dir = std::filesystem::temp_directory_path() / ("korvalen-drive-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto in = std::filesystem::path(KORVALEN_TEST_FIXTURES) / "driver" / script;
-    std::string cmd = std::string(KORVALEN_BINARY) + " --headless --fixed-step --drive --data-dir " + dir.string() +
-                      " " + extraArgs + " < " + in.string() + " 2>/dev/null";
-    std::vector<nlohmann::json> answers;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return answers;
-    char buf[65536];
-    while (fgets(buf, sizeof buf, p)) answers.push_back(nlohmann::json::parse(buf));
-    EXPECT_EQ(pclose(p), 0);
+    const std::vector<nlohmann::json> answers = DriveScript(in, dir, extraArgs);
     std::filesystem::remove_all(dir);
     return answers;
 }

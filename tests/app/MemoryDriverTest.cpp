@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/DriveScript.h"
+
 namespace {
 
 std::vector<nlohmann::json> DriveLines(const std::vector<std::string>& lines) {
@@ -22,14 +24,7 @@ std::vector<nlohmann::json> DriveLines(const std::vector<std::string>& lines) {
         std::fputs(script.c_str(), f);
         std::fclose(f);
     }
-    const std::string cmd = std::string(KORVALEN_BINARY) + " --headless --fixed-step --drive --data-dir " +
-                            (dir / "data").string() + " < " + in.string() + " 2>/dev/null";
-    std::vector<nlohmann::json> answers;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return answers;
-    char buf[65536];
-    while (fgets(buf, sizeof buf, p)) answers.push_back(nlohmann::json::parse(buf));
-    EXPECT_EQ(pclose(p), 0);
+    const std::vector<nlohmann::json> answers = DriveScript(in, dir / "data");
     std::filesystem::remove_all(dir);
     return answers;
 }
