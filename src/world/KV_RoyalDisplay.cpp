@@ -2,6 +2,7 @@
 
 #include "flow/KV_GameMode.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -79,6 +80,20 @@ Routine KV_RoyalDisplay::StartMovement(bool panic, bool vertical) {
         PlayPanicAnimation(kPanicEdge, Random::Range(0.75f, 1.5f));
     }
     if (vertical) PlayVerticalAnimation(Random::Range(0.5f, 1.5f));
+}
+
+void KV_RoyalDisplay::ReserveRoutines() {
+    const std::vector<KV_RoyalDisplay*> displays = FindObjectsOfType<KV_RoyalDisplay>(true);
+    // Frames made and never started run nothing; freed together they stay in the frame pool.
+    std::vector<Routine> frames;
+    frames.reserve(displays.size() * 2);
+    for (KV_RoyalDisplay* display : displays) {
+        frames.push_back(display->Blink());
+        frames.push_back(display->StartMovement(false, false));
+    }
+    frames.clear();
+    Runtime& runtime = Runtime::Current();
+    runtime.ReserveRoutines(runtime.RunningRoutineCount() + displays.size() * 2);
 }
 
 void KV_RoyalDisplay::PlayBlinkAnimation() { StartCoroutine(Blink()); }

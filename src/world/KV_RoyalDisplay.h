@@ -37,6 +37,9 @@ public:
 
     void EnableRoyal();
     void DisableRoyal();
+    /// Makes room for every royal of the scene blinking and moving at once (their routines and
+    /// frames), so a run whose tiles show more of them than before allocates nothing for it.
+    static void ReserveRoutines();
     void Setup();
 
     void PlayBlinkAnimation();

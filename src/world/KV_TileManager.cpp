@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/time/Random.h"
+#include "world/KV_RoyalDisplay.h"
 #include "world/KV_Tile.h"
 #include "world/KV_TileBuilder.h"
 #include "world/KV_World.h"
@@ -70,6 +71,11 @@ void KV_TileManager::SpawnTiles() {
     }
     if (pool) pool->tiles.clear();
     inPlay_ = world;
+    // Every world's tiles exist by now (in play or parked): room for all their royals at once.
+    if (!royalsReserved_) {
+        royalsReserved_ = true;
+        KV_RoyalDisplay::ReserveRoutines();
+    }
 }
 
 void KV_TileManager::BuildParkedPools(const KV_World& current) {

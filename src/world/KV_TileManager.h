@@ -66,4 +66,5 @@ private:
     std::vector<Parked> parked_;
     const KV_World* inPlay_ = nullptr;  ///< the world `tiles` were made for
     bool parkedBuilt_ = false;
+    bool royalsReserved_ = false;
 };

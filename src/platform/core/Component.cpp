@@ -34,14 +34,13 @@ void Component::StopAllCoroutines() {
     if (Runtime::Exists()) Runtime::Current().StopRoutinesOf(*this);
 }
 
-void Component::Invoke(const std::string& name, float delaySeconds, std::function<void()> call) {
+void Component::Invoke(std::string_view name, float delaySeconds, InvokeCall call) {
     Runtime::Current().AddInvoke(*this, name, delaySeconds, 0.0f, std::move(call));
 }
-void Component::InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
-                                std::function<void()> call) {
+void Component::InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds, InvokeCall call) {
     Runtime::Current().AddInvoke(*this, name, delaySeconds, repeatSeconds, std::move(call));
 }
 void Component::CancelInvoke() { Runtime::Current().CancelInvokes(*this, nullptr); }
-void Component::CancelInvoke(const std::string& name) { Runtime::Current().CancelInvokes(*this, &name); }
+void Component::CancelInvoke(std::string_view name) { Runtime::Current().CancelInvokes(*this, &name); }
 bool Component::IsInvoking() const { return Runtime::Current().IsInvoking(*this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return Runtime::Current().IsInvoking(*this, &name); }
+bool Component::IsInvoking(std::string_view name) const { return Runtime::Current().IsInvoking(*this, &name); }

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
+#include "platform/core/InvokeCall.h"
 
 class GameObject;
 class Transform;
@@ -49,12 +51,12 @@ public:
     void StopAllCoroutines();
 
     // Calls scheduled by name on game time; dropped when this component is destroyed.
-    void Invoke(const std::string& name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void Invoke(std::string_view name, float delaySeconds, InvokeCall call);
+    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds, InvokeCall call);
     void CancelInvoke();
-    void CancelInvoke(const std::string& name);
+    void CancelInvoke(std::string_view name);
     bool IsInvoking() const;
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
 
 private:
     friend class GameObject;

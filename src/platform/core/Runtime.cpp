@@ -13,6 +13,11 @@
 Runtime::Runtime() : base_(std::make_unique<Scene>("S_Base")) {
     if (current_) Log("A second Runtime was created; the newest one is current", LogLevel::Warning);
     current_ = this;
+    // Room for the routines and delayed calls a scene keeps going, so the first busy moment of
+    // play does not grow the lists.
+    ReserveRoutines(64);
+    invokes_.reserve(256);  // a crown counter schedules one call per crown of a chest
+    invokeNames_.reserve(64);
     Time::Reset();
     Input::Reset();
 }
@@ -216,6 +221,15 @@ void Runtime::SweepRoutines() {
     }
 }
 
+void Runtime::ReserveRoutines(size_t count) {
+    // Every entry is in one list or the other; either may come to hold all of them.
+    const size_t entries = std::max(routines_.size() + spareRoutines_.size(), count);
+    routines_.reserve(entries);
+    spareRoutines_.reserve(entries);
+    while (routines_.size() + spareRoutines_.size() < entries)
+        spareRoutines_.push_back(std::make_unique<RoutineEntry>());
+}
+
 void Runtime::StopRoutine(RoutineId id) {
     for (auto& e : routines_)
         if (e->id == id) e->stopped = true;
@@ -232,28 +246,51 @@ size_t Runtime::RunningRoutineCount() const {
 
 // ---- scheduled calls -----------------------------------------------------------------------------
 
-void Runtime::AddInvoke(Component& owner, const std::string& name, float delay, float repeat,
-                        std::function<void()> call) {
-    invokes_.push_back(
-        {Ref<Component>(&owner), &owner, name, Time::time() + std::max(0.0f, delay), repeat, std::move(call), false});
+void Runtime::AddInvoke(Component& owner, std::string_view name, float delay, float repeat, InvokeCall call) {
+    // Cancelled entries wait for the next run of the calls; when they would make the list grow,
+    // drop them now instead (not while calls run: the loop holds an index into the list).
+    if (invokes_.size() == invokes_.capacity() && invokesDirty_ && !runningInvokes_) {
+        std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+        invokesDirty_ = false;
+    }
+    invokes_.push_back({Ref<Component>(&owner), &owner, InternInvokeName(name), Time::time() + std::max(0.0f, delay),
+                        repeat, std::move(call), false});
 }
 
-void Runtime::CancelInvokes(const Component& owner, const std::string* name) {
+uint32_t Runtime::InternInvokeName(std::string_view name) {
+    const int64_t known = InvokeNameOf(name);
+    if (known >= 0) return uint32_t(known);
+    invokeNames_.emplace_back(name);
+    return uint32_t(invokeNames_.size() - 1);
+}
+
+int64_t Runtime::InvokeNameOf(std::string_view name) const {
+    for (size_t i = 0; i < invokeNames_.size(); ++i)
+        if (invokeNames_[i] == name) return int64_t(i);
+    return -1;
+}
+
+void Runtime::CancelInvokes(const Component& owner, const std::string_view* name) {
+    const int64_t id = name ? InvokeNameOf(*name) : -1;
+    if (name && id < 0) return;
     for (auto& inv : invokes_)
-        if (inv.ownerKey == &owner && (!name || inv.name == *name)) {
+        if (inv.ownerKey == &owner && (!name || inv.name == uint32_t(id))) {
             inv.cancelled = true;
             invokesDirty_ = true;
         }
 }
 
-bool Runtime::IsInvoking(const Component& owner, const std::string* name) const {
+bool Runtime::IsInvoking(const Component& owner, const std::string_view* name) const {
+    const int64_t id = name ? InvokeNameOf(*name) : -1;
+    if (name && id < 0) return false;
     for (auto& inv : invokes_)
-        if (!inv.cancelled && inv.ownerKey == &owner && inv.owner && (!name || inv.name == *name)) return true;
+        if (!inv.cancelled && inv.ownerKey == &owner && inv.owner && (!name || inv.name == uint32_t(id))) return true;
     return false;
 }
 
 void Runtime::RunInvokes() {
     const double now = Time::time();
+    runningInvokes_ = true;
     for (size_t i = 0; i < invokes_.size(); ++i) {
         if (invokes_[i].cancelled) continue;
         if (!invokes_[i].owner) {
@@ -262,16 +299,20 @@ void Runtime::RunInvokes() {
             continue;
         }
         if (now < invokes_[i].due - 1e-9) continue;
-        // Copy: the call may schedule more (growing the vector) or cancel this entry.
-        auto call = invokes_[i].call;
-        if (invokes_[i].repeat > 0) {
+        // Taken out while it runs: the call may schedule more (moving the entries) or cancel this
+        // one. Entries are only dropped below, so index i still names it afterwards.
+        InvokeCall call = std::move(invokes_[i].call);
+        const bool repeats = invokes_[i].repeat > 0;
+        if (repeats) {
             invokes_[i].due += invokes_[i].repeat;
         } else {
             invokes_[i].cancelled = true;
             invokesDirty_ = true;
         }
         call();
+        if (repeats && !invokes_[i].cancelled) invokes_[i].call = std::move(call);
     }
+    runningInvokes_ = false;
     if (invokesDirty_) {
         std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
         invokesDirty_ = false;

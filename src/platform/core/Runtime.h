@@ -11,10 +11,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/InvokeCall.h"
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
 
@@ -125,9 +127,11 @@ public:
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
     void StopRoutinesOf(const Component& owner);
-    void AddInvoke(Component& owner, const std::string& name, float delay, float repeat, std::function<void()> call);
-    void CancelInvokes(const Component& owner, const std::string* name);
-    bool IsInvoking(const Component& owner, const std::string* name) const;
+    void AddInvoke(Component& owner, std::string_view name, float delay, float repeat, InvokeCall call);
+    void CancelInvokes(const Component& owner, const std::string_view* name);
+    bool IsInvoking(const Component& owner, const std::string_view* name) const;
+    /// Makes room for `count` routines at once, so that starting that many allocates nothing.
+    void ReserveRoutines(size_t count);
     size_t RunningRoutineCount() const;
 
 private:
@@ -143,10 +147,10 @@ private:
     struct InvokeEntry {
         Ref<Component> owner;
         const Component* ownerKey = nullptr;
-        std::string name;
+        uint32_t name = 0;  // into invokeNames_
         double due = 0;
         float repeat = 0;
-        std::function<void()> call;
+        InvokeCall call;
         bool cancelled = false;
     };
     struct DelayedDestroy {
@@ -160,6 +164,9 @@ private:
     void ResumeRoutine(RoutineEntry& e);
     void SweepRoutines();
     void RunInvokes();
+    /// The number of an invoke name, learning it the first time; NameOf only looks (-1: unknown).
+    uint32_t InternInvokeName(std::string_view name);
+    int64_t InvokeNameOf(std::string_view name) const;
     void ProcessDestroyQueue();
     void DestroyNow(GameObject& go);
     void DestroyComponentNow(Component& c);
@@ -200,7 +207,9 @@ private:
     RoutineEntry* runningRoutine_ = nullptr;
     RoutineId lastRoutineId_ = 0;
     std::vector<InvokeEntry> invokes_;
+    std::vector<std::string> invokeNames_;  // every name an invoke used, so a name is copied once
     bool invokesDirty_ = false;
+    bool runningInvokes_ = false;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Ref<Object>> destroying_;  // the batch being destroyed; swaps with the queue
     std::vector<DelayedDestroy> delayedDestroys_;

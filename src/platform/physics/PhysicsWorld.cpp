@@ -24,6 +24,15 @@ PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), recorder_(std::make_unique<ContactRecorder>()) {
     world_->SetContactListener(recorder_.get());
     dispatching_.reserve(64);
+    // Entries for the bodies a scene shows at its busiest, made now: objects switched on during
+    // play (a recycled tile's towers, royals, power-ups) then take one without allocating.
+    bodies_.reserve(kBodiesReserved);
+    spare_.reserve(kBodiesReserved);
+    for (size_t i = 0; i < kBodiesReserved; ++i) {
+        auto entry = std::make_unique<PhysicsBody>();
+        entry->colliders.reserve(2);
+        spare_.push_back(std::move(entry));
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -112,6 +112,7 @@ private:
     // Entries of released bodies, kept for the next object: objects switched off and on again (a
     // recycled tile) then cost no allocation.
     std::vector<std::unique_ptr<PhysicsBody>> spare_;
+    static constexpr size_t kBodiesReserved = 256;
     std::vector<PendingContact> dispatching_;
     bool stepping_ = false;
 };

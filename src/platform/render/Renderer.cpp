@@ -104,6 +104,8 @@ void Renderer::ToggleFullscreen() {
 }
 
 int Renderer::AddDrawer(DrawLayer layer, int sortOrder, Drawer drawer) {
+    // Drawers come and go as objects switch on and off during play: grow the list once, early.
+    if (drawers_.capacity() == 0) drawers_.reserve(kDrawersReserved);
     drawers_.push_back({++lastId_, layer, sortOrder, std::move(drawer)});
     sorted_ = false;
     return lastId_;

@@ -117,6 +117,7 @@ private:
     int targetFps_ = 60;
     uint64_t lastPresent_ = 0;
     double lastDrawSeconds_ = 0;
+    static constexpr size_t kDrawersReserved = 256;
     std::vector<Entry> drawers_;
     int lastId_ = 0;
     bool sorted_ = true;

@@ -142,6 +142,53 @@ TEST_F(RoutineTest, InvokesDropWithTheirOwner) {
     EXPECT_EQ(fired, 0);
 }
 
+Routine LogsEachFrame(std::vector<std::string>& log, int index) {
+    for (int frame = 0; frame < 2; ++frame) {
+        co_await NextFrame();
+        log.push_back(std::to_string(index));
+    }
+}
+
+TEST_F(RoutineTest, ManyRoutinesRunInTheOrderTheyStarted) {
+    // More than the runtime keeps room for, with room made part-way: the order never changes.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 150; ++i) {
+        if (i == 40) rt.ReserveRoutines(400);
+        host.StartCoroutine(LogsEachFrame(log, i));
+        expected.push_back(std::to_string(i));
+    }
+    Frames(1);
+    EXPECT_EQ(log, expected);
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, expected);
+    Frames(1);
+    EXPECT_EQ(rt.RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, InvokesChangedFromInsideACallKeepTheirOrder) {
+    // A repeating call that cancels itself by name, and one that cancels a batch and schedules a
+    // bigger one (more than the schedule has room for): the rest fire once each, in order.
+    std::vector<int> fired;
+    int selfCancelling = 0;
+    host.InvokeRepeating("Self", 0.0f, 0.1f, [&] {
+        if (++selfCancelling == 2) host.CancelInvoke("Self");
+    });
+    for (int i = 0; i < 100; ++i) host.Invoke("Batch", 1.0f, [&fired, i] { fired.push_back(-i); });
+    host.Invoke("Grow", 0.05f, [&] {
+        host.CancelInvoke("Batch");
+        for (int i = 0; i < 400; ++i)
+            host.Invoke("Batch", 0.5f + 0.001f * float(i), [&fired, i] { fired.push_back(i); });
+    });
+    EXPECT_FALSE(host.IsInvoking("Unknown"));
+    host.CancelInvoke("Unknown");  // a name never used cancels nothing
+    Frames(120);
+    EXPECT_EQ(selfCancelling, 2);
+    ASSERT_EQ(fired.size(), 400u);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(fired[size_t(i)], i);
+    EXPECT_FALSE(host.IsInvoking());
+}
+
 TEST(TimeTest, RealDeltaIsCappedAndScaled) {
     Time::Reset();
     Time::SetTimeScale(0.5f);
