@@ -1,7 +1,7 @@
 #pragma once
 // An owning callable like std::function, but with room for a larger capture inside the object
 // itself (std::function keeps only 16 bytes of trivially copyable capture in place), so the
-// callbacks of tweens made every frame never reach the heap. A callable that does not fit, or
+// callbacks of tweens and delayed calls made every frame never reach the heap. A callable that does not fit, or
 // whose move may throw, is kept on the heap instead. Move-only: what it holds need not be copyable.
 
 #include <cstddef>

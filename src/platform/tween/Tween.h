@@ -16,7 +16,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/InlineFunction.h"
+#include "platform/core/InlineFunction.h"
 #include "platform/tween/TweenDef.h"
 
 class Object;

@@ -4,7 +4,7 @@
 // Vector2 in xy, a quaternion as x, y, z, w) so that one slot layout serves every kind.
 
 #include "platform/core/Math.h"
-#include "platform/tween/InlineFunction.h"
+#include "platform/core/InlineFunction.h"
 
 struct TweenDef {
     enum class Kind {

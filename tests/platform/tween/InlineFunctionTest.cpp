@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/tween/InlineFunction.h"
+#include "platform/core/InlineFunction.h"
 #include "platform/tween/Tween.h"
 #include "TweenFixture.h"
 
