@@ -16,7 +16,9 @@ Runtime::Runtime() : base_(std::make_unique<Scene>("S_Base")) {
     // Room for the routines and delayed calls a scene keeps going, so the first busy moment of
     // play does not grow the lists.
     ReserveRoutines(64);
-    invokes_.reserve(256);  // a crown counter schedules one call per crown of a chest
+    // A crown counter schedules one call per crown still to count, and a burst of crowns (a chest,
+    // a tower of royals broken at once) cancels and schedules them again within a frame.
+    invokes_.reserve(1024);
     invokeNames_.reserve(64);
     Time::Reset();
     Input::Reset();

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 const char* kServicesTag = "<b><color=lime>LOCAL GAME SERVICES ► </color></b>";
 
-std::string Now() { return WallClock::Format("%Y-%m-%d %H:%M:%S"); }
+constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
+std::string Now() { return WallClock::Format(kDateFormat); }
 
 void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -112,6 +113,29 @@ void LocalGameServices::DefineIds(const std::vector<std::string>& achievementIds
                                   const std::vector<std::string>& leaderboardIds) {
     achievementIds_ = achievementIds;
     leaderboardIds_ = leaderboardIds;
+    // Room for every achievement's first report, made now rather than during a run: an entry
+    // (its key and date with room for them) for each id, and the store's text for all of them.
+    size_t longest = 0;
+    for (const std::string& id : achievementIds_) longest = std::max(longest, id.size());
+    spare_.clear();
+    for (size_t i = 0; i < achievementIds_.size(); ++i) {
+        auto [it, added] = spare_.try_emplace(std::to_string(i));
+        auto node = spare_.extract(it);
+        node.key().reserve(longest);
+        node.mapped().id.reserve(longest);
+        node.mapped().unlockedAt.reserve(32);
+        spare_.insert(std::move(node));
+    }
+    text_.reserve(1024 + (achievementIds_.size() + leaderboardIds_.size() * kEntriesKept) * (longest + 96));
+}
+
+AchievementState& LocalGameServices::Entry(const std::string& achievementId) {
+    auto it = achievements_.find(achievementId);
+    if (it != achievements_.end()) return it->second;
+    if (spare_.empty()) return achievements_[achievementId];
+    auto node = spare_.extract(spare_.begin());
+    node.key().assign(achievementId);
+    return achievements_.insert(std::move(node)).position->second;
 }
 
 bool LocalGameServices::Known(const std::vector<std::string>& ids, const std::string& id, const char* kind) const {
@@ -133,18 +157,18 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
 
 void LocalGameServices::UnlockAchievement(const std::string& achievementId) {
     if (!initialized_ || !Known(achievementIds_, achievementId, "achievement")) return;
-    AchievementState& a = achievements_[achievementId];
+    AchievementState& a = Entry(achievementId);
     a.id = achievementId;
     if (a.unlocked) return;
     a.unlocked = true;
     a.percent = std::max(a.percent, 100.0);
-    a.unlockedAt = Now();
+    WallClock::FormatInto(a.unlockedAt, kDateFormat);
     Store();
 }
 
 void LocalGameServices::ReportAchievementProgress(const std::string& achievementId, double percent) {
     if (!initialized_ || !Known(achievementIds_, achievementId, "achievement")) return;
-    AchievementState& a = achievements_[achievementId];
+    AchievementState& a = Entry(achievementId);
     a.id = achievementId;
     // Progress never goes back; what is sent is kept as it is, also above 100. A report that
     // changes nothing (the same progress again) is not written.
@@ -152,7 +176,7 @@ void LocalGameServices::ReportAchievementProgress(const std::string& achievement
     a.percent = std::max(a.percent, percent);
     if (!a.unlocked && percent >= 100) {
         a.unlocked = true;
-        a.unlockedAt = Now();
+        WallClock::FormatInto(a.unlockedAt, kDateFormat);
         changed = true;
     }
     if (changed) Store();

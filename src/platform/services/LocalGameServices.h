@@ -41,6 +41,8 @@ private:
     bool Known(const std::vector<std::string>& ids, const std::string& id, const char* kind) const;
     void Load();
     void Store() const;
+    /// The entry of `achievementId`, made from a spare one the first time (see DefineIds).
+    AchievementState& Entry(const std::string& achievementId);
 
     std::filesystem::path file_;
     AtomicFile::Target target_;  // file_'s write paths, spelled out once
@@ -52,6 +54,7 @@ private:
     std::vector<std::string> achievementIds_;
     std::vector<std::string> leaderboardIds_;
     std::map<std::string, AchievementState> achievements_;
+    std::map<std::string, AchievementState> spare_;  // entries made ready for first reports
     std::map<std::string, std::vector<LeaderboardEntry>> boards_;
     mutable std::string text_;  // the store's text, kept for the next write
 };

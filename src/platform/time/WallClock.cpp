@@ -8,8 +8,14 @@ std::tm WallClock::LocalNow() {
 }
 
 std::string WallClock::Format(const char* strftimeFormat) {
+    std::string out;
+    FormatInto(out, strftimeFormat);
+    return out;
+}
+
+void WallClock::FormatInto(std::string& out, const char* strftimeFormat) {
     std::tm tm = LocalNow();
     char buf[128];
     size_t n = std::strftime(buf, sizeof buf, strftimeFormat, &tm);
-    return std::string(buf, n);
+    out.assign(buf, n);
 }

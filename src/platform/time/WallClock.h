@@ -15,6 +15,8 @@ public:
     static std::tm LocalNow();
     /// Local time formatted with strftime, e.g. "%Y%m%d-%H%M%S".
     static std::string Format(const char* strftimeFormat);
+    /// The same into `out`, which keeps its room (nothing is allocated once it is large enough).
+    static void FormatInto(std::string& out, const char* strftimeFormat);
     /// Moves the clock forward (or back, for tests) by `seconds`.
     static void Advance(double seconds) {
         offset_ +=

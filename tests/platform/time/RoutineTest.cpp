@@ -169,6 +169,7 @@ TEST_F(RoutineTest, ManyRoutinesRunInTheOrderTheyStarted) {
 TEST_F(RoutineTest, InvokesChangedFromInsideACallKeepTheirOrder) {
     // A repeating call that cancels itself by name, and one that cancels a batch and schedules a
     // bigger one (more than the schedule has room for): the rest fire once each, in order.
+    constexpr int kBatch = 1200;  // more than the schedule has room for at first
     std::vector<int> fired;
     int selfCancelling = 0;
     host.InvokeRepeating("Self", 0.0f, 0.1f, [&] {
@@ -177,15 +178,15 @@ TEST_F(RoutineTest, InvokesChangedFromInsideACallKeepTheirOrder) {
     for (int i = 0; i < 100; ++i) host.Invoke("Batch", 1.0f, [&fired, i] { fired.push_back(-i); });
     host.Invoke("Grow", 0.05f, [&] {
         host.CancelInvoke("Batch");
-        for (int i = 0; i < 400; ++i)
-            host.Invoke("Batch", 0.5f + 0.001f * float(i), [&fired, i] { fired.push_back(i); });
+        for (int i = 0; i < kBatch; ++i)
+            host.Invoke("Batch", 0.5f + 0.0002f * float(i), [&fired, i] { fired.push_back(i); });
     });
     EXPECT_FALSE(host.IsInvoking("Unknown"));
     host.CancelInvoke("Unknown");  // a name never used cancels nothing
     Frames(120);
     EXPECT_EQ(selfCancelling, 2);
-    ASSERT_EQ(fired.size(), 400u);
-    for (int i = 0; i < 400; ++i) EXPECT_EQ(fired[size_t(i)], i);
+    ASSERT_EQ(fired.size(), size_t(kBatch));
+    for (int i = 0; i < kBatch; ++i) EXPECT_EQ(fired[size_t(i)], i);
     EXPECT_FALSE(host.IsInvoking());
 }
 
