@@ -22,12 +22,11 @@
 #include <cstring>
 #include <ctime>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "app/ProcessMemory.h"
 #include "dragon/KV_Autopilot.h"
 #include "dragon/KV_Dragon.h"
 #include "dragon/KV_DragonController.h"
@@ -59,14 +58,6 @@ void Fold(uint32_t& sum, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     for (int i = 0; i < 4; ++i) sum = (sum ^ ((bits >> (8 * i)) & 0xffu)) * 16777619u;
-}
-
-/// A "Vm...:" figure of /proc/self/status in MB (0 where there is none).
-double StatusMegabytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0) return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
-    return 0.0;
 }
 
 void RunAutoplay(benchmark::State& state) {
@@ -151,8 +142,9 @@ void RunAutoplay(benchmark::State& state) {
         state.counters["best"] = double(best);
         state.counters["band"] = double(bandDeaths);
         state.counters["tower"] = double(towerDeaths);
-        state.counters["peak_MB"] = StatusMegabytes("VmHWM");
-        state.counters["rss_MB"] = StatusMegabytes("VmRSS");
+        const ProcessMemory memory = ProcessMemory::Now();
+        state.counters["peak_MB"] = memory.peakMB;
+        state.counters["rss_MB"] = memory.residentMB;
         KV_Autopilot::autoplay = false;
         Time::SetFixedStep(false);
         if (steadyAllocations > 0)

@@ -119,12 +119,11 @@ void LocalGameServices::DefineIds(const std::vector<std::string>& achievementIds
     for (const std::string& id : achievementIds_) longest = std::max(longest, id.size());
     spare_.clear();
     for (size_t i = 0; i < achievementIds_.size(); ++i) {
-        auto [it, added] = spare_.try_emplace(std::to_string(i));
-        auto node = spare_.extract(it);
-        node.key().reserve(longest);
-        node.mapped().id.reserve(longest);
-        node.mapped().unlockedAt.reserve(32);
-        spare_.insert(std::move(node));
+        std::string key = std::to_string(i);
+        key.reserve(longest);  // the moved key keeps this room
+        AchievementState& spare = spare_[std::move(key)];
+        spare.id.reserve(longest);
+        spare.unlockedAt.reserve(32);
     }
     text_.reserve(1024 + (achievementIds_.size() + leaderboardIds_.size() * kEntriesKept) * (longest + 96));
 }
